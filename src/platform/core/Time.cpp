@@ -1,0 +1,79 @@
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace platform::Time {
+namespace {
+
+struct State {
+    float delta = 0;
+    float unscaledDelta = 0;
+    float gameTime = 0;
+    float unscaledTime = 0;
+    double realTime = 0;
+    float timeScale = 1;
+    int frame = 0;
+    bool inFixedStep = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+constexpr float kFixedDelta = 0.02f;
+
+}  // namespace
+
+float DeltaTime() {
+    return state().inFixedStep ? kFixedDelta : state().delta;
+}
+float UnscaledDeltaTime() {
+    return state().inFixedStep ? kFixedDelta : state().unscaledDelta;
+}
+float GameTime() {
+    return state().gameTime;
+}
+float UnscaledTime() {
+    return state().unscaledTime;
+}
+double RealTime() {
+    return state().realTime;
+}
+float FixedDeltaTime() {
+    return kFixedDelta;
+}
+float TimeScale() {
+    return state().timeScale;
+}
+void SetTimeScale(float scale) {
+    state().timeScale = std::max(0.0f, scale);
+}
+int FrameCount() {
+    return state().frame;
+}
+bool InFixedStep() {
+    return state().inFixedStep;
+}
+
+namespace detail {
+
+void BeginFrame(double realSeconds) {
+    State& s = state();
+    s.realTime += realSeconds;
+    s.unscaledDelta = std::min(static_cast<float>(realSeconds), kMaxDeltaTime);
+    s.delta = s.unscaledDelta * s.timeScale;
+    s.unscaledTime += s.unscaledDelta;
+    s.gameTime += s.delta;
+    ++s.frame;
+}
+
+void SetInFixedStep(bool inside) {
+    state().inFixedStep = inside;
+}
+void Reset() {
+    state() = State{};
+}
+
+}  // namespace detail
+}  // namespace platform::Time

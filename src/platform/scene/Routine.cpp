@@ -1,0 +1,237 @@
+#include "platform/scene/Routine.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ErrorBoundary.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace platform::detail {
+
+struct RoutineEntry {
+    std::uint64_t id = 0;
+    std::coroutine_handle<> handle;
+    Ref<Component> owner;
+    const Component* ownerPtr = nullptr;
+    bool hasOwner = false;
+    bool running = false;
+    bool stopped = false;
+    bool done = false;
+    Wait wait;
+};
+
+namespace {
+
+struct State {
+    std::vector<std::unique_ptr<RoutineEntry>> entries;  // in start order
+    std::unordered_map<std::uint64_t, RoutineEntry*> byId;
+    std::uint64_t nextId = 1;
+    std::uint64_t tick = 1;
+    int walking = 0;
+    bool collecting = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+RoutineEntry& NewEntry(std::coroutine_handle<> handle, Ref<Component> owner, bool hasOwner) {
+    State& s = state();
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = s.nextId++;
+    entry->handle = handle;
+    entry->owner = owner;
+    entry->ownerPtr = owner.TryGet();
+    entry->hasOwner = hasOwner;
+    RoutineEntry& e = *entry;
+    s.byId.emplace(e.id, &e);
+    s.entries.push_back(std::move(entry));
+    return e;
+}
+
+// Destroys the frames of finished and stopped coroutines that are not on the stack.
+void Collect() {
+    State& s = state();
+    if (s.walking > 0 || s.collecting) return;
+    s.collecting = true;
+    std::vector<std::coroutine_handle<>> doomed;
+    std::erase_if(s.entries, [&](const std::unique_ptr<RoutineEntry>& e) {
+        if (!(e->done || e->stopped) || e->running) return false;
+        doomed.push_back(e->handle);
+        s.byId.erase(e->id);
+        return true;
+    });
+    // A frame's locals may start or stop routines as they go: destroy after the list is settled.
+    for (auto h : doomed) h.destroy();
+    s.collecting = false;
+}
+
+bool Ready(RoutineEntry& e, Scheduler::Phase phase) {
+    const State& s = state();
+    const Wait& w = e.wait;
+    if (w.tick >= s.tick) return false;  // began during this very walk
+    using Kind = Wait::Kind;
+    using Phase = Scheduler::Phase;
+    switch (w.kind) {
+        case Kind::Frame: return phase == Phase::Update && Time::FrameCount() > static_cast<int>(w.until);
+        case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case Kind::Fixed: return phase == Phase::Fixed;
+        case Kind::GameTime: return phase == Phase::Update && Time::GameTime() >= w.until;
+        case Kind::RealTime: return phase == Phase::Update && Time::RealTime() >= w.until;
+        case Kind::Predicate: return phase == Phase::Update && w.pred();
+        case Kind::Entry: return phase == Phase::Update && !Scheduler::IsRunning(w.entry);
+    }
+    return false;
+}
+
+std::string WhereOf(const RoutineEntry* e) {
+    if (!e || !e->hasOwner) return "task";
+    if (Component* c = e->owner.TryGet()) return c->Owner().Path() + " " + c->TypeName() + " routine";
+    return "routine of a destroyed component";
+}
+
+}  // namespace
+
+std::uint64_t Scheduler::Start(std::coroutine_handle<> handle, RoutineEntry*& slot, Ref<Component> owner,
+                               bool hasOwner) {
+    RoutineEntry& e = NewEntry(handle, owner, hasOwner);
+    slot = &e;
+    const std::uint64_t id = e.id;
+    e.running = true;
+    handle.resume();
+    Collect();
+    return id;
+}
+
+std::uint64_t Scheduler::Adopt(std::coroutine_handle<> handle, RoutineEntry*& slot) {
+    RoutineEntry& e = NewEntry(handle, {}, false);
+    slot = &e;
+    e.running = true;
+    return e.id;
+}
+
+void Scheduler::Suspend(RoutineEntry* entry, Wait wait) {
+    wait.tick = state().tick;
+    if (wait.kind == Wait::Kind::Frame) wait.until = Time::FrameCount();
+    entry->wait = std::move(wait);
+    entry->running = false;
+}
+
+void Scheduler::Finish(RoutineEntry* entry) {
+    entry->done = true;
+    entry->running = false;
+}
+
+void Scheduler::Resumed(RoutineEntry* entry) {
+    entry->running = true;
+}
+
+void Scheduler::Report(RoutineEntry* entry, std::exception_ptr error) {
+    Guard(WhereOf(entry), [&] { std::rethrow_exception(error); });
+}
+
+Ref<Component> Scheduler::OwnerOf(const RoutineEntry* entry) {
+    return entry->owner;
+}
+bool Scheduler::HasOwner(const RoutineEntry* entry) {
+    return entry->hasOwner;
+}
+
+void Scheduler::Run(Phase phase) {
+    State& s = state();
+    ++s.tick;
+    ++s.walking;
+    const std::size_t count = s.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& e = *s.entries[i];
+        if (e.done || e.stopped || e.running) continue;
+        if (e.hasOwner && !e.owner.Alive()) {
+            e.stopped = true;
+            continue;
+        }
+        bool ready = false;
+        if (!Guard(WhereOf(&e) + " wait", [&] { ready = Ready(e, phase); })) {
+            e.stopped = true;
+            continue;
+        }
+        if (!ready) continue;
+        e.running = true;
+        e.handle.resume();
+    }
+    --s.walking;
+    Collect();
+}
+
+void Scheduler::Stop(std::uint64_t id) {
+    auto it = state().byId.find(id);
+    if (it == state().byId.end()) return;
+    it->second->stopped = true;
+    Collect();
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    for (auto& e : state().entries) {
+        if (e->hasOwner && e->ownerPtr == owner) e->stopped = true;
+    }
+    Collect();
+}
+
+bool Scheduler::IsRunning(std::uint64_t id) {
+    auto it = state().byId.find(id);
+    return it != state().byId.end() && !it->second->done && !it->second->stopped;
+}
+
+std::size_t Scheduler::Count() {
+    std::size_t n = 0;
+    for (auto& e : state().entries) n += (e->done || e->stopped) ? 0 : 1;
+    return n;
+}
+
+void Scheduler::Clear() {
+    State& s = state();
+    for (auto& e : s.entries) e->stopped = true;
+    Collect();
+}
+
+PromiseBase::WaitAwaiter PromiseBase::await_transform(Seconds s) {
+    Wait w{Wait::Kind::GameTime};
+    w.until = static_cast<double>(Time::GameTime()) + s.seconds;
+    return {this, std::move(w)};
+}
+
+PromiseBase::WaitAwaiter PromiseBase::await_transform(RealSeconds s) {
+    Wait w{Wait::Kind::RealTime};
+    w.until = Time::RealTime() + s.seconds;
+    return {this, std::move(w)};
+}
+
+PromiseBase::ChildAwaiter PromiseBase::await_transform(Routine&& child) {
+    // The child runs now, as its own entry with the parent's owner; the parent stays on the stack meanwhile.
+    RoutineHandle handle = StartRoutineFor(std::move(child), entry->owner, entry->hasOwner);
+    return {this, handle.id};
+}
+
+RoutineHandle StartRoutineFor(Routine routine, Ref<Component> owner, bool hasOwner) {
+    if (hasOwner) {
+        Component* c = owner.TryGet();
+        if (!c || !c->Owner().ActiveInHierarchy()) {
+            Log::Warning("Routine not started: its object is inactive", c ? c->Owner().Path() : std::string());
+            return {};
+        }
+    }
+    auto handle = routine.Release();
+    if (!handle) return {};
+    return {Scheduler::Start(handle, handle.promise().entry, owner, hasOwner)};
+}
+
+}  // namespace platform::detail
+
+namespace platform {
+void StopGlobalRoutine(RoutineHandle handle) {
+    detail::Scheduler::Stop(handle.id);
+}
+}  // namespace platform
