@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -22,15 +23,23 @@ void Reset();
 }  // namespace Errors
 
 /// Runs `fn`; an exception it throws is reported and swallowed. Returns whether `fn` finished normally.
-template <class F>
-bool Guard(std::string_view where, F&& fn) {
+/// `where` is a text, or a callable that makes one, called only when something was caught.
+template <class W, class F>
+bool Guard(W&& where, F&& fn) {
+    auto place = [&]() -> std::string {
+        if constexpr (std::is_invocable_v<W>) {
+            return where();
+        } else {
+            return std::string(where);
+        }
+    };
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        Errors::Report(where, e.what());
+        Errors::Report(place(), e.what());
     } catch (...) {
-        Errors::Report(where, "unknown exception");
+        Errors::Report(place(), "unknown exception");
     }
     return false;
 }

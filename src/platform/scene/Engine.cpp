@@ -69,6 +69,7 @@ void RemoveSystem(int id) {
 void Frame(double realSeconds, const std::function<void()>& draw) {
     using detail::Lifecycle;
     Time::detail::BeginFrame(realSeconds);
+    detail::Scheduler::frame = Time::FrameCount();
     MainQueue::RunPosted();
     RunSystems(Stage::FrameStart);
 

@@ -36,17 +36,19 @@ int ListIndex(HookBit hook) {
     return hook == kUpdate ? 0 : hook == kLateUpdate ? 1 : 2;
 }
 
+}  // namespace
+
 // The active, living objects of a subtree, parents first. The root counts whatever its own flag says.
-void CollectActive(Object& o, std::vector<Ref<Object>>& out, bool isRoot) {
-    if (o.IsDoomed() || (!isRoot && !o.ActiveSelf())) return;
+void Lifecycle::CollectActive(Object& o, std::vector<Ref<Object>>& out, bool isRoot) {
+    if ((isRoot && o.IsDoomed()) || (!isRoot && (!o.ActiveSelf() || o.doomed_))) return;
     out.emplace_back(&o);
-    for (const Ref<Object>& child : o.Children()) CollectActive(*child, out, false);
+    for (const auto& child : o.children_) CollectActive(*child, out, false);
 }
 
+namespace {
 bool Live(const Object& o) {
     return o.ActiveInHierarchy() && !o.IsDoomed();
 }
-
 }  // namespace
 
 std::string Lifecycle::Where(const Component& c, const char* hook) {
@@ -54,8 +56,14 @@ std::string Lifecycle::Where(const Component& c, const char* hook) {
 }
 
 void Lifecycle::Activate(Object& root) {
+    Activate(std::vector<Ref<Object>>{Ref<Object>(&root)});
+}
+
+void Lifecycle::Activate(const std::vector<Ref<Object>>& roots) {
     std::vector<Ref<Object>> objects;
-    CollectActive(root, objects, true);
+    for (const Ref<Object>& root : roots) {
+        if (Object* o = root.TryGet()) CollectActive(*o, objects, true);
+    }
     for (const Ref<Object>& ref : objects) {
         Object* o = ref.TryGet();
         for (std::size_t i = 0; o && i < o->components_.size(); ++i) {
@@ -63,7 +71,7 @@ void Lifecycle::Activate(Object& root) {
             Component& c = *o->components_[i];
             if (c.created_ || c.doomed_) continue;
             c.created_ = true;
-            Guard(Where(c, "OnCreate"), [&] { c.OnCreate(); });
+            Guard([&] { return Where(c, "OnCreate"); }, [&] { c.OnCreate(); });
         }
     }
     for (const Ref<Object>& ref : objects) {
@@ -91,7 +99,7 @@ void Lifecycle::Deactivate(Object& root) {
 
 void Lifecycle::CreateAndEnable(Component& c) {
     c.created_ = true;
-    Guard(Where(c, "OnCreate"), [&] { c.OnCreate(); });
+    Guard([&] { return Where(c, "OnCreate"); }, [&] { c.OnCreate(); });
     if (c.enabled_ && !c.enableCalled_ && !c.doomed_ && Live(*c.owner_)) Enable(c);
 }
 
@@ -105,14 +113,14 @@ void Lifecycle::Enable(Component& c) {
         c.hookIndex_[index] = static_cast<int>(list.items.size());
         list.items.push_back(&c);
     }
-    Guard(Where(c, "OnEnable"), [&] { c.OnEnable(); });
+    Guard([&] { return Where(c, "OnEnable"); }, [&] { c.OnEnable(); });
     if (!c.started_) state().pendingStarts.emplace_back(&c);
 }
 
 void Lifecycle::Disable(Component& c) {
     c.enableCalled_ = false;
     Unregister(c);
-    Guard(Where(c, "OnDisable"), [&] { c.OnDisable(); });
+    Guard([&] { return Where(c, "OnDisable"); }, [&] { c.OnDisable(); });
 }
 
 void Lifecycle::Unregister(Component& c) {
@@ -135,39 +143,59 @@ void Lifecycle::RunPendingStarts() {
             Component* c = ref.TryGet();
             if (!c || c->started_ || !c->enableCalled_ || c->doomed_ || c->owner_->IsDoomed()) continue;
             c->started_ = true;
-            Guard(Where(*c, "OnStart"), [&] { c->OnStart(); });
+            Guard([&] { return Where(*c, "OnStart"); }, [&] { c->OnStart(); });
         }
     }
 }
 
-void Lifecycle::RunFrameHook(HookBit hook) {
-    const int index = ListIndex(hook);
-    HookList& list = state().lists[index];
+namespace {
+
+template <HookBit kHook>
+void Call(Component& c) {
+    if constexpr (kHook == kUpdate) {
+        c.OnUpdate();
+    } else if constexpr (kHook == kLateUpdate) {
+        c.OnLateUpdate();
+    } else {
+        c.OnFixedUpdate();
+    }
+}
+
+// One try block for the whole walk keeps the common path as cheap as a bare loop of virtual calls. Components that
+// join during the walk wait for the next one; those that leave are nulled and compacted afterwards.
+template <HookBit kHook>
+void Walk(HookList& list, int index) {
     ++list.walking;
     const std::size_t count = list.items.size();
     std::size_t i = 0;
-    // One try block for the whole walk keeps the common path as cheap as a bare loop of virtual calls.
     while (i < count) {
         Component* current = nullptr;
         try {
             for (; i < count; ++i) {
                 current = list.items[i];
-                if (!current) continue;
-                switch (hook) {
-                    case kUpdate: current->OnUpdate(); break;
-                    case kLateUpdate: current->OnLateUpdate(); break;
-                    case kFixedUpdate: current->OnFixedUpdate(); break;
-                }
+                if (current) Call<kHook>(*current);
             }
         } catch (const std::exception& e) {
-            Errors::Report(Where(*current, kHookNames[index]), e.what());
+            Errors::Report(Lifecycle::Where(*current, kHookNames[index]), e.what());
             ++i;
         } catch (...) {
-            Errors::Report(Where(*current, kHookNames[index]), "unknown exception");
+            Errors::Report(Lifecycle::Where(*current, kHookNames[index]), "unknown exception");
             ++i;
         }
     }
     --list.walking;
+}
+
+}  // namespace
+
+void Lifecycle::RunFrameHook(HookBit hook) {
+    const int index = ListIndex(hook);
+    HookList& list = state().lists[index];
+    switch (hook) {
+        case kUpdate: Walk<kUpdate>(list, index); break;
+        case kLateUpdate: Walk<kLateUpdate>(list, index); break;
+        case kFixedUpdate: Walk<kFixedUpdate>(list, index); break;
+    }
     if (list.walking == 0 && list.dirty) {
         std::erase(list.items, nullptr);
         for (std::size_t k = 0; k < list.items.size(); ++k) list.items[k]->hookIndex_[index] = static_cast<int>(k);
@@ -191,14 +219,16 @@ std::vector<Ref<Component>> AllComponents() {
 void Lifecycle::BroadcastPause(bool paused) {
     for (const Ref<Component>& ref : AllComponents()) {
         Component* c = ref.TryGet();
-        if (c && c->enableCalled_) Guard(Where(*c, "OnApplicationPause"), [&] { c->OnApplicationPause(paused); });
+        if (c && c->enableCalled_)
+            Guard([&] { return Where(*c, "OnApplicationPause"); }, [&] { c->OnApplicationPause(paused); });
     }
 }
 
 void Lifecycle::BroadcastQuit() {
     for (const Ref<Component>& ref : AllComponents()) {
         Component* c = ref.TryGet();
-        if (c && c->enableCalled_) Guard(Where(*c, "OnApplicationQuit"), [&] { c->OnApplicationQuit(); });
+        if (c && c->enableCalled_)
+            Guard([&] { return Where(*c, "OnApplicationQuit"); }, [&] { c->OnApplicationQuit(); });
     }
 }
 void Lifecycle::MarkDoomed(Object& o) {
@@ -225,7 +255,7 @@ void Lifecycle::CallDestroyHooks(const std::vector<Object*>& objects) {
             Component& c = *o->components_[i];
             Scheduler::StopAll(&c);
             c.doomed_ = true;
-            if (c.created_) Guard(Where(c, "OnDestroy"), [&] { c.OnDestroy(); });
+            if (c.created_) Guard([&] { return Where(c, "OnDestroy"); }, [&] { c.OnDestroy(); });
         }
     }
 }
@@ -266,7 +296,7 @@ void Lifecycle::ProcessDestroys() {
             if (!c || c->owner_->IsDoomed()) continue;
             if (c->enableCalled_) Disable(*c);
             Scheduler::StopAll(c);
-            if (c->created_) Guard(Where(*c, "OnDestroy"), [&] { c->OnDestroy(); });
+            if (c->created_) Guard([&] { return Where(*c, "OnDestroy"); }, [&] { c->OnDestroy(); });
         }
         CallDestroyHooks(everything);
 

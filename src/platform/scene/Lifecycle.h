@@ -13,6 +13,8 @@ namespace platform::detail {
 struct Lifecycle {
     // Hooks.
     static void Activate(Object& root);
+    /// Activates several subtrees as one batch: every OnCreate of all of them, then every OnEnable.
+    static void Activate(const std::vector<Ref<Object>>& roots);
     static void Deactivate(Object& root);
     static void CreateAndEnable(Component& c);
     static void Enable(Component& c);
@@ -41,6 +43,7 @@ struct Lifecycle {
     static std::string Where(const Component& c, const char* hook);
 
 private:
+    static void CollectActive(Object& o, std::vector<Ref<Object>>& out, bool isRoot);
     static void CallDestroyHooks(const std::vector<Object*>& objects);
     static void Free(Object& o);
 };

@@ -11,27 +11,15 @@
 
 namespace platform::detail {
 
-struct RoutineEntry {
-    std::uint64_t id = 0;
-    std::coroutine_handle<> handle;
-    Ref<Component> owner;
-    const Component* ownerPtr = nullptr;
-    bool hasOwner = false;
-    bool running = false;
-    bool stopped = false;
-    bool done = false;
-    Wait wait;
-};
-
 namespace {
 
 struct State {
     std::vector<std::unique_ptr<RoutineEntry>> entries;  // in start order
     std::unordered_map<std::uint64_t, RoutineEntry*> byId;
     std::uint64_t nextId = 1;
-    std::uint64_t tick = 1;
     int walking = 0;
     bool collecting = false;
+    std::size_t ended = 0;  // entries marked done or stopped and not yet collected
 };
 
 State& state() {
@@ -53,10 +41,15 @@ RoutineEntry& NewEntry(std::coroutine_handle<> handle, Ref<Component> owner, boo
     return e;
 }
 
+void MarkEnded(RoutineEntry& e, bool done) {
+    if (!e.done && !e.stopped) ++state().ended;
+    (done ? e.done : e.stopped) = true;
+}
+
 // Destroys the frames of finished and stopped coroutines that are not on the stack.
 void Collect() {
     State& s = state();
-    if (s.walking > 0 || s.collecting) return;
+    if (s.walking > 0 || s.collecting || s.ended == 0) return;
     s.collecting = true;
     std::vector<std::coroutine_handle<>> doomed;
     std::erase_if(s.entries, [&](const std::unique_ptr<RoutineEntry>& e) {
@@ -66,32 +59,38 @@ void Collect() {
         return true;
     });
     // A frame's locals may start or stop routines as they go: destroy after the list is settled.
+    s.ended = 0;
+    for (const auto& e : s.entries) s.ended += (e->done || e->stopped) ? 1 : 0;  // those still on the stack
     for (auto h : doomed) h.destroy();
     s.collecting = false;
-}
-
-bool Ready(RoutineEntry& e, Scheduler::Phase phase) {
-    const State& s = state();
-    const Wait& w = e.wait;
-    if (w.tick >= s.tick) return false;  // began during this very walk
-    using Kind = Wait::Kind;
-    using Phase = Scheduler::Phase;
-    switch (w.kind) {
-        case Kind::Frame: return phase == Phase::Update && Time::FrameCount() > static_cast<int>(w.until);
-        case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case Kind::Fixed: return phase == Phase::Fixed;
-        case Kind::GameTime: return phase == Phase::Update && Time::GameTime() >= w.until;
-        case Kind::RealTime: return phase == Phase::Update && Time::RealTime() >= w.until;
-        case Kind::Predicate: return phase == Phase::Update && w.pred();
-        case Kind::Entry: return phase == Phase::Update && !Scheduler::IsRunning(w.entry);
-    }
-    return false;
 }
 
 std::string WhereOf(const RoutineEntry* e) {
     if (!e || !e->hasOwner) return "task";
     if (Component* c = e->owner.TryGet()) return c->Owner().Path() + " " + c->TypeName() + " routine";
     return "routine of a destroyed component";
+}
+
+bool Ready(RoutineEntry& e, Scheduler::Phase phase) {
+    const Wait& w = e.wait;
+    if (w.tick >= Scheduler::tick) return false;  // began during this very walk
+    using Kind = Wait::Kind;
+    using Phase = Scheduler::Phase;
+    switch (w.kind) {
+        case Kind::Frame: return phase == Phase::Update && Scheduler::frame > w.frame;
+        case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case Kind::Fixed: return phase == Phase::Fixed;
+        case Kind::GameTime: return phase == Phase::Update && Time::GameTime() >= w.until;
+        case Kind::RealTime: return phase == Phase::Update && Time::RealTime() >= w.until;
+        case Kind::Predicate: {
+            if (phase != Phase::Update) return false;
+            bool ready = false;
+            if (!Guard([&] { return WhereOf(&e) + " wait"; }, [&] { ready = e.pred(); })) MarkEnded(e, false);
+            return ready;
+        }
+        case Kind::Entry: return phase == Phase::Update && !Scheduler::IsRunning(w.entry);
+    }
+    return false;
 }
 
 }  // namespace
@@ -114,15 +113,13 @@ std::uint64_t Scheduler::Adopt(std::coroutine_handle<> handle, RoutineEntry*& sl
     return e.id;
 }
 
-void Scheduler::Suspend(RoutineEntry* entry, Wait wait) {
-    wait.tick = state().tick;
-    if (wait.kind == Wait::Kind::Frame) wait.until = Time::FrameCount();
-    entry->wait = std::move(wait);
-    entry->running = false;
+void Scheduler::SuspendUntil(RoutineEntry* entry, std::function<bool()> pred) {
+    entry->pred = std::move(pred);
+    Suspend(entry, Wait{Wait::Kind::Predicate});
 }
 
 void Scheduler::Finish(RoutineEntry* entry) {
-    entry->done = true;
+    MarkEnded(*entry, true);
     entry->running = false;
 }
 
@@ -131,7 +128,7 @@ void Scheduler::Resumed(RoutineEntry* entry) {
 }
 
 void Scheduler::Report(RoutineEntry* entry, std::exception_ptr error) {
-    Guard(WhereOf(entry), [&] { std::rethrow_exception(error); });
+    Guard([&] { return WhereOf(entry); }, [&] { std::rethrow_exception(error); });
 }
 
 Ref<Component> Scheduler::OwnerOf(const RoutineEntry* entry) {
@@ -143,22 +140,13 @@ bool Scheduler::HasOwner(const RoutineEntry* entry) {
 
 void Scheduler::Run(Phase phase) {
     State& s = state();
-    ++s.tick;
+    ++tick;
     ++s.walking;
     const std::size_t count = s.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *s.entries[i];
         if (e.done || e.stopped || e.running) continue;
-        if (e.hasOwner && !e.owner.Alive()) {
-            e.stopped = true;
-            continue;
-        }
-        bool ready = false;
-        if (!Guard(WhereOf(&e) + " wait", [&] { ready = Ready(e, phase); })) {
-            e.stopped = true;
-            continue;
-        }
-        if (!ready) continue;
+        if (!Ready(e, phase)) continue;
         e.running = true;
         e.handle.resume();
     }
@@ -169,13 +157,13 @@ void Scheduler::Run(Phase phase) {
 void Scheduler::Stop(std::uint64_t id) {
     auto it = state().byId.find(id);
     if (it == state().byId.end()) return;
-    it->second->stopped = true;
+    MarkEnded(*it->second, false);
     Collect();
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (auto& e : state().entries) {
-        if (e->hasOwner && e->ownerPtr == owner) e->stopped = true;
+        if (e->hasOwner && e->ownerPtr == owner) MarkEnded(*e, false);
     }
     Collect();
 }
@@ -193,7 +181,7 @@ std::size_t Scheduler::Count() {
 
 void Scheduler::Clear() {
     State& s = state();
-    for (auto& e : s.entries) e->stopped = true;
+    for (auto& e : s.entries) MarkEnded(*e, false);
     Collect();
 }
 

@@ -69,14 +69,28 @@ namespace detail {
 
 struct RoutineEntry;
 
-/// What a suspended coroutine waits for.
+/// What a suspended coroutine waits for. A predicate travels beside it, so plain waits stay cheap to copy.
 struct Wait {
     enum class Kind : std::uint8_t { Frame, EndOfFrame, Fixed, GameTime, RealTime, Predicate, Entry };
     Kind kind = Kind::Frame;
     std::uint64_t tick = 0;  // the scheduler's tick when the wait began
+    int frame = 0;           // the frame it began in
     double until = 0;
-    std::function<bool()> pred;
     std::uint64_t entry = 0;
+};
+
+/// One started coroutine in the scheduler's list. Engine internals; here so that waits suspend without a call.
+struct RoutineEntry {
+    std::uint64_t id = 0;
+    std::coroutine_handle<> handle;
+    Ref<Component> owner;
+    const Component* ownerPtr = nullptr;
+    bool hasOwner = false;
+    bool running = false;  // on the stack right now
+    bool stopped = false;
+    bool done = false;
+    Wait wait;
+    std::function<bool()> pred;  // for predicate waits
 };
 
 /// The run list behind routines and tasks.
@@ -89,7 +103,13 @@ public:
                                bool hasOwner);
     /// Registers a coroutine that goes on running inline (an eager task).
     static std::uint64_t Adopt(std::coroutine_handle<> handle, RoutineEntry*& slot);
-    static void Suspend(RoutineEntry* entry, Wait wait);
+    static void Suspend(RoutineEntry* entry, Wait wait) noexcept {
+        wait.tick = tick;
+        wait.frame = frame;
+        entry->wait = wait;
+        entry->running = false;
+    }
+    static void SuspendUntil(RoutineEntry* entry, std::function<bool()> pred);
     static void Finish(RoutineEntry* entry);
     static void Resumed(RoutineEntry* entry);
     static void Report(RoutineEntry* entry, std::exception_ptr error);
@@ -103,6 +123,9 @@ public:
     static std::size_t Count();
     /// Destroys every coroutine (engine shutdown).
     static void Clear();
+
+    static inline std::uint64_t tick = 1;  // advances with every walk of the list
+    static inline int frame = 0;           // the current frame; the engine sets it as each frame begins
 };
 
 struct PromiseBase {
@@ -121,18 +144,28 @@ struct PromiseBase {
     WaitAwaiter await_transform(FixedStep) { return {this, {Wait::Kind::Fixed}}; }
     WaitAwaiter await_transform(Seconds s);
     WaitAwaiter await_transform(RealSeconds s);
+    template <class F, bool kNegate>
+    struct PredicateAwaiter {
+        PromiseBase* promise;
+        F pred;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) {
+            F p = pred;
+            if constexpr (kNegate) {
+                Scheduler::SuspendUntil(promise->entry, [p]() mutable { return !p(); });
+            } else {
+                Scheduler::SuspendUntil(promise->entry, p);
+            }
+        }
+        void await_resume() const noexcept {}
+    };
     template <class F>
-    WaitAwaiter await_transform(Until<F> u) {
-        Wait w{Wait::Kind::Predicate};
-        w.pred = u.pred;
-        return {this, std::move(w)};
+    PredicateAwaiter<F, false> await_transform(Until<F> u) {
+        return {this, u.pred};
     }
     template <class F>
-    WaitAwaiter await_transform(While<F> u) {
-        Wait w{Wait::Kind::Predicate};
-        F pred = u.pred;
-        w.pred = [pred]() mutable { return !pred(); };
-        return {this, std::move(w)};
+    PredicateAwaiter<F, true> await_transform(While<F> u) {
+        return {this, u.pred};
     }
     WaitAwaiter await_transform(RoutineHandle handle) {
         Wait w{Wait::Kind::Entry};

@@ -78,9 +78,11 @@ void CarryOut(PendingLoad& load) {
     }
     detail::Lifecycle::building = nullptr;
     SceneManagerAccess::SetBuilding(scene, false);
+    std::vector<Ref<Object>> roots;
     for (const Ref<Object>& root : scene.Roots()) {
-        if (root && root->ActiveSelf()) detail::Lifecycle::Activate(*root);
+        if (root->ActiveSelf()) roots.push_back(root);
     }
+    detail::Lifecycle::Activate(roots);
     detail::Lifecycle::ProcessDestroys();
     load.progress->progress = 1;
     load.progress->done = true;
