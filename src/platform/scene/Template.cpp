@@ -87,6 +87,12 @@ Ref<Object> Instantiate(Ref<Object> original, glm::vec3 position, glm::quat rota
     return TemplateBuilder::Build(TemplateOf(original), parent, &pose, original.Get());
 }
 
+Task<Ref<Object>> InstantiateAsync(const Template& t, Ref<Object> parent) {
+    const Template* which = &t;
+    co_await NextFrame();
+    co_return Instantiate(*which, parent);
+}
+
 namespace Templates {
 
 void Register(std::string path, Template t) {

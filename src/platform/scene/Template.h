@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 
@@ -29,6 +30,9 @@ Ref<Object> Instantiate(const Template& t, glm::vec3 position, glm::quat rotatio
 /// not a template's root.
 Ref<Object> Instantiate(Ref<Object> original, Ref<Object> parent = {});
 Ref<Object> Instantiate(Ref<Object> original, glm::vec3 position, glm::quat rotation, Ref<Object> parent = {});
+
+/// Builds a template on the next frame, for builds that may wait for content.
+Task<Ref<Object>> InstantiateAsync(const Template& t, Ref<Object> parent = {});
 
 /// Built-in templates by path ("Console/UIConsole").
 namespace Templates {
