@@ -29,14 +29,18 @@ bool Component::IsActiveAndEnabled() const {
     return enableCalled_;
 }
 
-std::string Component::TypeName() const {
-    const char* raw = typeid(*this).name();
+std::string SimpleTypeName(const char* compilerName) {
     int status = 0;
-    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : raw;
+    char* demangled = abi::__cxa_demangle(compilerName, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : compilerName;
     std::free(demangled);
+    if (auto template_ = name.find('<'); template_ != std::string::npos) name.resize(template_);
     if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
     return name;
+}
+
+std::string Component::TypeName() const {
+    return SimpleTypeName(typeid(*this).name());
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

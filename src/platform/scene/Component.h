@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
@@ -88,7 +89,14 @@ constexpr std::uint8_t HookMaskOf() {
 }
 }  // namespace detail
 
-/// Marks a component (and its object) for destruction at the end of the frame.
+/// A class name without namespaces ("ProfileManager"), from its compiler name.
+std::string SimpleTypeName(const char* compilerName);
+template <class T>
+std::string TypeNameOf() {
+    return SimpleTypeName(typeid(T).name());
+}
+
+/// Marks a component for destruction at the end of the frame.
 void Destroy(Ref<Component> component);
 
 }  // namespace platform
