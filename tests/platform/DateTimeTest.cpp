@@ -10,8 +10,12 @@
 
 namespace platform {
 
-void PrintTo(const DateTime& date, std::ostream* os) { *os << date.ToString("yyyy-MM-dd HH:mm:ss.fffffff"); }
-void PrintTo(const TimeSpan& span, std::ostream* os) { *os << span.ToString(); }
+void PrintTo(const DateTime& date, std::ostream* os) {
+    *os << date.ToString("yyyy-MM-dd HH:mm:ss.fffffff");
+}
+void PrintTo(const TimeSpan& span, std::ostream* os) {
+    *os << span.ToString();
+}
 
 TEST(TimeSpan, PartsAreCutTowardZeroAndTotalsAreExact) {
     TimeSpan span = TimeSpan::FromHours(-1.5);
