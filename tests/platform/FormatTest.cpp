@@ -46,6 +46,7 @@ TEST(Format, ArgumentKindsAndPlaceholders) {
     EXPECT_EQ(Format("{0:N0}", std::int64_t{9'007'199'254'740'993}), "9,007,199,254,740,993");  // no double detour
     EXPECT_EQ(Format("{0:D3}|{0,4}|{0,-4}|{1:X4}", 7, 255), "007|   7|7   |00FF");
     EXPECT_EQ(Format("{1}{0}", std::string("a"), std::string_view("b")), "ba");
+    EXPECT_EQ(Format("{0}/{1}/{2}", std::size_t{3}, 4u, 5LL), "3/4/5");
     EXPECT_EQ(Format("{{0}} {0}", 1), "{0} 1");
     EXPECT_EQ(Format("{0:0.##}", 1.005f), "1");  // 1.005f is just below 1.005
     EXPECT_EQ(Format("{0}%", 0.29f * 100), "29%");
@@ -55,6 +56,10 @@ TEST(Format, ArgumentKindsAndPlaceholders) {
     EXPECT_EQ(Format("no args {0}"), "no args {0}");
     EXPECT_EQ(Format("{x} {-1} {0", 5), "{x} {-1} {0");
     EXPECT_EQ(Format("{0:F99}", 1.5).size(), 62u);  // capped, not a buffer overrun
+    // Only three of many percent signs scale the number, so its digits stay within their buffer.
+    std::string manyPercent = Format("{0:0" + std::string(40, '%') + "}", 1e308);
+    EXPECT_EQ(manyPercent.size(), 315u + 40);
+    EXPECT_EQ(manyPercent.rfind("1000000000000000010979", 0), 0u);
 }
 
 TEST(Format, DatesAndSpans) {

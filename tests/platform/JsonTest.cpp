@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -292,6 +294,11 @@ TEST(JsonStored, CompactDeclaredOrderNumbersAndListsNeverAbsent) {
     EXPECT_TRUE(read.bonuses->empty());
     EXPECT_EQ(read.challenges[0].target, 9);
     EXPECT_EQ(ToStored(FromStored<Tuning>(stored)), stored);
+
+    t.ratio = std::numeric_limits<double>::infinity();
+    stored = ToStored(t);
+    EXPECT_NE(stored.find(R"("ratio":null)"), std::string::npos) << stored;
+    EXPECT_TRUE(std::isnan(FromStored<Tuning>(stored).ratio));  // the profile still loads
 }
 
 TEST(JsonErrors, NameTheKeyAndThePath) {

@@ -32,6 +32,7 @@ Decimal FromDouble(double value, int decimals, int shift) {
     value = std::fabs(value);
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + shift);
+    if (result.ec != std::errc()) return FromDouble(0, decimals, 0);  // cannot happen within the caps below
     std::string text(buffer, result.ptr);
     std::size_t point = text.find('.');
     std::string digits = point == std::string::npos ? text : text.substr(0, point) + text.substr(point + 1);
@@ -182,7 +183,7 @@ std::string Custom(const Number& n, std::string_view section, bool dropSign) {
             ++percent;
         }
     }
-    Decimal d = n.Digits(maxDecimals, 2 * percent);
+    Decimal d = n.Digits(maxDecimals, 2 * std::min(percent, 3));
     std::string fraction = d.fraction;
     while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
     std::string integer = d.integer;

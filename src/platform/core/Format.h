@@ -34,6 +34,8 @@ public:
     FormatArg(long value) : value_(std::int64_t{value}) {}
     FormatArg(long long value) : value_(static_cast<std::int64_t>(value)) {}
     FormatArg(unsigned value) : value_(std::int64_t{value}) {}
+    FormatArg(unsigned long value) : value_(static_cast<std::int64_t>(value)) {}
+    FormatArg(unsigned long long value) : value_(static_cast<std::int64_t>(value)) {}
     FormatArg(float value) : value_(value) {}
     FormatArg(double value) : value_(value) {}
     FormatArg(bool value) : value_(value) {}

@@ -12,7 +12,8 @@
 //   are ignored.
 // Both: bool, int and the other integers, float (read exactly from its text), double, std::string, DateTime
 //   (local ISO text), TimeSpan ("[-][d.]hh:mm:ss[.fffffff]"), records, std::vector, std::optional, std::shared_ptr
-//   (null is empty) and json::Value. A number written as text ("12") is read as a number.
+//   (null is empty) and json::Value. A number written as text ("12") is read as a number. JSON has no NaN or
+//   infinity: such a float or double is written null, and null reads back into a float or double as NaN.
 //
 // Any fault throws json::Error naming the document and the place: `Heroes: items[3].m_Level: expected a number,
 // got "abc"`. The document is read whole first, so a malformed one changes nothing.
@@ -121,7 +122,9 @@ private:
 template <>
 struct Codec<float> {
     static void Read(const Value& v, float& out, const Context& ctx, const Path& path) {
-        if (v.IsNumber()) {
+        if (v.IsNull()) {
+            out = std::numeric_limits<float>::quiet_NaN();  // how a NaN or an infinity is written
+        } else if (v.IsNumber()) {
             out = v.AsFloat();
         } else if (auto parsed = v.IsString() ? ParseFloat(v.AsString()) : std::nullopt) {
             out = *parsed;
@@ -135,7 +138,9 @@ struct Codec<float> {
 template <>
 struct Codec<double> {
     static void Read(const Value& v, double& out, const Context& ctx, const Path& path) {
-        if (v.IsNumber()) {
+        if (v.IsNull()) {
+            out = std::numeric_limits<double>::quiet_NaN();  // how a NaN or an infinity is written
+        } else if (v.IsNumber()) {
             out = v.AsDouble();
         } else if (auto parsed = v.IsString() ? ParseDouble(v.AsString()) : std::nullopt) {
             out = *parsed;

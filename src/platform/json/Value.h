@@ -29,6 +29,8 @@ public:
     Value(std::nullptr_t) {}
     Value(bool value) : type_(Type::Bool), bool_(value) {}
     Value(int value) : Value(static_cast<std::int64_t>(value)) {}
+    Value(unsigned value) : Value(static_cast<std::int64_t>(value)) {}
+    Value(long long value) : Value(static_cast<std::int64_t>(value)) {}
     Value(std::int64_t value);
     Value(std::uint64_t value);
     Value(float value);
