@@ -166,19 +166,17 @@ void EmbeddedBackend::Open() {
 }
 
 std::int64_t EmbeddedBackend::Now() const {
-    if (options_.nowUnixMs) return options_.nowUnixMs();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return DateTime::UtcNow().ToUnixMilliseconds();
 }
 
 std::string EmbeddedBackend::FindOrCreatePlayer(const std::string& deviceId, bool create, bool& created,
-                                                std::optional<std::int64_t>& lastLogin) {
+                                                std::optional<DateTime>& lastLogin) {
     created = false;
     {
         Statement find(db_, "SELECT player_id, last_login FROM accounts WHERE device_id = ?1");
         find.Bind(1, deviceId);
         if (find.Step()) {
-            lastLogin = find.Int(1);
+            if (auto ms = find.Int(1)) lastLogin = DateTime::FromUnixMilliseconds(*ms);
             return find.Text(0);
         }
     }
@@ -195,7 +193,7 @@ bool EmbeddedBackend::Seed(const std::string& deviceId, const std::string& key, 
     if (!db_) return false;
     try {
         bool created = false;
-        std::optional<std::int64_t> last;
+        std::optional<DateTime> last;
         std::string player = FindOrCreatePlayer(deviceId, true, created, last);
         if (created) {
             // A seeded account has been seen before: its first login lies in the past.
@@ -261,7 +259,8 @@ void EmbeddedBackend::GetAccountInfo(std::function<void(const AccountInfo&)> onS
         AccountInfo info;
         Statement one(db_, "SELECT created FROM accounts WHERE player_id = ?1");
         one.Bind(1, player_);
-        if (one.Step()) info.firstLogin = one.Int(0);
+        if (one.Step())
+            if (auto ms = one.Int(0)) info.firstLogin = DateTime::FromUnixMilliseconds(*ms);
         return [onSuccess, info] {
             if (onSuccess) onSuccess(info);
         };

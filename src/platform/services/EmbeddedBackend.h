@@ -23,8 +23,7 @@ public:
     struct Options {
         std::string databasePath;  // usually DataFolder::File("profile.db")
         std::string titleId = "embedded";
-        std::string fixedPlayerId;                // when set, a new account gets this id (the test driver's TESTPLAYER)
-        std::function<std::int64_t()> nowUnixMs;  // the clock for login times; the system clock when empty
+        std::string fixedPlayerId;  // when set, a new account gets this id (the test driver's TESTPLAYER)
     };
 
     explicit EmbeddedBackend(Options options);
@@ -61,7 +60,7 @@ private:
     void Open();
     std::int64_t Now() const;
     std::string FindOrCreatePlayer(const std::string& deviceId, bool create, bool& created,
-                                   std::optional<std::int64_t>& lastLogin);
+                                   std::optional<DateTime>& lastLogin);
 
     Options options_;
     sqlite3* db_ = nullptr;

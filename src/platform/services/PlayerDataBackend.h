@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 namespace platform::services {
 
 /// An error as the backend reports it: the HTTP-like `code`, a short `error` name, a numeric `errorCode` and a
@@ -31,15 +33,15 @@ struct BackendError {
     std::string GenerateErrorReport() const;
 };
 
-/// Times are milliseconds since 1970-01-01 UTC.
+/// Times are UTC.
 struct LoginResult {
     std::string playFabId;
     bool newlyCreated = false;
-    std::optional<std::int64_t> lastLoginTime;  // the login before this one; none for a new account
+    std::optional<DateTime> lastLoginTime;  // the login before this one; none for a new account
 };
 
 struct AccountInfo {
-    std::optional<std::int64_t> firstLogin;  // first login of this account to this title
+    std::optional<DateTime> firstLogin;  // first login of this account to this title
 };
 
 using UserData = std::map<std::string, std::string>;

@@ -9,6 +9,7 @@
 #include "BackendHarness.h"
 #include "platform/core/MainQueue.h"
 #include "platform/services/Failures.h"
+#include "platform/services/Http.h"
 
 namespace platform::services {
 namespace {
@@ -27,6 +28,7 @@ protected:
     void FramesUntil(F done) {
         for (int i = 0; i < 5000 && !done(); ++i) {
             backend_->Update();
+            Http::Poll();
             MainQueue::RunPosted();
             if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -172,7 +174,7 @@ TEST_P(BackendSuite, EachFailureSwitchFailsItsRequestsAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, BackendSuite, ::testing::Values("Embedded"),
+INSTANTIATE_TEST_SUITE_P(Both, BackendSuite, ::testing::Values("Embedded", "Hosted"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
