@@ -96,6 +96,10 @@ EmbeddedBackend::~EmbeddedBackend() {
 }
 
 void EmbeddedBackend::Open() {
+    if (!options_.unavailable.empty()) {
+        problem_ = options_.unavailable;
+        return;
+    }
     const std::string& path = options_.databasePath;
     // Create the file ourselves so that it (and the journal files SQLite gives the same mode) is private.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -24,6 +24,7 @@ public:
         std::string databasePath;  // usually DataFolder::File("profile.db")
         std::string titleId = "embedded";
         std::string fixedPlayerId;  // when set, a new account gets this id (the test driver's TESTPLAYER)
+        std::string unavailable;    // when set, the database is not opened and every request fails with this
     };
 
     explicit EmbeddedBackend(Options options);
