@@ -60,7 +60,7 @@ void AdvertSandbox::Close(bool rewarded) {
     showing_.clear();
     if (presenter_) presenter_->Hide();
     auto post = [this, placement](bool reward) {
-        MainQueue::Post(
+        lifetime_.Post(
             [this, placement, reward] {
                 if (!listener_) return;
                 if (reward)
@@ -95,7 +95,7 @@ void AdvertSandbox::Update() {
         }
         p.loaded = true;
         p.loadAt = -1;
-        MainQueue::Post(
+        lifetime_.Post(
             [this, name = name] {
                 if (listener_) listener_->OnLoaded(name);
             },

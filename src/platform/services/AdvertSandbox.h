@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/services/Lifetime.h"
 #include "platform/services/SheetPresenter.h"
 
 namespace platform::services {
@@ -60,6 +61,7 @@ private:
     std::map<std::string, Placement> placements_;
     std::string showing_;  // the placement on screen; empty when none
     double endsAt_ = 0;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform::services

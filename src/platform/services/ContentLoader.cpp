@@ -25,7 +25,7 @@ ContentLoader::ContentLoader(Options options) : options_(std::move(options)) {
 }
 
 void ContentLoader::InitializeAsync(std::function<void()> done) {
-    MainQueue::Post(
+    lifetime_.Post(
         [done] {
             if (done) done();
         },
@@ -68,15 +68,16 @@ int ContentLoader::DownloadDependencies(const std::string& label, std::function<
         request.url = base + "/" + label + ".json";
         request.maxBytes = 32u << 20;
         request.timeout = std::chrono::seconds(120);
-        request.progress = [this, handle](std::size_t got, std::size_t total) {
-            auto it = jobs_.find(handle);
-            if (it == jobs_.end() || total == 0 || !it->second.progress) return;
-            float fraction = static_cast<float>(got) / static_cast<float>(total) * 0.99f;
-            MainQueue::Post([p = it->second.progress, fraction] { p(fraction); }, kWhere);
-        };
+        request.progress =
+            lifetime_.Guard<std::size_t, std::size_t>([this, handle](std::size_t got, std::size_t total) {
+                auto it = jobs_.find(handle);
+                if (it == jobs_.end() || total == 0 || !it->second.progress) return;
+                float fraction = static_cast<float>(got) / static_cast<float>(total) * 0.99f;
+                lifetime_.Post([p = it->second.progress, fraction] { p(fraction); }, kWhere);
+            });
         job.waitingForHttp = true;
         std::string url = request.url;
-        Http::Start(std::move(request), [this, handle, url](HttpResponse r) {
+        Http::Start(std::move(request), lifetime_.Guard<HttpResponse>([this, handle, url](HttpResponse r) {
             auto it = jobs_.find(handle);
             if (it == jobs_.end()) return;
             it->second.waitingForHttp = false;
@@ -87,7 +88,7 @@ int ContentLoader::DownloadDependencies(const std::string& label, std::function<
             else
                 it->second.text = std::move(r.body);
             it->second.frame = options_.folderFrames;
-        });
+        }));
     } else {
         auto text = DataFolder::Read(options_.source + "/" + label + ".json");
         if (!text)
@@ -118,7 +119,7 @@ void ContentLoader::Finish(int handle, Job& job, std::optional<std::string> text
     auto progress = job.progress;
     auto done = job.done;
     jobs_.erase(handle);
-    MainQueue::Post(
+    lifetime_.Post(
         [progress, done, ok, error] {
             if (ok && progress) progress(1.0f);
             if (done) done(ok, error);
@@ -140,7 +141,7 @@ void ContentLoader::Update() {
         }
         if (++job.frame < options_.folderFrames) {
             float fraction = static_cast<float>(job.frame) / static_cast<float>(options_.folderFrames);
-            if (job.progress) MainQueue::Post([p = job.progress, fraction] { p(fraction); }, kWhere);
+            if (job.progress) lifetime_.Post([p = job.progress, fraction] { p(fraction); }, kWhere);
             continue;
         }
         Finish(handle, job, std::move(job.text), {});
@@ -155,7 +156,7 @@ void ContentLoader::Load(const std::string& label, std::function<void(std::optio
         return std::nullopt;
     };
     if (IsOnDevice(label)) {
-        MainQueue::Post(
+        lifetime_.Post(
             [done, text = readLocal()] {
                 if (done) done(text);
             },

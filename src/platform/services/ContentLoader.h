@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/Lifetime.h"
+
 namespace platform::services {
 
 class ContentLoader {
@@ -59,6 +61,7 @@ private:
     Options options_;
     std::map<int, Job> jobs_;
     int nextHandle_ = 1;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform::services

@@ -8,7 +8,7 @@ namespace platform::services {
 FirebaseRemoteConfig::FirebaseRemoteConfig(ConfigSource source) : source_(std::move(source)) {}
 
 void FirebaseRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    MainQueue::Post(
+    lifetime_.Post(
         [done] {
             if (done) done(DependencyStatus::Available);
         },
@@ -17,7 +17,7 @@ void FirebaseRemoteConfig::CheckAndFixDependencies(std::function<void(Dependency
 
 void FirebaseRemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<void(FetchTaskStatus)> done) {
     if (everFetched_ && DateTime::UtcNow() - info_.fetchTime < cacheExpiration) {
-        MainQueue::Post(
+        lifetime_.Post(
             [done] {
                 if (done) done(FetchTaskStatus::Done);
             },
@@ -25,7 +25,7 @@ void FirebaseRemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<vo
         return;
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;
-    source_.Fetch([this, done](ConfigFetch f) {
+    source_.Fetch(lifetime_.Guard<ConfigFetch>([this, done](ConfigFetch f) {
         if (f.ok) {
             fetched_ = std::move(f.values);
             waiting_ = true;
@@ -41,11 +41,11 @@ void FirebaseRemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<vo
             lastError_ = f.error;
         }
         if (done) done(f.ok ? FetchTaskStatus::Done : FetchTaskStatus::Faulted);
-    });
+    }));
 }
 
 void FirebaseRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
-    MainQueue::Post(
+    lifetime_.Post(
         [this, done] {
             bool activated = waiting_;
             if (waiting_) active_ = fetched_;

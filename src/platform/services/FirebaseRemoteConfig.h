@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/services/ConfigSource.h"
+#include "platform/services/Lifetime.h"
 
 namespace platform::services {
 
@@ -47,6 +48,7 @@ private:
     bool waiting_ = false;
     bool everFetched_ = false;
     std::string lastError_;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform::services

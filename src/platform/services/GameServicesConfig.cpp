@@ -19,7 +19,7 @@ bool GameServicesConfig::IsReachable() const {
 }
 
 void GameServicesConfig::InitializeAsync(std::function<void(std::optional<std::string>)> done) {
-    MainQueue::Post(
+    lifetime_.Post(
         [this, done] {
             std::optional<std::string> error;
             if (Failures::Fails(Service::Network))
@@ -32,7 +32,7 @@ void GameServicesConfig::InitializeAsync(std::function<void(std::optional<std::s
 }
 
 void GameServicesConfig::SignInAnonymouslyAsync(std::function<void(std::optional<std::string>)> done) {
-    MainQueue::Post(
+    lifetime_.Post(
         [this, done] {
             std::optional<std::string> error;
             if (!initialized_) {
@@ -58,7 +58,7 @@ void GameServicesConfig::SignInAnonymouslyAsync(std::function<void(std::optional
 }
 
 void GameServicesConfig::FetchConfigs() {
-    source_.Fetch([this](ConfigFetch f) {
+    source_.Fetch(lifetime_.Guard<ConfigFetch>([this](ConfigFetch f) {
         ConfigResponse response;
         if (f.ok) {
             values_ = std::move(f.values);
@@ -80,7 +80,7 @@ void GameServicesConfig::FetchConfigs() {
         }
         auto listeners = listeners_;
         for (auto& [id, listener] : listeners) listener(response);
-    });
+    }));
 }
 
 int GameServicesConfig::AddFetchCompleted(std::function<void(const ConfigResponse&)> listener) {

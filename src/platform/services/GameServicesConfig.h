@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/services/ConfigSource.h"
+#include "platform/services/Lifetime.h"
 
 namespace platform::services {
 
@@ -57,6 +58,7 @@ private:
     ConfigValues values_;
     std::map<int, std::function<void(const ConfigResponse&)>> listeners_;
     int nextId_ = 1;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform::services

@@ -84,7 +84,7 @@ void StoreSandbox::Initialize(std::vector<ProductDefinition> products, StoreList
         products_.push_back(std::move(p));
     }
     bool fails = Failures::Fails(Service::Store);
-    MainQueue::Post(
+    lifetime_.Post(
         [this, fails] {
             initialized_ = !fails;
             if (!listener_) return;
@@ -106,7 +106,7 @@ void StoreSandbox::Fail(const std::string& id, PurchaseFailureReason reason) {
     StoreProduct product;
     if (auto p = Product(id)) product = *p;
     product.id = id;
-    MainQueue::Post(
+    lifetime_.Post(
         [this, product, reason] {
             if (listener_) listener_->OnPurchaseFailed(product, reason);
         },
@@ -140,7 +140,7 @@ void StoreSandbox::InitiatePurchase(const std::string& productId) {
         it->receipt = "{\"Store\":\"Sandbox\",\"TransactionID\":\"" + it->transactionID +
                       "\",\"Payload\":\"{\\\"productId\\\":\\\"" + productId + "\\\"}\"}";
         StoreProduct bought = *it;
-        MainQueue::Post(
+        lifetime_.Post(
             [this, bought] {
                 if (listener_) listener_->ProcessPurchase(bought);
             },

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Lifetime.h"
 #include "platform/services/SheetPresenter.h"
 
 namespace platform::services {
@@ -88,6 +89,7 @@ private:
     bool initialized_ = false;
     bool buying_ = false;
     int transactions_ = 0;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform::services
