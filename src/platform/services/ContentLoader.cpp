@@ -59,6 +59,8 @@ int ContentLoader::DownloadDependencies(const std::string& label, std::function<
         job.error = "\"" + label + "\" is not a content label.";
     } else if (IsOnDevice(label)) {
         job.frame = options_.folderFrames;  // nothing to fetch: finishes at the next Update
+    } else if (options_.source.empty()) {
+        job.error = "There is no content to download " + label + " from: pass --content with a folder or address.";
     } else if (Failures::Fails(Service::Download)) {
         job.error = "Downloading " + label + " failed: the download service is switched to fail.";
     } else if (IsAddress(options_.source)) {

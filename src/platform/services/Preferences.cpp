@@ -19,6 +19,7 @@ std::map<std::string, std::string> values;
 void Load(const std::string& file) {
     path = file;
     values.clear();
+    if (path.empty()) return;
     auto text = DataFolder::Read(path);
     if (!text) return;
     auto doc = nlohmann::json::parse(*text, nullptr, false);

@@ -70,9 +70,12 @@ bool Start(const ServiceSettings& settings) {
     const std::string& folder = DataFolder::Path();
 
     h.deviceId = settings.deviceId.empty() ? KeptDeviceId(usable) : settings.deviceId;
-    Log::OpenFile(DataFolder::File("game.log"));
-    AnalyticsLog::Open(DataFolder::File("analytics.jsonl"));
-    Preferences::Load(DataFolder::File("preferences.json"));
+    // A folder that another copy uses keeps its files to that copy: nothing here is written to it.
+    if (usable) {
+        Log::OpenFile(DataFolder::File("game.log"));
+        AnalyticsLog::Open(DataFolder::File("analytics.jsonl"));
+    }
+    Preferences::Load(usable ? DataFolder::File("preferences.json") : std::string());
     Links::SetRecording(settings.recordLinks);
 
     if (!settings.backendTitle.empty() || !settings.backendUrl.empty()) {

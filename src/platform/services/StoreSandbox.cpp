@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -17,6 +19,12 @@ std::string PriceText(const DecimalPrice& price, const std::string& currency) {
     if (currency == "EUR") return price.ToString() + " €";
     if (currency == "GBP") return "£" + price.ToString();
     return price.ToString() + " " + currency;
+}
+
+// The receipt in the store's usual wrapping: the payload is itself JSON, carried as a string.
+std::string ReceiptFor(const std::string& productId, const std::string& transactionId) {
+    nlohmann::json payload{{"productId", productId}, {"orderId", transactionId}, {"purchaseState", 0}};
+    return nlohmann::json{{"Store", "Sandbox"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();
 }
 
 }  // namespace
@@ -137,8 +145,7 @@ void StoreSandbox::InitiatePurchase(const std::string& productId) {
         std::random_device rd;
         it->transactionID = "SANDBOX." + std::to_string(DateTime::UtcNow().ToUnixMilliseconds()) + "." +
                             std::to_string(++transactions_) + "." + std::to_string(rd() % 100000);
-        it->receipt = "{\"Store\":\"Sandbox\",\"TransactionID\":\"" + it->transactionID +
-                      "\",\"Payload\":\"{\\\"productId\\\":\\\"" + productId + "\\\"}\"}";
+        it->receipt = ReceiptFor(productId, it->transactionID);
         StoreProduct bought = *it;
         lifetime_.Post(
             [this, bought] {
