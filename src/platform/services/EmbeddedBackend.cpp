@@ -193,6 +193,20 @@ std::string EmbeddedBackend::FindOrCreatePlayer(const std::string& deviceId, boo
     return player;
 }
 
+bool EmbeddedBackend::IntegrityCheck() const {
+    if (!db_) return false;
+    std::string verdict;
+    int rc = sqlite3_exec(
+        db_, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            auto& v = *static_cast<std::string*>(out);
+            if (v.empty() && values[0]) v = values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+    return rc == SQLITE_OK && verdict == "ok";
+}
+
 bool EmbeddedBackend::Seed(const std::string& deviceId, const std::string& key, const std::string& value) {
     if (!db_) return false;
     try {

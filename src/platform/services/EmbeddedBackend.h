@@ -35,6 +35,9 @@ public:
     /// The one message given when it did not; empty otherwise.
     const std::string& Problem() const { return problem_; }
 
+    /// Runs SQLite's full integrity check now; true when it reports "ok".
+    bool IntegrityCheck() const;
+
     /// Puts a value straight into the account of `deviceId`, creating the account (the test driver's `store`).
     /// Returns false when the database is not usable.
     bool Seed(const std::string& deviceId, const std::string& key, const std::string& value);

@@ -152,6 +152,7 @@ TEST_P(BackendSuite, EachFailureSwitchFailsItsRequestsAndNothingElse) {
         Failures::Reset();
         Login();
         ASSERT_TRUE(Failures::Set(c.name, true));
+        EXPECT_FALSE(Failures::Set("nonsense", true));
 
         std::optional<bool> loginOk;
         backend_->LoginWithAndroidDeviceID(

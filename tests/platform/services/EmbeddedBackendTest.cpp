@@ -141,6 +141,7 @@ TEST(EmbeddedBackend, AKilledWriterLeavesEachFrameWholeOrNotAtAll) {
 
         EmbeddedBackend backend({path});
         ASSERT_TRUE(backend.Healthy()) << "round " << round << ": " << backend.Problem();
+        ASSERT_TRUE(backend.IntegrityCheck()) << "round " << round;
         auto data = LoginAndRead(backend, "device");
         ASSERT_TRUE(data) << "round " << round;
         std::string a = (*data)["A"];
