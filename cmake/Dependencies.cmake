@@ -12,3 +12,5 @@ find_package(Bullet REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a shared library; its header then declares what the library defines.
+find_library(HTTPLIB_LIBRARY cpp-httplib)

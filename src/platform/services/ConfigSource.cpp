@@ -1,0 +1,93 @@
+#include "platform/services/ConfigSource.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/MainQueue.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Failures.h"
+#include "platform/services/Http.h"
+
+namespace platform::services {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ReadInto(const std::string& folder, ConfigValues& values) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+        std::string key = entry.path().stem().string();
+        if (!DataFolder::IsPlainName(key) || key.find('.') != std::string::npos) continue;
+        if (auto text = DataFolder::Read(entry.path().string())) values[key] = *text;
+    }
+}
+
+}  // namespace
+
+ConfigSource::ConfigSource(std::string location, std::string overlay, std::string query)
+    : location_(std::move(location)), overlay_(std::move(overlay)), query_(std::move(query)) {
+    address_ = location_.rfind("http://", 0) == 0 || location_.rfind("https://", 0) == 0;
+}
+
+ConfigFetch ConfigSource::ReadFolder(const std::string& folder, const std::string& overlay) {
+    ConfigFetch out;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        out.error = "The tuning folder " + folder +
+                    " does not exist: pass --tuning with the folder or address of "
+                    "the tuning.";
+        return out;
+    }
+    ReadInto(folder, out.values);
+    if (!overlay.empty() && fs::is_directory(overlay, ec)) ReadInto(overlay, out.values);
+    out.ok = true;
+    return out;
+}
+
+ConfigFetch ConfigSource::ReadObject(const std::string& text, const std::string& where) {
+    ConfigFetch out;
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        out.error = "The tuning at " + where + " is not one JSON object of keys.";
+        return out;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (!DataFolder::IsPlainName(key)) continue;
+        out.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    out.ok = true;
+    return out;
+}
+
+void ConfigSource::Fetch(std::function<void(ConfigFetch)> done) const {
+    auto answer = [done](ConfigFetch f) {
+        MainQueue::Post([done, f = std::move(f)] { done(f); }, "remote configuration");
+    };
+    if (Failures::Fails(Service::Config)) {
+        ConfigFetch f;
+        f.error = "Fetching the tuning failed: the configuration service is switched to fail.";
+        return answer(std::move(f));
+    }
+    if (!address_) return answer(ReadFolder(location_, overlay_));
+    HttpRequest request;
+    request.url = location_;
+    if (!query_.empty()) request.url += (location_.find('?') == std::string::npos ? "?" : "&") + query_;
+    request.maxBytes = 16u << 20;
+    request.headers = {"Accept: application/json"};
+    std::string where = request.url;
+    Http::Start(std::move(request), [answer, where](HttpResponse r) {
+        ConfigFetch f;
+        if (!r.error.empty()) {
+            f.error = "The tuning could not be fetched from " + where + ": " + r.error + ".";
+        } else if (!r.Ok()) {
+            f.error = "The tuning address " + where + " answered HTTP " + std::to_string(r.status) + ".";
+        } else {
+            f = ReadObject(r.body, where);
+        }
+        answer(std::move(f));
+    });
+}
+
+}  // namespace platform::services

@@ -1,0 +1,241 @@
+#include "platform/services/HostedBackend.h"
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/services/Failures.h"
+#include "platform/services/Http.h"
+
+namespace platform::services {
+namespace {
+
+using nlohmann::json;
+constexpr const char* kWhere = "player-data backend";
+
+BackendError Error(int code, std::string error, int errorCode, std::string message) {
+    return BackendError{code, std::move(error), errorCode, std::move(message)};
+}
+
+std::optional<DateTime> ReadTime(const json& data, const char* name) {
+    auto it = data.find(name);
+    if (it == data.end() || it->is_null()) return std::nullopt;
+    if (!it->is_string())
+        throw Error(0, "InvalidResponse", 0, std::string("the backend sent a ") + name + " that is not a time");
+    auto time = DateTime::ParseIso(it->get<std::string>(), DateKind::Utc);
+    if (!time) throw Error(0, "InvalidResponse", 0, std::string("the backend sent a ") + name + " that is not a time");
+    return time->ToUniversalTime();
+}
+
+}  // namespace
+
+HostedBackend::HostedBackend(Options options) : options_(std::move(options)), alive_(std::make_shared<bool>(true)) {
+    if (options_.baseUrl.empty()) options_.baseUrl = "https://" + options_.titleId + ".playfabapi.com";
+    while (!options_.baseUrl.empty() && options_.baseUrl.back() == '/') options_.baseUrl.pop_back();
+    const std::string& url = options_.baseUrl;
+    bool https = url.rfind("https://", 0) == 0;
+    if (!Http::IsWebAddress(url) || (!https && !Http::IsLoopback(url))) {
+        problem_ = "The backend address " + url + " is refused: it must be https (plain http only on this machine).";
+        Log::Error(problem_);
+    } else if (options_.titleId.empty()) {
+        problem_ = "The hosted backend needs a title id: pass --backend-title.";
+        Log::Error(problem_);
+    }
+}
+
+HostedBackend::~HostedBackend() {
+    *alive_ = false;
+    if (inFlight_) Http::Cancel(transfer_);
+}
+
+void HostedBackend::Enqueue(Pending p) {
+    NoteRequest(p.name);
+    queue_.push_back(std::move(p));
+}
+
+void HostedBackend::LoginWithAndroidDeviceID(const std::string& deviceId, bool createAccount,
+                                             std::function<void(const LoginResult&)> onSuccess,
+                                             BackendErrorHandler onError) {
+    Log::Info("Logging in to backend title " + options_.titleId + " with device " + MaskDeviceId(deviceId));
+    Pending p;
+    p.name = "LoginWithAndroidDeviceID";
+    p.failure = Service::Login;
+    p.needsLogin = false;
+    p.body = [this, deviceId, createAccount] {
+        return json{{"TitleId", options_.titleId}, {"AndroidDeviceId", deviceId}, {"CreateAccount", createAccount}}
+            .dump();
+    };
+    p.accept = [this, onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
+        json data = json::parse(text);
+        LoginResult r;
+        r.playFabId = data.at("PlayFabId").get<std::string>();
+        r.newlyCreated = data.value("NewlyCreated", false);
+        r.lastLoginTime = ReadTime(data, "LastLoginTime");
+        std::string ticket = data.at("SessionTicket").get<std::string>();
+        if (ticket.empty() || r.playFabId.empty()) throw Error(0, "InvalidResponse", 0, "the login gave no session");
+        ticket_ = std::move(ticket);
+        return [onSuccess, r] {
+            if (onSuccess) onSuccess(r);
+        };
+    };
+    p.onError = std::move(onError);
+    Enqueue(std::move(p));
+}
+
+void HostedBackend::GetUserData(std::function<void(const UserData&)> onSuccess, BackendErrorHandler onError) {
+    Pending p;
+    p.name = "GetUserData";
+    p.failure = Service::Read;
+    p.body = [] { return std::string("{}"); };
+    p.accept = [onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
+        json data = json::parse(text);
+        UserData out;
+        if (auto it = data.find("Data"); it != data.end() && !it->is_null())
+            for (const auto& [key, record] : it->items()) out[key] = record.at("Value").get<std::string>();
+        return [onSuccess, out = std::move(out)] {
+            if (onSuccess) onSuccess(out);
+        };
+    };
+    p.onError = std::move(onError);
+    Enqueue(std::move(p));
+}
+
+void HostedBackend::GetAccountInfo(std::function<void(const AccountInfo&)> onSuccess, BackendErrorHandler onError) {
+    Pending p;
+    p.name = "GetAccountInfo";
+    p.failure = Service::Read;
+    p.body = [] { return std::string("{}"); };
+    p.accept = [onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
+        json data = json::parse(text);
+        AccountInfo info;
+        const json& title = data.at("AccountInfo").at("TitleInfo");
+        info.firstLogin = ReadTime(title, "FirstLogin");
+        return [onSuccess, info] {
+            if (onSuccess) onSuccess(info);
+        };
+    };
+    p.onError = std::move(onError);
+    Enqueue(std::move(p));
+}
+
+void HostedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> onSuccess, BackendErrorHandler onError) {
+    Pending p;
+    p.name = "UpdateUserData";
+    p.failure = Service::Write;
+    p.body = [data = std::move(data)] {
+        json values = json::object();
+        for (const auto& [key, value] : data) values[key] = value ? json(*value) : json(nullptr);
+        return json{{"Data", values}}.dump();
+    };
+    p.accept = [onSuccess = std::move(onSuccess)](const std::string&) -> std::function<void()> {
+        return [onSuccess] {
+            if (onSuccess) onSuccess();
+        };
+    };
+    p.onError = std::move(onError);
+    Enqueue(std::move(p));
+}
+
+void HostedBackend::Update() {
+    while (!inFlight_ && !queue_.empty()) SendNext();
+}
+
+void HostedBackend::SendNext() {
+    Pending& p = queue_.front();
+    auto refuse = [&](BackendError e) {
+        MainQueue::Post(
+            [handler = std::move(p.onError), e] {
+                if (handler) handler(e);
+            },
+            kWhere);
+        queue_.pop_front();
+    };
+    if (!problem_.empty()) return refuse(Error(0, "ServiceUnavailable", 1123, problem_));
+    if (Failures::Fails(p.failure))
+        return refuse(Error(0, "ConnectionError", 2, p.name + " failed: the service is switched to fail"));
+    if (p.needsLogin && ticket_.empty())
+        return refuse(Error(401, "NotAuthenticated", 1074, "This request needs a logged-in player."));
+
+    HttpRequest request;
+    request.method = "POST";
+    request.url = options_.baseUrl + "/Client/" + p.name;
+    request.headers = {"Content-Type: application/json", "Accept: application/json"};
+    if (p.needsLogin) request.headers.push_back("X-Authorization: " + ticket_);
+    request.body = p.body();
+    request.timeout = options_.requestTimeout;
+    request.maxBytes = 4u << 20;
+    inFlight_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    transfer_ = Http::Start(std::move(request), [this, alive](HttpResponse response) {
+        if (alive.expired()) return;
+        inFlight_ = false;
+        Pending done = std::move(queue_.front());
+        queue_.pop_front();
+        Finish(done, response.status, response.body, response.error);
+        Update();
+    });
+}
+
+void HostedBackend::Finish(Pending& p, int status, const std::string& body, const std::string& transportError) {
+    std::function<void()> answer;
+    std::optional<BackendError> error;
+    if (!transportError.empty()) {
+        error = Error(status, "ConnectionError", 2, "The backend could not be reached: " + transportError + ".");
+    } else {
+        json reply = json::parse(body, nullptr, false);
+        if (!reply.is_object()) {
+            error = Error(status, "InvalidResponse", 0,
+                          "The backend answered " + p.name + " with something that is not JSON (HTTP " +
+                              std::to_string(status) + ").");
+        } else {
+            int code = reply.value("code", status);
+            if (code != 200 || reply.contains("error") || !reply.contains("data")) {
+                auto text = [&](const char* name) {
+                    auto it = reply.find(name);
+                    return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
+                };
+                auto number = [&](const char* name) {
+                    auto it = reply.find(name);
+                    return it != reply.end() && it->is_number_integer() ? it->get<int>() : 0;
+                };
+                std::string name = text("error");
+                std::string message = text("errorMessage");
+                error = Error(code, name.empty() ? "InvalidResponse" : name, number("errorCode"),
+                              message.empty() ? "The backend refused " + p.name + " without saying why." : message);
+            } else {
+                try {
+                    answer = p.accept(reply.at("data").dump());
+                } catch (const BackendError& e) {
+                    error = e;
+                } catch (const std::exception&) {
+                    error = Error(status, "InvalidResponse", 0,
+                                  "The backend's answer to " + p.name + " does not have the expected fields.");
+                }
+            }
+        }
+    }
+    if (error) {
+        MainQueue::Post(
+            [handler = std::move(p.onError), e = *error] {
+                if (handler) handler(e);
+            },
+            kWhere);
+    } else {
+        MainQueue::Post(std::move(answer), kWhere);
+    }
+}
+
+void HostedBackend::Shutdown(std::chrono::milliseconds drain) {
+    auto until = std::chrono::steady_clock::now() + drain;
+    while ((inFlight_ || !queue_.empty()) && std::chrono::steady_clock::now() < until) {
+        Update();
+        Http::Poll();
+        if (inFlight_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (inFlight_ || !queue_.empty())
+        Log::Warning("Quit with " + std::to_string(queue_.size()) + " backend requests not sent.");
+}
+
+}  // namespace platform::services

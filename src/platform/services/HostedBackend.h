@@ -1,0 +1,68 @@
+#pragma once
+// The hosted player-data backend: the four requests over HTTPS, JSON in both directions. The login sends the
+// title id and gets a session ticket, which every later request carries in the header X-Authorization.
+//
+// Requests go out one at a time, in the order sent, and never block a frame; Shutdown keeps sending what is
+// left for a few seconds. The session ticket is never logged and the device id only masked. The address must be
+// https; plain http is accepted only for this machine (a loopback test server).
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/services/Failures.h"
+#include "platform/services/PlayerDataBackend.h"
+
+namespace platform::services {
+
+class HostedBackend final : public PlayerDataBackend {
+public:
+    struct Options {
+        std::string titleId;
+        std::string baseUrl;  // empty: https://<titleId>.playfabapi.com
+        std::chrono::milliseconds requestTimeout{20000};
+    };
+
+    explicit HostedBackend(Options options);
+    ~HostedBackend() override;
+
+    /// Why requests cannot go out (a refused address); empty when they can.
+    const std::string& Problem() const { return problem_; }
+
+    void LoginWithAndroidDeviceID(const std::string& deviceId, bool createAccount,
+                                  std::function<void(const LoginResult&)> onSuccess,
+                                  BackendErrorHandler onError) override;
+    void GetUserData(std::function<void(const UserData&)> onSuccess, BackendErrorHandler onError) override;
+    void GetAccountInfo(std::function<void(const AccountInfo&)> onSuccess, BackendErrorHandler onError) override;
+    void UpdateUserData(UserDataUpdate data, std::function<void()> onSuccess, BackendErrorHandler onError) override;
+    const std::string& TitleId() const override { return options_.titleId; }
+    void Update() override;
+    void Shutdown(std::chrono::milliseconds drain) override;
+
+private:
+    // One request: `body` builds the JSON text when it is sent; `accept` reads the answer's `data` text and returns
+    // the callback to post, or throws a BackendError.
+    struct Pending {
+        std::string name;
+        Service failure;
+        bool needsLogin = true;
+        std::function<std::string()> body;
+        std::function<std::function<void()>(const std::string& data)> accept;
+        BackendErrorHandler onError;
+    };
+
+    void Enqueue(Pending p);
+    void SendNext();
+    void Finish(Pending& p, int status, const std::string& body, const std::string& transportError);
+
+    Options options_;
+    std::string problem_;
+    std::deque<Pending> queue_;
+    bool inFlight_ = false;
+    int transfer_ = 0;
+    std::string ticket_;  // the session ticket; never logged
+    std::shared_ptr<bool> alive_;
+};
+
+}  // namespace platform::services
