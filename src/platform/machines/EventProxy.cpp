@@ -1,0 +1,12 @@
+#include "platform/machines/EventProxy.h"
+
+namespace platform {
+
+void EventProxy::SendConfigured() {
+    const std::vector<Ref<StateMachine>> targets = machines;  // a receiver may rewire the proxy
+    for (const Ref<StateMachine>& ref : targets) {
+        if (StateMachine* m = ref.TryGet()) m->Send(eventName);
+    }
+}
+
+}  // namespace platform

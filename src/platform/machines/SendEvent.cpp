@@ -1,0 +1,20 @@
+#include "platform/machines/SendEvent.h"
+
+#include "platform/machines/StateMachine.h"
+
+namespace platform {
+
+void SendEvent::OnEnter() {
+    Finish();
+    switch (to) {
+        case To::Self: Send(event); break;
+        case To::All: StateMachine::Broadcast(event); break;
+        case To::Object: {
+            const Ref<platform::Object> target = object.IsNone() ? Ref<platform::Object>(Owner()) : Get(object);
+            if (platform::Object* o = target.TryGet()) StateMachine::SendTo(*o, machine, event);
+            break;
+        }
+    }
+}
+
+}  // namespace platform
