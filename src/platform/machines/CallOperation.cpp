@@ -17,8 +17,7 @@ void CallOperation::Invoke() {
     std::vector<MachineValue> values;
     values.reserve(arguments.size());
     for (const Param<MachineValue>& a : arguments) values.push_back(Get(a));
-    Object& object = target.IsNone() ? Owner() : *Get(target);
-    MachineValue out = Operations::Call(object, component, operation, values);
+    MachineValue out = Operations::Call(*OwnerOr(target), component, operation, values);
     if (!result.IsNone()) Set(result, std::move(out));
 }
 

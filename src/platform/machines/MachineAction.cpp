@@ -18,6 +18,10 @@ Object& MachineAction::Owner() const {
     return machine_->Owner();
 }
 
+Ref<Object> MachineAction::OwnerOr(const Param<Ref<Object>>& object) const {
+    return object.IsNone() ? Ref<Object>(Owner()) : Get(object);
+}
+
 Variables& MachineAction::Vars() const {
     return machine_->Vars();
 }

@@ -58,6 +58,8 @@ public:
     void Set(Param<T>& param, U&& value) const {
         param.Set(Vars(), T(std::forward<U>(value)));
     }
+    /// "The owner or a chosen object": the owner when the parameter is unset, else its object (which may be gone).
+    Ref<Object> OwnerOr(const Param<Ref<Object>>& object) const;
     /// Sends an event to this action's own machine.
     void Send(std::string_view event) const;
 

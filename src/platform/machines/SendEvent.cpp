@@ -10,8 +10,7 @@ void SendEvent::OnEnter() {
         case To::Self: Send(event); break;
         case To::All: StateMachine::Broadcast(event); break;
         case To::Object: {
-            const Ref<platform::Object> target = object.IsNone() ? Ref<platform::Object>(Owner()) : Get(object);
-            if (platform::Object* o = target.TryGet()) StateMachine::SendTo(*o, machine, event);
+            if (platform::Object* o = OwnerOr(object).TryGet()) StateMachine::SendTo(*o, machine, event);
             break;
         }
     }

@@ -113,6 +113,50 @@ TEST_F(MachineData, WaitsCountGameOrRealTimeAndTheTimeScaleActionSetsTheScale) {
     EXPECT_EQ(m->ActiveStateName(), "Done");
 }
 
+/// A game-style action: the direction from the owner (or a chosen object) to another, kept in a variable; it does
+/// not finish while either object is missing.
+class Direction : public MachineAction {
+public:
+    Param<Ref<Object>> from;
+    Param<Ref<Object>> to;
+    Param<glm::vec3> store;
+    static inline int prepared = 0;
+
+    void OnPrepare() override { ++prepared; }
+    void OnEnter() override {
+        const Ref<Object> a = OwnerOr(from), b = Get(to);
+        if (!a || !b) return;
+        Set(store, b->Position() - a->Position());
+        Finish();
+    }
+};
+
+TEST_F(MachineData, ACustomActionIsPreparedOnceAndWorksThroughItsOwnerAndVariables) {
+    auto m = MakeMachine("Hero");
+    m->Owner().SetPosition({1, 0, 0});
+    auto target = Object::Create("Target");
+    target->SetPosition({1, 0, 5});
+    m->Vars().Declare<Ref<Object>>("Target");
+    m->Vars().Declare<glm::vec3>("Direction");
+    auto& aim = m->State("Aim").Do<Direction>();
+    aim.to = Var("Target");
+    aim.store = Var("Direction");
+    m->State("Aim").OnFinished("Aimed").On("Retry", "Aim");
+    m->State("Aimed").Do<Direction>();  // prepared too, though never entered
+    Frame();
+    EXPECT_EQ(Direction::prepared, 2);
+    EXPECT_EQ(m->ActiveStateName(), "Aim") << "no target yet: the action holds its state";
+
+    m->Vars().Set("Target", target);
+    m->Send("Retry");
+    EXPECT_EQ(m->ActiveStateName(), "Aimed");
+    EXPECT_EQ(m->Vars().Get<glm::vec3>("Direction"), glm::vec3(0, 0, 5));
+    EXPECT_EQ(&aim.Machine(), m.Get());
+    EXPECT_EQ(&aim.GetState(), m->FindState("Aim"));
+    m->State("Later").Do<Direction>();
+    EXPECT_EQ(Direction::prepared, 3) << "an action added after the start is prepared as it is added";
+}
+
 class Health : public Component {
 public:
     float health = 100;
