@@ -16,7 +16,8 @@ public:
     std::string eventName;
     std::vector<Ref<StateMachine>> machines;
 
-    /// Sends `eventName` to each configured machine that still exists, in order.
+    /// Sends `eventName` to each configured machine that still exists, in order, each with the event data as it was
+    /// when the call began.
     void SendConfigured();
 };
 

@@ -154,8 +154,12 @@ void StateMachine::Drain() {
 }
 
 void StateMachine::Send(std::string_view event) {
+    Send(event, EventData::Current());
+}
+
+void StateMachine::Send(std::string_view event, const EventData& data) {
     if (!TakesEvents() || haltedFrame_ == Time::FrameCount()) return;
-    queue_.push_back({std::string(event), EventData::Current(), 0});
+    queue_.push_back({std::string(event), data, 0});
     if (!processing_) Run([] {});
 }
 
@@ -345,8 +349,9 @@ void StateMachine::Broadcast(std::string_view event) {
     for (StateMachine* m : registry()) {
         if (m->TakesEvents()) receivers.emplace_back(m);
     }
+    const EventData data = EventData::Current();
     for (const Ref<StateMachine>& ref : receivers) {
-        if (StateMachine* m = ref.TryGet()) m->Send(event);
+        if (StateMachine* m = ref.TryGet()) m->Send(event, data);
     }
 }
 

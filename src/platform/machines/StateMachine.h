@@ -78,13 +78,16 @@ public:
     std::string_view ActiveStateName() const;
     /// Handles `event` now, or queues it while the machine is busy; ignored by a machine that takes no events.
     void Send(std::string_view event);
+    /// The same, with `data` in place of what the shared slot holds now.
+    void Send(std::string_view event, const EventData& data);
     /// Whether the machine takes events now.
     bool TakesEvents() const;
 
     /// The machine with this name on the object (any machine for an empty name); empty when there is none.
     static Ref<StateMachine> Find(const Object& object, std::string_view name);
     /// Sends `event` to the machines called `machine` on the object (every machine for an empty name), and on the
-    /// active objects below it when `includeChildren`.
+    /// active objects below it when `includeChildren`. Like Broadcast, every receiver gets the event data as it was
+    /// when the call began, whatever an earlier receiver put in the slot.
     static void SendTo(const Object& object, std::string_view machine, std::string_view event,
                        bool includeChildren = false);
     /// Sends `event` to every machine of the loaded scenes that takes events when the broadcast begins, in the order

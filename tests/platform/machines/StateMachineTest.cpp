@@ -122,6 +122,22 @@ TEST_F(Machine, EventsSentWhileBusyWaitInOrderEachWithTheDataItWasSentWith) {
     EXPECT_EQ(EventData::Current().floatValue, 12.5f) << "nothing clears the slot";
 }
 
+TEST_F(Machine, EveryReceiverOfABroadcastGetsTheDataItWasSentWith) {
+    std::vector<std::string> seen;
+    for (const char* name : {"First", "Second"}) {
+        auto m = MakeMachine(name);
+        m->State("Idle").On("Damage", "Hurt");
+        m->State("Hurt").Do<Probe>(name, -1, [&seen](Probe&) {
+            seen.push_back(EventData::Current().text);
+            EventData::Current().text = "changed by a receiver";
+        });
+    }
+    Frame();
+    EventData::Current().text = "sent";
+    StateMachine::Broadcast("Damage");
+    EXPECT_EQ(seen, (std::vector<std::string>{"sent", "sent"}));
+}
+
 TEST_F(Machine, MachinesSendingToEachOtherAreHandledAtOnceAndBackSendsWait) {
     auto a = MakeMachine("A", "A");
     auto b = MakeMachine("B", "B");
