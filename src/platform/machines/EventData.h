@@ -1,9 +1,9 @@
 #pragma once
 // The shared event data: one global slot that a sender fills before sending an event and that the receiving
 // machine's actions read. Each event carries a copy of the slot as it was when the event was sent (for a broadcast,
-// when the broadcast began, whatever a receiver puts in the slot meanwhile); while a machine
-// handles the event the slot holds that copy again, so an event that waited in a queue still brings its own data.
-// Nothing clears the slot: a value stays until someone sets it again.
+// when the broadcast began, whatever a receiver puts in the slot meanwhile); while a machine handles the event the
+// slot holds that copy again, so an event that waited in a queue still brings its own data. Nothing clears the
+// slot: a value stays until someone sets it again.
 
 #include <string>
 
