@@ -128,7 +128,9 @@ CollisionFlags CharacterController::MoveFor(glm::vec3 motion, float dt) {
     {
         const float probe = fall + snap;
         const Sweep s = SweepCapsule(*this, r, h, pos, pos - glm::vec3(0, probe, 0));
-        if (s.hit && s.normal.y > walkable) {
+        // After rising for a step, the edge of the step holds it too: its contact normal tilts with the rounded
+        // base, so it stays grounded and climbs the rest of the way on the next move.
+        if (s.hit && (s.normal.y > walkable || (raised > 0 && s.normal.y > 0.05f))) {
             pos.y -= std::max(0.0f, s.distance - skin);
             grounded = true;
             flags = flags | CollisionFlags::Below;

@@ -13,6 +13,8 @@
 namespace platform {
 namespace {
 
+constexpr int kSeparationPasses = 4;
+
 struct Agents {
     std::vector<NavAgent*> list;  // enabled agents, in the order they were enabled
     bool systemAdded = false;
@@ -60,6 +62,10 @@ bool NavAgent::Warp(glm::vec3 position) {
     return true;
 }
 
+NavAgent::~NavAgent() {
+    std::erase(agents().list, this);  // freed without OnDisable at shutdown
+}
+
 void NavAgent::OnEnable() {
     Agents& a = agents();
     a.list.push_back(this);
@@ -84,44 +90,22 @@ void NavAgent::StepAll(float dt) {
     std::vector<glm::vec2> at(n);
     for (std::size_t i = 0; i < n; ++i) at[i] = Flat(list[i]->Owner().Position());
 
-    // Keeping apart: each agent of an overlapping pair takes half of the overlap, this frame.
-    std::vector<glm::vec2> apart(n, glm::vec2(0));
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const float reach = list[i]->radius + list[j]->radius;
-            glm::vec2 d = at[i] - at[j];
-            const float dist2 = glm::dot(d, d);
-            if (dist2 >= reach * reach) continue;
-            float dist = std::sqrt(dist2);
-            if (dist < 1e-5f) {
-                // On top of each other: split along a direction that depends only on their order.
-                const float angle = 2.39996323f * float(i * n + j);
-                d = {std::cos(angle), std::sin(angle)};
-                dist = 0;
-            } else {
-                d /= dist;
-            }
-            const float share = 0.5f * (reach - dist);
-            apart[i] += d * share;
-            apart[j] -= d * share;
-        }
-    }
-
+    // Where each agent steers to this frame.
+    std::vector<glm::vec2> to(n);
     for (std::size_t i = 0; i < n; ++i) {
         NavAgent& agent = *list[i];
-        Object& owner = agent.Owner();
 
         // The wanted velocity: toward the destination, braking to arrive, none when stopped or without a path.
         glm::vec2 desired(0);
         float toGo = 0;
         if (agent.hasPath_ && !agent.isStopped) {
-            const glm::vec2 to = Flat(agent.destination_) - at[i];
-            toGo = glm::length(to);
+            const glm::vec2 ahead = Flat(agent.destination_) - at[i];
+            toGo = glm::length(ahead);
             const float beyondStop = toGo - std::max(agent.stoppingDistance, 0.0f);
             if (beyondStop > 1e-4f) {
                 const float accel = std::max(agent.acceleration, 1e-3f);
                 const float braking = std::sqrt(2 * accel * beyondStop);
-                desired = to / toGo * std::min(std::max(agent.speed, 0.0f), braking);
+                desired = ahead / toGo * std::min(std::max(agent.speed, 0.0f), braking);
             }
         }
         glm::vec2 v = Flat(agent.steering_);
@@ -138,8 +122,39 @@ void NavAgent::StepAll(float dt) {
             if (limit <= 1e-4f) v = glm::vec2(0);
         }
         agent.steering_ = glm::vec3(v.x, 0, v.y);
-        step += apart[i];
+        to[i] = at[i] + step;
+    }
 
+    // Keeping apart: overlapping agents push each other out, half each, over a few passes (later passes see the
+    // earlier pushes, so a crowd settles instead of squeezing together).
+    for (int pass = 0; pass < kSeparationPasses; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const float reach = std::max(list[i]->radius, 0.0f) + std::max(list[j]->radius, 0.0f);
+                glm::vec2 d = to[i] - to[j];
+                const float dist2 = glm::dot(d, d);
+                if (dist2 >= reach * reach) continue;
+                float dist = std::sqrt(dist2);
+                if (dist < 1e-5f) {
+                    // On top of each other: split along a direction that depends only on their order.
+                    const float angle = 2.39996323f * float(i * n + j);
+                    d = {std::cos(angle), std::sin(angle)};
+                    dist = 0;
+                } else {
+                    d /= dist;
+                }
+                const glm::vec2 push = d * (0.5f * (reach - dist));
+                to[i] += push;
+                to[j] -= push;
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < n; ++i) {
+        NavAgent& agent = *list[i];
+        Object& owner = agent.Owner();
+        const glm::vec2 step = to[i] - at[i];
+        const glm::vec2 v = Flat(agent.steering_);
         const glm::vec3 before = owner.Position();
         if (auto controller = owner.Get<CharacterController>(); controller && controller->InWorld()) {
             controller->Fall(glm::vec3(step.x, 0, step.y), dt);

@@ -35,6 +35,7 @@ public:
     /// Puts the object at `position` at once, with no velocity and no path. Always succeeds.
     bool Warp(glm::vec3 position);
 
+    ~NavAgent() override;
     void OnEnable() override;
     void OnDisable() override;
 

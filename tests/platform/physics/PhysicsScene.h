@@ -21,7 +21,7 @@ inline void Frame(double seconds = 1.0 / 60) {
 }
 
 /// Runs frames for `seconds` of game time.
-inline void Run(double seconds) {
+inline void RunFor(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Frame();
 }
 
