@@ -70,10 +70,16 @@ CollisionFlags CharacterController::MoveFor(glm::vec3 motion, float dt) {
     CollisionFlags flags = CollisionFlags::None;
     bool grounded = false;
 
-    // Out of whatever the capsule was left sinking into (scenery that moved, a taller capsule).
-    const glm::vec3 push = Depenetrate(*this, r, h, pos);
-    pos += push;
-    if (push.y > 1e-4f) grounded = true;
+    // Out of whatever the capsule was left sinking into: scenery that moved, a taller capsule, a teleport.
+    const ColliderGeometry shape = Geometry();
+    const bool unchanged = restedRevision_ == SceneryRevision() && restedAt_ == start &&
+                           restedAs_.radius == shape.radius && restedAs_.height == shape.height &&
+                           restedAs_.center == shape.center;
+    if (!unchanged) {
+        const glm::vec3 push = Depenetrate(*this, r, h, pos);
+        pos += push;
+        if (push.y > 1e-4f) grounded = true;
+    }
 
     // Swept moves that stop `skin` short of what they meet; returns how far it went.
     auto sweep = [&](glm::vec3 delta, Sweep* hit) {
@@ -144,6 +150,9 @@ CollisionFlags CharacterController::MoveFor(glm::vec3 motion, float dt) {
 
     owner.SetPosition(pos - center);
     Sync(*this);
+    restedAt_ = owner.Position();
+    restedAs_ = shape;
+    restedRevision_ = SceneryRevision();
     grounded_ = grounded;
     flags_ = flags;
     velocity_ = dt > 0 ? (owner.Position() - start) / dt : glm::vec3(0);

@@ -5,6 +5,8 @@
 // and keep apart by steering (NavAgent). To everything else it is a capsule collider: queries find it and triggers
 // see it. The capsule ignores the object's rotation and scale; its fields may change at any time, height included.
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/physics/Collider.h"
@@ -44,6 +46,11 @@ private:
     CollisionFlags MoveFor(glm::vec3 motion, float dt);
     /// Horizontal displacement plus falling under gravity, over `dt` seconds.
     CollisionFlags Fall(glm::vec3 horizontal, float dt);
+
+    // Where the last move left it, to skip the penetration check when nothing has changed since.
+    glm::vec3 restedAt_{0};
+    ColliderGeometry restedAs_;
+    std::uint64_t restedRevision_ = 0;
 
     bool grounded_ = false;
     glm::vec3 velocity_{0};

@@ -56,6 +56,7 @@ struct World {
     std::map<PairKey, Pair> pairs;
     std::uint64_t nextId = 1;
     std::uint32_t characterEpoch = 1;
+    std::uint64_t sceneryRevision = 1;
     glm::vec3 gravity{0, -9.81f, 0};
     bool systemAdded = false;
 };
@@ -293,7 +294,6 @@ void Step() {
         }
     };
     std::vector<PairKey> current;
-    std::map<std::uint64_t, Collider*> byId;
     for (Collider* c : w.members) {
         if (!c->isTrigger || c->Owner().IsDoomed()) continue;
         Callback cb;
@@ -302,16 +302,21 @@ void Step() {
         cb.query = object;
         cb.self = c;
         cb.out = &current;
-        const std::size_t before = current.size();
         w.world.contactTest(object, cb);
-        if (current.size() > before) byId[c->Id()] = c;
     }
     std::sort(current.begin(), current.end());
     current.erase(std::unique(current.begin(), current.end()), current.end());
+    // The colliders of new pairs, found by id.
+    std::vector<Collider*> byId;
     if (!current.empty()) {
-        // The other side of each pair, found by id.
-        for (Collider* c : w.members) byId.emplace(c->Id(), c);
+        byId = w.members;
+        std::sort(byId.begin(), byId.end(), [](Collider* x, Collider* y) { return x->Id() < y->Id(); });
     }
+    auto find = [&](std::uint64_t id) {
+        auto at =
+            std::lower_bound(byId.begin(), byId.end(), id, [](Collider* c, std::uint64_t v) { return c->Id() < v; });
+        return Ref<Collider>(*at);
+    };
 
     struct Event {
         Contact kind;
@@ -323,7 +328,7 @@ void Step() {
     std::size_t i = 0;
     while (it != w.pairs.end() || i < current.size()) {
         if (i < current.size() && (it == w.pairs.end() || current[i] < it->first)) {
-            Pair pair{byId.at(current[i].a), byId.at(current[i].b)};
+            Pair pair{find(current[i].a), find(current[i].b)};
             events.push_back({Contact::Enter, current[i], pair});
             w.pairs.emplace_hint(it, current[i], pair);
             ++i;
@@ -388,6 +393,7 @@ void Join(Collider& c) {
     Sync(c);
     body->index = static_cast<int>(w.members.size());
     w.members.push_back(&c);
+    ++w.sceneryRevision;
     w.world.addCollisionObject(&body->object);
 }
 
@@ -401,6 +407,7 @@ void Leave(Collider& c, bool hooks) {
     PhysicsAccess::Body(*last)->index = body->index;
     w.members.pop_back();
     body->index = -1;
+    ++w.sceneryRevision;
 
     std::vector<Pair> ended;
     for (auto it = w.pairs.begin(); it != w.pairs.end();) {
@@ -447,7 +454,10 @@ void Sync(Collider& c) {
         body->position = position;
         body->rotation = rotation;
         body->object.setWorldTransform(btTransform(Bt(rotation), Bt(position)));
-        if (body->index >= 0) world().world.updateSingleAabb(&body->object);
+        if (body->index >= 0) {
+            world().world.updateSingleAabb(&body->object);
+            if (IsScenery(c)) ++world().sceneryRevision;
+        }
     }
 }
 
@@ -459,6 +469,11 @@ void SyncScenery() {
 
 void CharactersChanged() {
     ++world().characterEpoch;
+    ++world().sceneryRevision;
+}
+
+std::uint64_t SceneryRevision() {
+    return world().sceneryRevision;
 }
 
 Sweep SweepCapsule(const Collider& self, float radius, float height, glm::vec3 from, glm::vec3 to) {

@@ -33,6 +33,8 @@ void Sync(Collider& c);
 void SyncScenery();
 /// Characters (controllers, agents) came or went: which colliders count as scenery is worked out again.
 void CharactersChanged();
+/// Changes whenever scenery may have changed: a collider came, went, moved or changed its shape.
+std::uint64_t SceneryRevision();
 
 struct Sweep {
     bool hit = false;

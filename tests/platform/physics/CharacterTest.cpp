@@ -101,6 +101,14 @@ TEST_F(PhysicsCharacters, AControllerWalksUpStepsButNotUpWallsAndPassesLowGapsOn
     For(1, [&] { hero->SimpleMove({-2, 0, 0}); });
     EXPECT_LT(body.Position().x, -3.5f);
     EXPECT_TRUE(hero->IsGrounded());
+
+    // Scenery that moves into it pushes it out, the shortest way, on its next move.
+    body.SetPosition({-8, 0, 5});
+    For(0.1, [&] { hero->SimpleMove({}); });
+    AddBox("Crate", {-8.3f, 0.5f, 5}, glm::vec3(1));  // x -8.8..-7.8, round the capsule's axis
+    For(0.1, [&] { hero->SimpleMove({}); });
+    EXPECT_NEAR(body.Position().x, -7.8f + hero->radius, 0.05f);
+    EXPECT_NEAR(body.Position().y, 0, 0.03f);
 }
 
 TEST_F(PhysicsCharacters, CharactersPassThroughOneAnotherButTriggersAndQueriesSeeThem) {
