@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for physics tests: objects with one collider each, a frame, and a fixture that resets the engine.
+// Shared pieces of the physics tests: objects with one collider each, frames, and a fixture that resets the engine.
 
 #include <string>
 
