@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/MainQueue.h"

@@ -16,8 +16,14 @@ void Report(std::string_view where, std::string_view what) {
     Log::Error(text, where);
 }
 
-int Count() { return static_cast<int>(texts().size()); }
-const std::vector<std::string>& Texts() { return texts(); }
-void Reset() { texts().clear(); }
+int Count() {
+    return static_cast<int>(texts().size());
+}
+const std::vector<std::string>& Texts() {
+    return texts();
+}
+void Reset() {
+    texts().clear();
+}
 
 }  // namespace platform::Errors

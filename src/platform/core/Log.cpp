@@ -67,9 +67,15 @@ void Write(LogLevel level, std::string_view text, std::string_view context) {
     }
 }
 
-void SetEnabled(bool enabled) { state().enabled = enabled; }
-bool Enabled() { return state().enabled; }
-void SetEcho(bool echo) { state().echo = echo; }
+void SetEnabled(bool enabled) {
+    state().enabled = enabled;
+}
+bool Enabled() {
+    return state().enabled;
+}
+void SetEcho(bool echo) {
+    state().echo = echo;
+}
 
 void OpenFile(const std::string& path, std::uintmax_t maxBytes) {
     State& s = state();
@@ -82,7 +88,9 @@ void OpenFile(const std::string& path, std::uintmax_t maxBytes) {
     s.file.open(path, std::ios::out | std::ios::app);
 }
 
-void CloseFile() { state().file.close(); }
+void CloseFile() {
+    state().file.close();
+}
 
 int AddListener(Listener listener) {
     State& s = state();
@@ -91,6 +99,8 @@ int AddListener(Listener listener) {
     return id;
 }
 
-void RemoveListener(int id) { state().listeners.erase(id); }
+void RemoveListener(int id) {
+    state().listeners.erase(id);
+}
 
 }  // namespace platform::Log

@@ -21,9 +21,15 @@ struct LogLine {
 namespace Log {
 
 void Write(LogLevel level, std::string_view text, std::string_view context = {});
-inline void Info(std::string_view text, std::string_view context = {}) { Write(LogLevel::Info, text, context); }
-inline void Warning(std::string_view text, std::string_view context = {}) { Write(LogLevel::Warning, text, context); }
-inline void Error(std::string_view text, std::string_view context = {}) { Write(LogLevel::Error, text, context); }
+inline void Info(std::string_view text, std::string_view context = {}) {
+    Write(LogLevel::Info, text, context);
+}
+inline void Warning(std::string_view text, std::string_view context = {}) {
+    Write(LogLevel::Warning, text, context);
+}
+inline void Error(std::string_view text, std::string_view context = {}) {
+    Write(LogLevel::Error, text, context);
+}
 
 /// Turns the whole log on or off; off drops lines before they reach any listener.
 void SetEnabled(bool enabled);
