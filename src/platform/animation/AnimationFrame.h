@@ -34,8 +34,10 @@ public:
             holes_ = true;
             return;
         }
-        items_[i] = items_.back();
-        if (items_[i]) items_[i]->listIndex = i;
+        if (static_cast<std::size_t>(i) + 1 != items_.size()) {
+            items_[i] = items_.back();
+            items_[i]->listIndex = i;
+        }
         items_.pop_back();
     }
     template <class F>
