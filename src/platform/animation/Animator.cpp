@@ -135,6 +135,7 @@ void Animator::WarnOnce(const std::string& text) {
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, bool anyBoolean) {
+    if (!initialized_) Reset();  // an animator that was never enabled still answers
     const int i = controller_ ? controller_->ParameterIndex(name) : -1;
     if (i < 0) {
         WarnOnce("no parameter named '" + std::string(name) + "'");
@@ -220,6 +221,7 @@ bool Animator::HasParameter(std::string_view name) const {
 // ---- states ----
 
 void Animator::Play(std::string_view state, float normalizedTime) {
+    if (!initialized_) Reset();
     const int i = controller_ ? controller_->StateIndex(state) : -1;
     if (i < 0) {
         WarnOnce("no state named '" + std::string(state) + "'");
@@ -264,22 +266,25 @@ float Animator::SampleTime(const Playing& p) const {
     return t < 0 ? t + length : t;
 }
 
-const detail::ClipBinding* Animator::BindingFor(int state) {
-    const AnimatorState& s = controller_->states[state];
-    if (!s.clip) return nullptr;
-    auto& slot = bindings_[state];
+const detail::ClipBinding* Animator::Bind(Playing& p) {
+    if (p.bound) return p.binding;
+    p.bound = true;
+    const AnimatorState& s = controller_->states[p.state];
+    if (!s.clip) return p.binding = nullptr;
+    auto& slot = bindings_[p.state];
     if (!slot) {
         slot = std::make_unique<detail::ClipBinding>(*s.clip, Owner(),
                                                      [this](const std::string& text) { WarnOnce(text); });
     }
-    return slot.get();
+    return p.binding = slot.get();
 }
 
 void Animator::Enter(Playing& p, int state, float normalizedTime) {
     p.state = state;
     p.time = p.prevTime = normalizedTime * Length(state);
     p.fresh = true;
-    p.binding = BindingFor(state);
+    p.bound = false;
+    p.binding = nullptr;
 }
 
 void Animator::Advance(Playing& p, float delta) {
@@ -293,6 +298,8 @@ void Animator::Step(float dt) {
     if (!controller_ || current_.state < 0) return;
     const ControllerPtr keep = controller_;  // an event may swap the controller; its clips must outlive the walk
     const std::uint64_t generation = generation_;
+    Bind(current_);
+    if (fading_) Bind(next_);
     const float delta = dt * speed;
     Advance(current_, delta);
     if (fading_) {
@@ -405,7 +412,8 @@ void Animator::StartTransition(const Transition& t) {
     fadeDuration_ = t.source->duration;
     fadeFrom_.clear();
     fadeSnapshot_.clear();
-    if (!next_.binding) return;
+    Bind(current_);
+    if (!Bind(next_)) return;
     const auto& channels = next_.binding->Channels();
     for (std::size_t i = 0; i < channels.size(); ++i) {
         fadeFrom_.push_back(current_.binding ? current_.binding->Find(channels[i]) : -1);
@@ -415,7 +423,7 @@ void Animator::StartTransition(const Transition& t) {
 
 void Animator::ApplyPose() {
     if (!fading_) {
-        if (!current_.binding) return;
+        if (!Bind(current_)) return;
         current_.binding->Sample(SampleTime(current_), scratchTo_);
         current_.binding->Apply(scratchTo_);
         return;

@@ -12,7 +12,8 @@
 //
 // Parameters and states are addressed by name; an unknown name (or a parameter of another type) logs a warning once
 // per animator and name and does nothing. Enabling the animator (also activating its object) starts it afresh in
-// the default state with default parameters, unless `keepStateOnDisable`.
+// the default state with default parameters, unless `keepStateOnDisable`; what was set on it while it was never
+// enabled is dropped then too.
 
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,8 @@ private:
         float time = 0;
         float prevTime = 0;
         bool fresh = true;  // events at the start time are still due
-        const detail::ClipBinding* binding = nullptr;
+        bool bound = false;
+        const detail::ClipBinding* binding = nullptr;  // made on first use, so children added late are found
     };
     struct Transition {
         int from = -1;  // -1: any state
@@ -114,7 +116,7 @@ private:
     void ApplyPose();
     float Length(int state) const;
     float SampleTime(const Playing& p) const;
-    const detail::ClipBinding* BindingFor(int state);
+    const detail::ClipBinding* Bind(Playing& p);
     int Parameter(std::string_view name, AnimatorParameterType type, bool anyBoolean = false);
     void WarnOnce(const std::string& text);
 

@@ -56,6 +56,8 @@ void ClipBinding::Sample(float time, std::vector<float>& values) const {
 }
 
 void ClipBinding::Apply(const std::vector<float>& values) const {
+    // Activation runs hooks at once, and those may change the animator: flags go last, after the walk.
+    std::vector<std::pair<Ref<Object>, bool>> flags;
     std::size_t i = 0;
     while (i < channels_.size()) {
         Object* o = channels_[i].target.TryGet();
@@ -92,9 +94,11 @@ void ClipBinding::Apply(const std::vector<float>& values) const {
         if (position) o->SetLocalPosition(p);
         if (rotation) o->SetLocalEulerAngles(r);
         if (scale) o->SetLocalScale(s);
-        // Last, since activation runs hooks at once.
-        if (active >= 0 && o->ActiveSelf() != (active == 1)) o->SetActive(active == 1);
+        if (active >= 0 && o->ActiveSelf() != (active == 1)) flags.emplace_back(o, active == 1);
         i = end;
+    }
+    for (const auto& [target, on] : flags) {
+        if (Object* o = target.TryGet()) o->SetActive(on);
     }
 }
 

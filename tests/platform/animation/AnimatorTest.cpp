@@ -203,6 +203,7 @@ TEST_F(AnimatorTest, EventsFireOnceForEveryCrossingInTimeOrderAcrossBigStepsAndL
     loop->AddEvent(0, [&](Object&) { fired.push_back("start"); });
     loop->AddEvent(0.75f, [&](Object&) { fired.push_back("b"); });
     loop->AddEvent(0.25f, "Hit");
+    loop->AddEvent(0.5f, [&](Object&) { fired.push_back("half"); });  // on the first frame's end: not again after
     loop->AddEvent(1, [&](Object&) { fired.push_back("end"); });
     auto once = std::make_shared<AnimationClip>("Once", false);
     once->length = 1;
@@ -217,12 +218,12 @@ TEST_F(AnimatorTest, EventsFireOnceForEveryCrossingInTimeOrderAcrossBigStepsAndL
     auto a = o->Add<Animator>(c);
     a->speed = 10;
     Frame(0.25);  // 0 to 2.5 s of the clip
-    EXPECT_EQ(fired,
-              (std::vector<std::string>{"start", "hit", "b", "end", "start", "hit", "b", "end", "start", "hit"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"start", "hit", "half", "b", "end", "start", "hit", "half", "b", "end",
+                                               "start", "hit", "half"}));
     fired.clear();
     Frame(0.25);  // past 2.5 to 5
-    EXPECT_EQ(fired,
-              (std::vector<std::string>{"b", "end", "start", "hit", "b", "end", "start", "hit", "b", "end", "start"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"b", "end", "start", "hit", "half", "b", "end", "start", "hit", "half",
+                                               "b", "end", "start"}));
 
     fired.clear();
     a->speed = 1;
@@ -360,6 +361,26 @@ TEST_F(AnimatorTest, ReenablingStartsAfreshUnlessKeptAndDisabledAnimatorsDoNotRu
     EXPECT_EQ(a->NormalizedTime(), t);
     a->SetEnabled(true);
     EXPECT_TRUE(a->IsInState("Run"));
+
+    auto sleeper = Object::Create("Sleeper");
+    sleeper->SetActive(false);
+    auto s = sleeper->Add<Animator>(Fighter());
+    s->SetBool("Running", true);
+    EXPECT_TRUE(s->GetBool("Running")) << "an animator that never ran still keeps its parameters";
+    s->Play("Attack");
+    EXPECT_TRUE(s->IsInState("Attack"));
+}
+
+TEST_F(AnimatorTest, TracksFindChildrenAddedAfterTheAnimator) {
+    auto clip = std::make_shared<AnimationClip>("Wave", true);
+    clip->AddTrack("Hand", AnimatedProperty::PositionY, Curve::Constant(3));
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Wave", clip);
+    auto o = Object::Create("Waver");
+    o->Add<Animator>(c);
+    auto hand = Object::Create("Hand", o);
+    Engine::Frame(1.0 / 60);
+    EXPECT_EQ(hand->LocalPosition().y, 3);
 }
 
 }  // namespace
