@@ -278,12 +278,14 @@ Tween LocalRotate(Ref<Object> target, glm::vec3 eulerTo, float duration) {
 
 Tween LocalRotateBy(Ref<Object> target, glm::vec3 eulerBy, float duration) {
     auto done = std::make_shared<float>(0.0f);  // of the whole turn so far
-    return MakeTween(target, duration, {}, [target, eulerBy, done](float e, int turns) {
+    Tween t = MakeTween(target, duration, {}, [target, eulerBy, done](float e, int turns) {
         const float now = static_cast<float>(turns) + e;
         const float step = now - *done;
         *done = now;
         target->SetLocalRotation(target->LocalRotation() * FromEuler(eulerBy * step));
     });
+    t.SetEase(Ease::Linear);
+    return t;
 }
 
 Tween ShakeRotation(Ref<Object> target, float duration, glm::vec3 strength, float vibrato) {

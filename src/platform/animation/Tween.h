@@ -4,7 +4,8 @@
 // running while the target is hidden, and when the target is gone it just ends, without its callback or an error.
 // A tween waits out its delay, then starts (reading its start value, for the forms that take a getter), plays its
 // loops (restarting or ping-ponging), and on its last step sets its end value and calls its completion callback.
-// Colours are glm::vec4 (r, g, b, a).
+// Tweens ease out (Ease::OutQuad) unless told otherwise; additive turns and shakes are linear. Colours are
+// glm::vec4 (r, g, b, a).
 //
 //   Tweens::LocalMoveY(icon, 40, 0.3f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete([] { ... });
 //   Tweens::Cancel(icon);
@@ -99,14 +100,14 @@ Tween Scale(Ref<Object> target, glm::vec3 to, float duration);
 Tween Scale(Ref<Object> target, float to, float duration);
 /// Turns the local rotation to Euler angles (degrees) along the shortest way.
 Tween LocalRotate(Ref<Object> target, glm::vec3 eulerTo, float duration);
-/// Turns the local rotation further by Euler angles (degrees), additively, so it may go round more than once and
-/// adds to other changes; with restarting loops it keeps turning.
+/// Turns the local rotation further by Euler angles (degrees), additively and at an even pace, so it may go round
+/// more than once and adds to other changes; with restarting loops it keeps turning.
 Tween LocalRotateBy(Ref<Object> target, glm::vec3 eulerBy, float duration);
 /// Shakes the local rotation by up to `strength` degrees per axis, `vibrato` times a second, fading out, and
 /// puts it back exactly at the end.
 Tween ShakeRotation(Ref<Object> target, float duration, glm::vec3 strength, float vibrato = 10);
 
-/// Ends every tween of `target` (with `complete`, each first jumps to its end and calls back). Returns how many.
+/// Ends every tween made with `target` (with `complete`, each first jumps to its end and calls back). Returns how many.
 int Cancel(Ref<Tracked> target, bool complete = false);
 /// Tweens still running.
 int ActiveCount();
