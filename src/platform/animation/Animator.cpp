@@ -107,7 +107,10 @@ void Animator::Reset() {
             t.source = &source;
             t.from = source.from.empty() ? -1 : c.StateIndex(source.from);
             t.to = c.StateIndex(source.to);
-            if (!source.from.empty() && t.from < 0) continue;  // never taken; the state list says why
+            if (!source.from.empty() && t.from < 0) {
+                WarnOnce("controller '" + c.name + "' has a transition from the unknown state '" + source.from + "'");
+                continue;
+            }
             if (t.to < 0) {
                 WarnOnce("controller '" + c.name + "' has a transition to the unknown state '" + source.to + "'");
                 continue;

@@ -27,6 +27,8 @@ void detail::UpdateParticleSystems() {
             p.Step(p.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
         } catch (const std::exception& e) {
             Errors::Report(p.Owner().Path() + " (ParticleSystem)", e.what());
+        } catch (...) {
+            Errors::Report(p.Owner().Path() + " (ParticleSystem)", "unknown exception");
         }
     });
 }

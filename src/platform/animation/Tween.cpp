@@ -48,15 +48,38 @@ float Eased(const TweenState& s, float t) {
     return s.curve ? s.curve->Evaluate(t) : ApplyEase(s.ease, t);
 }
 
-// Calls the setter; false when it threw (the error is reported and the tween ends).
+// Runs one of the tween's callables; an exception is reported with the target's path and ends the tween.
+template <class F>
+bool Run(TweenState& s, const char* what, F&& f) {
+    auto report = [&](const char* text) {
+        std::string where = "tween";
+        if (Tracked* t = s.target.TryGet()) {
+            if (auto* o = dynamic_cast<Object*>(t)) where = o->Path() + " (" + what + ")";
+            if (auto* c = dynamic_cast<Component*>(t)) where = c->Owner().Path() + " (" + what + ")";
+        }
+        Errors::Report(where, text);
+        s.done = true;
+    };
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report("unknown exception");
+    }
+    return false;
+}
+
+// Calls the setter; false when it threw.
 bool Apply(TweenState& s, float t, int loop) {
     if (!s.apply) return true;
-    return Guard("tween", [&] { s.apply(Eased(s, t), loop); });
+    return Run(s, "tween", [&] { s.apply(Eased(s, t), loop); });
 }
 
 void Start(TweenState& s) {
     s.started = true;
-    if (s.start) Guard("tween start", s.start);
+    if (s.start) Run(s, "tween start", s.start);
 }
 
 // Ends a tween at its end value, then calls back (unless its target is gone).
@@ -71,7 +94,7 @@ void Finish(TweenState& s) {
     if (!Apply(s, pingPong && last % 2 == 1 ? 0.0f : 1.0f, pingPong ? 0 : last)) return;
     if (s.complete) {
         auto callback = std::move(s.complete);
-        Guard("tween completion", callback);
+        Run(s, "tween completion", callback);
     }
 }
 
@@ -102,7 +125,7 @@ void Step(TweenState& s) {
     float t = cycles - static_cast<float>(loop);
     const bool pingPong = s.loopType == LoopType::PingPong;
     if (pingPong && loop % 2 == 1) t = 1 - t;
-    if (!Apply(s, t, pingPong ? 0 : loop)) s.done = true;
+    Apply(s, t, pingPong ? 0 : loop);
 }
 
 glm::quat FromEuler(glm::vec3 degrees) {

@@ -143,6 +143,20 @@ TEST_F(AnimationTween, ATweenWhoseTargetIsGoneJustEnds) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(AnimationTween, AThrowingSetterIsReportedOnceWithItsTargetAndEndsOnlyItsTween) {
+    auto o = Object::Create("Broken");
+    float fine = 0;
+    Tween bad = Tweens::To(o, 0.0f, 1.0f, 1, [](float) { throw std::runtime_error("bad setter"); });
+    Tweens::To(o, 0.0f, 1.0f, 0.1f, [&](float v) { fine = v; });
+    Frames(10);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_EQ(fine, 1);
+    ASSERT_EQ(Errors::Count(), 1);
+    EXPECT_NE(Errors::Texts()[0].find("bad setter"), std::string::npos);
+    EXPECT_NE(Errors::Texts()[0].find("Broken"), std::string::npos);
+    Errors::Reset();
+}
+
 TEST_F(AnimationTween, RotationsTurnAdditivelyAndShakesComeBackToRest) {
     Random::SetSeed(7);
     auto spinner = Object::Create("Spinner");
