@@ -117,7 +117,7 @@ std::string_view StateMachine::ActiveStateName() const {
 }
 
 bool StateMachine::TakesEvents() const {
-    return IsActiveAndEnabled() && !destroyed_ && !Owner().IsDoomed();
+    return IsActiveAndEnabled() && !destroyed_ && !IsDoomed();
 }
 
 template <class F>

@@ -12,7 +12,7 @@ Collider::~Collider() {
 }
 
 bool Collider::InWorld() const {
-    return detail::PhysicsWorld::Contains(*this) && !Owner().IsDoomed();
+    return detail::PhysicsWorld::Contains(*this) && !IsDoomed();
 }
 
 void Collider::OnEnable() {

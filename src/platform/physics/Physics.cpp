@@ -144,7 +144,7 @@ struct Filter {
         if (triggers == QueryTriggers::Ignore && c->isTrigger) return false;
         if (self && &c->Owner() == &self->Owner()) return false;
         if (sceneryOnly && !IsScenery(*c)) return false;
-        return !c->Owner().IsDoomed();
+        return !c->IsDoomed();
     }
 };
 
@@ -230,7 +230,8 @@ std::vector<Ref<Collider>> Overlaps(const btConvexShape& shape, const btTransfor
 
 enum class Contact : std::uint8_t { Enter, Stay, Exit };
 
-/// Whether `c`'s object takes trigger calls: active and not destroyed.
+/// Whether `c`'s object takes trigger calls: active and not destroyed (a collider destroyed alone still speaks
+/// for its object).
 bool Listening(const Ref<Collider>& c) {
     const Collider* s = c.TryGet();
     return s && s->Owner().ActiveInHierarchy() && !s->Owner().IsDoomed();
@@ -295,7 +296,7 @@ void Step() {
     };
     std::vector<PairKey> current;
     for (Collider* c : w.members) {
-        if (!c->isTrigger || c->Owner().IsDoomed()) continue;
+        if (!c->isTrigger || c->IsDoomed()) continue;
         Callback cb;
         cb.filter.self = c;
         btCollisionObject* object = &PhysicsAccess::Body(*c)->object;

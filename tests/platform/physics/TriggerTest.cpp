@@ -111,7 +111,7 @@ TEST_F(PhysicsTriggers, LeavingTheWorldInsideEndsThePairOnceAndNothingStaleFollo
         {"zone destroyed", [](auto& t) { Destroy(t.zone->Owner()); }, {"mover.Exit(Zone)"}, nullptr},
         {"mover's collider destroyed",
          [](auto& t) { Destroy(Ref<Component>(t.mover)); },
-         {"zone.Stay(Mover)", "mover.Stay(Zone)", "zone.Exit(Mover)", "mover.Exit(Zone)"},
+         {"zone.Exit(Mover)", "mover.Exit(Zone)"},
          nullptr},
     };
     for (const Case& c : cases) {
