@@ -54,6 +54,7 @@ struct State {
     glm::vec4 area{0, 0, kCanvasSize.x, kCanvasSize.y};
     glm::vec4 viewport{0, 0, kCanvasSize.x, kCanvasSize.y};
     float scale = 1;
+    UiRect safe{0, 0, kCanvasSize.x, kCanvasSize.y};
     Stats stats;
 };
 
@@ -173,6 +174,18 @@ Object* PressTargetOf(Object* from) {
     return nullptr;
 }
 
+/// Runs `fn` inside the error boundary; the place is spelled out only when something is caught.
+template <class F>
+void Guarded(Object& o, const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Errors::Report(o.Path() + " " + what, e.what());
+    } catch (...) {
+        Errors::Report(o.Path() + " " + what, "unknown exception");
+    }
+}
+
 template <class I, class F>
 void Send(Object* target, F&& call) {
     if (!target) return;
@@ -267,7 +280,7 @@ void Layouts(Object& o, bool& any, long& count) {
         auto* l = dynamic_cast<LayoutController*>(c.get());
         if (l && l->Enabled()) {
             bool did = false;
-            Guard(o.Path() + " layout", [&] { did = l->Refresh(); });
+            Guarded(o, "layout", [&] { did = l->Refresh(); });
             if (did) {
                 any = true;
                 ++count;
@@ -315,6 +328,13 @@ glm::vec2 CanvasToPixels(glm::vec2 p) {
     return glm::vec2(s.viewport.x, s.viewport.y) + p * s.scale;
 }
 
+UiRect SafeRect() {
+    return state().safe;
+}
+void SetSafeRect(UiRect rect) {
+    state().safe = rect;
+}
+
 void UpdateLayouts() {
     // A layout may size what an outer one reads; a few rounds settle nested fitters within the frame.
     for (int round = 0; round < 4; ++round) {
@@ -346,7 +366,7 @@ void Draw(glm::ivec2 targetPx) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled()) continue;
             if (ctx.clipped && Empty(Intersect(ctx.clip, g->Rect().WorldRect()))) continue;  // scrolled away
-            Guard(o.Path() + " drawing", [&] { g->Paint(painter); });
+            Guarded(o, "drawing", [&] { g->Paint(painter); });
         }
         return true;
     };

@@ -28,6 +28,11 @@ float Scale();
 glm::vec2 PixelsToCanvas(glm::vec2 px);
 glm::vec2 CanvasToPixels(glm::vec2 canvasPoint);
 
+/// The part of the canvas that no notch or corner covers; the whole canvas unless set (the canvas itself already sits
+/// inside the window's safe area).
+UiRect SafeRect();
+void SetSafeRect(UiRect rect);
+
 /// Runs the layouts whose inputs changed (the engine does this once a frame; call it to settle at once).
 void UpdateLayouts();
 /// Draws every canvas into the bound framebuffer of `targetPx` pixels.

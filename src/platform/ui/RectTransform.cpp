@@ -6,27 +6,33 @@
 namespace platform {
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+    if (v == anchorMin_) return;
     anchorMin_ = v;
     Changed();
 }
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+    if (v == anchorMax_) return;
     anchorMax_ = v;
     Changed();
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Changed();
 }
 void RectTransform::SetPivot(glm::vec2 v) {
+    if (v == pivot_) return;
     pivot_ = v;
     Changed();
 }
 void RectTransform::SetSizeDelta(glm::vec2 v) {
+    if (v == sizeDelta_) return;
     sizeDelta_ = v;
     Changed();
 }
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
     Changed();
 }
@@ -93,6 +99,10 @@ void RectTransform::Stretch(glm::vec4 insets) {
 }
 
 void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+    if (anchorMin_ == anchor && anchorMax_ == anchor && pivot_ == anchor && sizeDelta_ == size &&
+        anchoredPosition_ == position) {
+        return;
+    }
     anchorMin_ = anchorMax_ = pivot_ = anchor;
     sizeDelta_ = size;
     anchoredPosition_ = position;

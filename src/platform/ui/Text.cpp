@@ -38,13 +38,10 @@ char32_t Decode(const std::string& s, std::size_t& i) {
         ++i;
         return kReplacement;
     }
-    if (i + extra >= s.size()) {
-        ++i;
-        return kReplacement;
-    }
+    // A broken sequence is one mark for its lead byte and the continuation bytes that were valid so far.
     for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
+        if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
+            i += k;
             return kReplacement;
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);

@@ -61,6 +61,8 @@ public:
 
     /// Visible characters after parsing tags (sprites count as one), for tests.
     int CharacterCount();
+    /// Bumped by every change that can move a letter.
+    unsigned Version() const { return version_; }
 
 private:
     struct Item {
