@@ -250,9 +250,14 @@ const Glyph& Get(FontStyle style, int pixels, char32_t codePoint, int outline) {
             std::vector<std::uint8_t> px = Pixels(surface);
             g.region = Atlas::Add(surface->w, surface->h, px.data());
             g.size = {float(surface->w), float(surface->h)};
-            // The surface's top is the font's ascent line; an outline widens it on every side.
-            g.offset = {-float(outline), float(TTF_FontAscent(font) + outline)};
+            g.offset = {0, float(TTF_FontAscent(font))};  // the surface's top is the font's ascent line
             SDL_FreeSurface(surface);
+            if (outline > 0) {
+                // An outline widens the glyph on every side: centre it on the plain glyph.
+                const Glyph plain = Get(style, pixels, codePoint, 0);
+                g.offset = plain.offset - glm::vec2(g.size.x - plain.size.x, -(g.size.y - plain.size.y)) * 0.5f;
+                g.advance = plain.advance;
+            }
         }
     } else if (s.emoji && TTF_GlyphIsProvided32(s.emoji, codePoint)) {
         const AtlasRegion& e = Emoji(Utf8(codePoint));
