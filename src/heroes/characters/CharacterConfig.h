@@ -10,7 +10,7 @@
 #include "foundation/Singleton.h"
 #include "heroes/characters/CharacterAbilityConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
-#include "heroes/characters/CharacterTypes.h"
+#include "heroes/CharacterTypes.h"
 #include "heroes/items/UpgradeCost.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Routine.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "heroes/characters/AbilityTypes.h"
-#include "heroes/characters/CharacterTypes.h"
+#include "heroes/CharacterTypes.h"
 #include "heroes/items/ItemClass.h"
-#include "heroes/items/ItemWeaponID.h"
+#include "heroes/items/WeaponID.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Fields.h"
 
@@ -37,7 +37,7 @@ struct CharacterConfigData {
     std::vector<ItemClass> AvailableWeaponClasses;  // the classes the hero may carry as primary weapon
     int UniqueDropTable = 0;
     std::string CharacterProductID;
-    ItemWeaponID DisplayWeaponID = ItemWeaponID::Weapon5;  // the signature weapon, granted at unlock
+    game::WeaponID DisplayWeaponID = game::WeaponID::Weapon5;  // the signature weapon, granted at unlock
     std::string UnlockMethod;
 
     JSON_FIELDS(CharacterConfigData, Name, Description, CharcterType, MaxFatigue, SecondsToCharge, WeaponDescription,

@@ -1,7 +1,7 @@
 #pragma once
 // One equipped flag of an owned item: whether the hero type `Character` wears it.
 
-#include "heroes/characters/CharacterTypes.h"
+#include "heroes/CharacterTypes.h"
 #include "platform/json/Fields.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "heroes/items/ItemSecondaryAbility.h"
 #include "heroes/items/ItemSubType.h"
 #include "heroes/items/ItemType.h"
-#include "heroes/items/ItemWeaponID.h"
+#include "heroes/items/WeaponID.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Fields.h"
 
@@ -26,7 +26,7 @@ struct Item {
     using Class = ItemClass;
     using SecondaryAbility = ItemSecondaryAbility;
     using ConsumableType = ItemConsumableType;
-    using WeaponID = ItemWeaponID;
+    using WeaponID = game::WeaponID;
     using StatTable = std::shared_ptr<platform::OrderedMap<int, float>>;
 
     Type m_Type = Type::Equipment;

@@ -1,7 +1,7 @@
 #pragma once
 // One hero type's level of an owned talent.
 
-#include "heroes/characters/CharacterTypes.h"
+#include "heroes/CharacterTypes.h"
 #include "platform/json/Fields.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
-// The heroes. 0 to 4 are the playable hero types, one definition and one owned record each; `UNDEFINED` stands where
-// a hero type is optional.
+// The hero types; `UNDEFINED` stands where a hero is optional (a mission without a hero).
 
 #include "platform/json/Enum.h"
 
