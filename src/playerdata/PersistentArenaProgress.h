@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "combat/perks/Perks.h"
-#include "heroes/PlayerItem.h"
+#include "heroes/items/PlayerItem.h"
 #include "playerdata/PersistentObject.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "heroes/PlayerCharacter.h"
+#include "heroes/characters/PlayerCharacter.h"
 #include "playerdata/PersistentObject.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "heroes/PlayerItem.h"
+#include "heroes/items/PlayerItem.h"
 #include "playerdata/PersistentCharacterInventory.h"
 #include "playerdata/PersistentObject.h"
 

@@ -16,7 +16,13 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
+// GCC 12 reports a false -Warray-bounds in the inlined copy of a long field name into the written document.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include "platform/json/Json.h"
+#pragma GCC diagnostic pop
 
 namespace game {
 

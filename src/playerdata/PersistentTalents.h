@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "heroes/PlayerTalent.h"
+#include "heroes/talents/PlayerTalent.h"
 #include "playerdata/PersistentCharacterInventory.h"
 #include "playerdata/PersistentObject.h"
 

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-using platform::Log;
+namespace Log = platform::Log;
 namespace services = platform::services;
 
 bool IsBlank(char c) {

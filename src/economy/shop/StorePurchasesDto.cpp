@@ -2,57 +2,56 @@
 
 #include <algorithm>
 
+#include "platform/core/Format.h"
+
 namespace game {
 
 void StorePurchasesDto::AddPurchaseLog(const PurchasableItem& info, bool free) {
-    auto entry = std::make_shared<StorePurchaseLog>();
-    entry->timeStamp = platform::DateTime::Now().ToString(TimeStampPattern);
-    entry->free = free;
+    StorePurchaseLog entry;
+    entry.purchaseType = info.type;
     switch (info.type) {
         case PurchaseType::Coins:
-            entry->name = std::to_string(info.coinAmount) + "coins";
-            entry->purchaseType = PurchaseType::Coins;
+            entry.name = platform::Format("{0}coins", info.coinAmount);
             break;
         case PurchaseType::Energy:
-            entry->name = std::to_string(info.energyAmount) + "coins";
-            entry->purchaseType = PurchaseType::Energy;
+            entry.name = platform::Format("{0}energy", info.energyAmount);
             break;
         case PurchaseType::Chest:
-            entry->name = info.name;
-            entry->purchaseType = PurchaseType::Chest;
+            entry.name = info.name;
             break;
         case PurchaseType::SpecialOffer:
         case PurchaseType::Gems:
         case PurchaseType::Character:
-            entry->name = info.name;
-            entry->purchaseType = info.type;
-            entry->IAPPurchase = true;
+            entry.name = info.name;
+            entry.IAPPurchase = true;
             break;
         default:
-            entry->name = "Unknown purchase";
-            entry->purchaseType = PurchaseType::Coins;
+            entry.name = "Unknown purchase";
+            entry.purchaseType = PurchaseType::Coins;
             break;
     }
+    entry.timeStamp = platform::DateTime::Now().ToString(TimeStampPattern);
+    entry.free = free;
     storePurchaseLogs.push_back(std::move(entry));
 }
 
 platform::DateTime StorePurchasesDto::GetChestTimestamp(const std::string& chestName) const {
     for (auto it = storePurchaseLogs.rbegin(); it != storePurchaseLogs.rend(); ++it) {
-        if ((*it)->name != chestName || !(*it)->free) continue;
-        if (auto parsed = platform::DateTime::ParseExact((*it)->timeStamp, TimeStampPattern)) return *parsed;
-        return platform::DateTime::MinValue();
+        if (it->name != chestName || !it->free) continue;
+        // Only the game writes these texts; one that cannot be read counts as no claim.
+        if (auto when = platform::DateTime::ParseExact(it->timeStamp, TimeStampPattern)) return *when;
     }
     return platform::DateTime::MinValue();
 }
 
 bool StorePurchasesDto::HasPurchased(const std::string& name) const {
     return std::any_of(storePurchaseLogs.begin(), storePurchaseLogs.end(),
-                       [&](const auto& entry) { return entry->name == name; });
+                       [&](const StorePurchaseLog& entry) { return entry.name == name; });
 }
 
 bool StorePurchasesDto::HasPurchasedAnyIAP() const {
     return std::any_of(storePurchaseLogs.begin(), storePurchaseLogs.end(),
-                       [](const auto& entry) { return entry->IAPPurchase; });
+                       [](const StorePurchaseLog& entry) { return entry.IAPPurchase; });
 }
 
 }  // namespace game

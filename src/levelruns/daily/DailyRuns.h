@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "levelruns/daily/DailyRewardGroup.h"
+#include "levelruns/levels/DailyRewardGroup.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "heroes/WeaponID.h"
+#include "heroes/items/WeaponID.h"
 #include "platform/json/Fields.h"
 
 namespace game {
