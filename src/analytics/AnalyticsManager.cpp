@@ -31,7 +31,8 @@ std::string DeviceOSVersion() {
 
 IPlayerPersistence& AnalyticsManager::StoredProfile() {
     if (!ProfileManager::PlayerPersistence) {
-        throw std::logic_error("AnalyticsManager: the stored profile (ProfileManager.PlayerPersistence) is not made yet");
+        throw std::logic_error(
+            "AnalyticsManager: the stored profile (ProfileManager.PlayerPersistence) is not made yet");
     }
     return *ProfileManager::PlayerPersistence;
 }

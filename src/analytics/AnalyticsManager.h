@@ -6,23 +6,24 @@
 // The senders of runs, gear, the profile and the tutorials send nothing while the profile object's
 // TestEnvironment is set; purchases, adverts, gems, heroes, rewards, missions and the app's start and end are
 // always sent. The common parameters and the cohort are computed afresh at each sending from the stored profile
-// (ProfileManager::PlayerPersistence), which must exist by then.
-//
-// Enumeration arguments are sent by their member names; they are taken as any listed enumeration, named after
-// the type the caller passes (Item::WeaponID, CharacterTypes, Talent::TalentIds, EnemyConfig::EnemyTypes,
-// PerkManager::Perks).
+// (ProfileManager::PlayerPersistence), which must exist by then. Enumeration arguments are sent by their member names.
 
 #include <string>
 #include <string_view>
 
 #include "analytics/AnalyticsReport.h"
 #include "analytics/Cohort.h"
+#include "combat/enemies/EnemyTypes.h"
+#include "combat/perks/Perks.h"
 #include "foundation/Singleton.h"
-#include "platform/json/Enum.h"
+#include "heroes/CharacterTypes.h"
+#include "heroes/items/WeaponID.h"
+#include "heroes/talents/TalentIds.h"
 
 namespace game {
 
 class IPlayerPersistence;
+class PurchasableItem;
 
 class AnalyticsManager : public Singleton::DoNotDestroy<AnalyticsManager> {
 public:
@@ -57,49 +58,27 @@ public:
     static void SendDeathDailyEvent(int LevelNumber, int stage, const std::string& enemiesinArena, int ExpReached,
                                     int talentLevel, int MaxHP, int Damage, int Gold, int DaylsLoggedIn,
                                     const std::string& BiomeType, int LevelCompleteSoFar);
-    template <platform::json::ListedEnum Perks>
     static void SendPerkPickedEvent(int LevelNumber, Perks PerkType, int talentLevel, int MaxHP, int Damage, int Gold,
-                                    int tier) {
-        PerkPicked(LevelNumber, AnalyticsReport::Str(PerkType), talentLevel, MaxHP, Damage, Gold, tier);
-    }
-    template <platform::json::ListedEnum EnemyTypes>
-    static void EnemyKilled(int LevelNumber, EnemyTypes Enemytype, int ArenaNumber) {
-        Killed(LevelNumber, AnalyticsReport::Str(Enemytype), ArenaNumber);
-    }
+                                    int tier);
+    static void EnemyKilled(int LevelNumber, EnemyTypes Enemytype, int ArenaNumber);
     static void FellThroughMap(int LevelNumber);
     static void UsedExplosion();
     static void UsedArrowFlurry();
 
     // Gear and talents. Held back in the test environment.
-    template <platform::json::ListedEnum WeaponID, platform::json::ListedEnum CharacterTypes>
-    static void SendEquipEvent(int LevelNumber, WeaponID itemtype, int talentLevel, CharacterTypes type) {
-        Equipped(LevelNumber, AnalyticsReport::Str(itemtype), talentLevel, AnalyticsReport::Str(type));
-    }
-    template <platform::json::ListedEnum TalentIds, platform::json::ListedEnum CharacterTypes>
+    static void SendEquipEvent(int LevelNumber, WeaponID itemtype, int talentLevel, CharacterTypes type);
+    /// Gold and cost are not sent.
     static void TalentUpgraded(int LevelNumber, TalentIds TalentType, int TalentIndiLevel, int talentLevel, int Gold,
-                               int cost, CharacterTypes type) {
-        TalentRaised(LevelNumber, AnalyticsReport::Str(TalentType), TalentIndiLevel, talentLevel,
-                     AnalyticsReport::Str(type));
-        (void)Gold, (void)cost;  // not sent
-    }
-    template <platform::json::ListedEnum WeaponID>
+                               int cost, CharacterTypes type);
+    /// The level and gold are not sent.
     static void EquipmentUpgraded(int LevelNumber, WeaponID itemtype, int itemLevel, int talentLevel, int Gold,
-                                  int cost) {
-        ItemRaised(AnalyticsReport::Str(itemtype), itemLevel, talentLevel, cost);
-        (void)LevelNumber, (void)Gold;  // not sent
-    }
-    template <platform::json::ListedEnum WeaponID>
+                                  int cost);
+    /// The level and amount are not sent.
     static void EquipmentAdded(int LevelNumber, WeaponID itemtype, int itemLevel, int itemTier,
-                               const std::string& source, int amount) {
-        ItemMoved("Equipment_Added", AnalyticsReport::Str(itemtype), itemLevel, itemTier, source);
-        (void)LevelNumber, (void)amount;  // not sent
-    }
-    template <platform::json::ListedEnum WeaponID>
+                               const std::string& source, int amount);
+    /// The level is not sent.
     static void EquipmentRemoved(int LevelNumber, WeaponID itemtype, int itemLevel, int ItemTier,
-                                 const std::string& source) {
-        ItemMoved("Equipment_Removed", AnalyticsReport::Str(itemtype), itemLevel, ItemTier, source);
-        (void)LevelNumber;  // not sent
-    }
+                                 const std::string& source);
 
     // The profile and the menu tutorials. Held back in the test environment.
     static void SendABTestGroup(bool partofbgroup);
@@ -139,11 +118,8 @@ public:
                             const std::string& virtualCurrencyType);
     static void GemSpend(float amount, const std::string& source, const std::string& product,
                          const std::string& virtualCurrencyType);
-    /// `info` is a shop catalogue row (PurchasableItem); its productName is sent.
-    template <class PurchasableItem>
-    static void ShopPurchase(const PurchasableItem& info, bool free) {
-        Bought(info.productName, free);
-    }
+    /// The catalogue row's productName is sent.
+    static void ShopPurchase(const PurchasableItem& info, bool free);
 
     // Heroes, items and abilities. Always sent.
     static void ClickedBattleWithNotEnoughenergy(int LevelProgressSoFar);
@@ -176,16 +152,7 @@ private:
     /// ProfileManager::PlayerPersistence; throws when it is not made yet.
     static IPlayerPersistence& StoredProfile();
 
-    static void PerkPicked(int LevelNumber, const std::string& PerkType, int talentLevel, int MaxHP, int Damage,
-                           int Gold, int tier);
-    static void Killed(int LevelNumber, const std::string& Enemytype, int ArenaNumber);
-    static void Equipped(int LevelNumber, const std::string& itemtype, int talentLevel, const std::string& type);
-    static void TalentRaised(int LevelNumber, const std::string& TalentType, int TalentIndiLevel, int talentLevel,
-                             const std::string& type);
-    static void ItemRaised(const std::string& itemtype, int itemLevel, int talentLevel, int cost);
-    static void ItemMoved(const char* event, const std::string& itemtype, int itemLevel, int itemTier,
-                          const std::string& source);
-    static void Bought(const std::string& productName, bool free);
+    static void ItemMoved(const char* event, WeaponID itemtype, int itemLevel, int itemTier, const std::string& source);
     static void AppEvent(const char* name);
 };
 

@@ -14,21 +14,23 @@ std::string S(int value) {
 
 }  // namespace
 
-void AnalyticsManager::Equipped(int LevelNumber, const std::string& itemtype, int talentLevel,
-                                const std::string& type) {
-    R::Send(kRule, {
-                       R::Firebase{"Item_Equipped",
-                                   {R::Text("Level_Progress", LevelNumber), R::Text("Item_Equiped", itemtype),
-                                    R::Text("Talent_Level", talentLevel), R::Common, R::Text("CharacterType", type)}},
-                       R::Design{"ItemEquiped",
-                                 {{"Level_Progress", S(LevelNumber)}, {"Item_Equiped", itemtype},
-                                  {"CharacterType", type}}},
-                       R::Design{"ItemEquipped:" + itemtype + ":CharacterType" + type},
-                   });
+void AnalyticsManager::SendEquipEvent(int LevelNumber, WeaponID item, int talentLevel, CharacterTypes hero) {
+    const std::string itemtype = R::Str(item), type = R::Str(hero);
+    R::Send(kRule,
+            {
+                R::Firebase{"Item_Equipped",
+                            {R::Text("Level_Progress", LevelNumber), R::Text("Item_Equiped", itemtype),
+                             R::Text("Talent_Level", talentLevel), R::Common, R::Text("CharacterType", type)}},
+                R::Design{"ItemEquiped",
+                          {{"Level_Progress", S(LevelNumber)}, {"Item_Equiped", itemtype}, {"CharacterType", type}}},
+                R::Design{"ItemEquipped:" + itemtype + ":CharacterType" + type},
+            });
 }
 
-void AnalyticsManager::TalentRaised(int LevelNumber, const std::string& TalentType, int TalentIndiLevel,
-                                    int talentLevel, const std::string& type) {
+void AnalyticsManager::TalentUpgraded(int LevelNumber, TalentIds talent, int TalentIndiLevel, int talentLevel, int Gold,
+                                      int cost, CharacterTypes hero) {
+    (void)Gold, (void)cost;
+    const std::string TalentType = R::Str(talent), type = R::Str(hero);
     R::Send(kRule, {
                        R::Firebase{"Talent_Upgraded",
                                    {R::Text("Level_Progress", LevelNumber), R::Text("Talent_Unlocked", TalentType),
@@ -39,7 +41,10 @@ void AnalyticsManager::TalentRaised(int LevelNumber, const std::string& TalentTy
                    });
 }
 
-void AnalyticsManager::ItemRaised(const std::string& itemtype, int itemLevel, int talentLevel, int cost) {
+void AnalyticsManager::EquipmentUpgraded(int LevelNumber, WeaponID item, int itemLevel, int talentLevel, int Gold,
+                                         int cost) {
+    (void)LevelNumber, (void)Gold;
+    const std::string itemtype = R::Str(item);
     // This one event places Cohort before AnonDaysActive.
     R::Send(kRule, {
                        R::Firebase{"Equipment_Upgraded",
@@ -50,8 +55,21 @@ void AnalyticsManager::ItemRaised(const std::string& itemtype, int itemLevel, in
                    });
 }
 
-void AnalyticsManager::ItemMoved(const char* event, const std::string& itemtype, int itemLevel, int itemTier,
+void AnalyticsManager::EquipmentAdded(int LevelNumber, WeaponID itemtype, int itemLevel, int itemTier,
+                                      const std::string& source, int amount) {
+    (void)LevelNumber, (void)amount;
+    ItemMoved("Equipment_Added", itemtype, itemLevel, itemTier, source);
+}
+
+void AnalyticsManager::EquipmentRemoved(int LevelNumber, WeaponID itemtype, int itemLevel, int ItemTier,
+                                        const std::string& source) {
+    (void)LevelNumber;
+    ItemMoved("Equipment_Removed", itemtype, itemLevel, ItemTier, source);
+}
+
+void AnalyticsManager::ItemMoved(const char* event, WeaponID item, int itemLevel, int itemTier,
                                  const std::string& source) {
+    const std::string itemtype = R::Str(item);
     R::Send(kRule, {
                        R::Firebase{event,
                                    {R::Text("Item_Level", itemLevel), R::Text("Item_Upgraded", itemtype),

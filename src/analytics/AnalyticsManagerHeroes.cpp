@@ -16,11 +16,11 @@ std::string S(int value) {
 }  // namespace
 
 void AnalyticsManager::ClickedBattleWithNotEnoughenergy(int LevelProgressSoFar) {
-    R::Send(kRule, {
-                       R::Design{"ClickedBattleWithToLittleEnergy_true: LevelProgressSofar_" + S(LevelProgressSoFar)},
-                       R::Firebase{"ClickedBattleWithToLittleEnergy",
-                                   {R::Text("ClickedBattleWithToLittleEnergy", "true")}},
-                   });
+    R::Send(kRule,
+            {
+                R::Design{"ClickedBattleWithToLittleEnergy_true: LevelProgressSofar_" + S(LevelProgressSoFar)},
+                R::Firebase{"ClickedBattleWithToLittleEnergy", {R::Text("ClickedBattleWithToLittleEnergy", "true")}},
+            });
 }
 
 void AnalyticsManager::FuseEvent(const std::string& ItemFused, int tier, int levelcompletionsofar) {
@@ -45,21 +45,23 @@ void AnalyticsManager::FuseWithReplacementMaterial(const std::string& ItemFused,
 }
 
 void AnalyticsManager::EquipCharacterEvent(const std::string& Character, int levelcompletionsofar) {
-    R::Send(kRule, {
-                       R::Design{"EquipedCharacter:" + Character + ":LevelProgressSofar_ " + S(levelcompletionsofar)},
-                       R::Firebase{"EquipCharacter",
-                                   {R::Text("EquippedCharacter", Character),
-                                    R::Integer("ProgressLevels", levelcompletionsofar)}},
-                   });
+    R::Send(
+        kRule,
+        {
+            R::Design{"EquipedCharacter:" + Character + ":LevelProgressSofar_ " + S(levelcompletionsofar)},
+            R::Firebase{"EquipCharacter",
+                        {R::Text("EquippedCharacter", Character), R::Integer("ProgressLevels", levelcompletionsofar)}},
+        });
 }
 
 void AnalyticsManager::UnlockCharacterEvent(const std::string& Character, int levelcompletionsofar) {
-    R::Send(kRule, {
-                       R::Design{"UnlockedCharacter:" + Character + ":LevelProgressSofar_ " + S(levelcompletionsofar)},
-                       R::Firebase{"UnlockedCharacter",
-                                   {R::Text("UnlockedCharacter", Character),
-                                    R::Integer("ProgressLevels", levelcompletionsofar)}},
-                   });
+    R::Send(
+        kRule,
+        {
+            R::Design{"UnlockedCharacter:" + Character + ":LevelProgressSofar_ " + S(levelcompletionsofar)},
+            R::Firebase{"UnlockedCharacter",
+                        {R::Text("UnlockedCharacter", Character), R::Integer("ProgressLevels", levelcompletionsofar)}},
+        });
 }
 
 void AnalyticsManager::UpgradeCharacterEvent(const std::string& characterUpgraded, int level,
@@ -94,23 +96,24 @@ void AnalyticsManager::UseAbility(const std::string& Abilty, int levelcompletion
 }
 
 void AnalyticsManager::PlaystylePicked(const std::string& PLaystyleType, int levelcompletionsofar) {
-    R::Send(kRule, {
-                       R::Design{"ChooseSecondary:" + PLaystyleType + ":levelCompletionSoFar_" +
-                                 S(levelcompletionsofar)},
-                       R::Firebase{"ChooseSecondary",
-                                   {R::Text("ChooseSecondary", PLaystyleType),
-                                    R::Integer("levelCompletionSoFar", levelcompletionsofar)}},
-                   });
+    R::Send(kRule,
+            {
+                R::Design{"ChooseSecondary:" + PLaystyleType + ":levelCompletionSoFar_" + S(levelcompletionsofar)},
+                R::Firebase{"ChooseSecondary",
+                            {R::Text("ChooseSecondary", PLaystyleType),
+                             R::Integer("levelCompletionSoFar", levelcompletionsofar)}},
+            });
 }
 
 void AnalyticsManager::DiscardPerk(const std::string& perktype, int levelcompletionsofar, int tier) {
-    R::Send(kRule, {
-                       R::Design{"DiscardPerk:" + perktype + ":levelCompletionSoFar_" + S(levelcompletionsofar) +
-                                 ":tier_" + S(tier)},
-                       R::Firebase{"DiscardPerk",
-                                   {R::Text("DiscardedPerk", perktype),
-                                    R::Integer("levelCompletionSoFar", levelcompletionsofar), R::Integer("tier", tier)}},
-                   });
+    R::Send(kRule,
+            {
+                R::Design{"DiscardPerk:" + perktype + ":levelCompletionSoFar_" + S(levelcompletionsofar) + ":tier_" +
+                          S(tier)},
+                R::Firebase{"DiscardPerk",
+                            {R::Text("DiscardedPerk", perktype),
+                             R::Integer("levelCompletionSoFar", levelcompletionsofar), R::Integer("tier", tier)}},
+            });
 }
 
 void AnalyticsManager::ConsumableUsed(const std::string& consumabletype) {

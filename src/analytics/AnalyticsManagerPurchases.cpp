@@ -1,6 +1,7 @@
 // Purchases, adverts and gems: real-money purchases, rewarded adverts, gems received and spent, shop purchases.
 
 #include "analytics/AnalyticsManager.h"
+#include "economy/shop/PurchasableItem.h"
 
 namespace game {
 namespace {
@@ -26,22 +27,22 @@ constexpr const char* kAdPlacement = "The same as all else";
 }  // namespace
 
 void AnalyticsManager::PurchaseEvent(const std::string& currency, int amount, const std::string& itemType,
-                                     const std::string& itemId, const std::string& cartType,
-                                     const std::string& receipt, const std::string& signature) {
-    R::Send(kRule, {
-                       R::Business{currency, amount, itemType, itemId, cartType, receipt, signature},
-                       R::Facebook{"fb_mobile_purchase",
-                                   float(amount),
-                                   {{"ContenID", itemId}, {"ContentType", itemType}, {"Currency", currency}}},
-                       R::Firebase{kEventPurchase,
-                                   {R::Text(kParameterCurrency, currency), R::Text(kParameterTransactionId, signature),
-                                    R::Integer(kParameterValue, amount), R::Text("ItemId", itemId), R::Common}},
-                       R::Kochava{"ShopPurchaseIAP",
-                                  {R::SessionId, R::CohortName, R::DateTimeStamp, R::DaysActive,
-                                   R::Text("Currency", currency), R::Integer("Cost", amount),
-                                   R::Text("PurchasedItem", itemId)},
-                                  true},
-                   });
+                                     const std::string& itemId, const std::string& cartType, const std::string& receipt,
+                                     const std::string& signature) {
+    R::Send(kRule,
+            {
+                R::Business{currency, amount, itemType, itemId, cartType, receipt, signature},
+                R::Facebook{"fb_mobile_purchase",
+                            float(amount),
+                            {{"ContenID", itemId}, {"ContentType", itemType}, {"Currency", currency}}},
+                R::Firebase{kEventPurchase,
+                            {R::Text(kParameterCurrency, currency), R::Text(kParameterTransactionId, signature),
+                             R::Integer(kParameterValue, amount), R::Text("ItemId", itemId), R::Common}},
+                R::Kochava{"ShopPurchaseIAP",
+                           {R::SessionId, R::CohortName, R::DateTimeStamp, R::DaysActive, R::Text("Currency", currency),
+                            R::Integer("Cost", amount), R::Text("PurchasedItem", itemId)},
+                           true},
+            });
 }
 
 void AnalyticsManager::ReceivedRewardAdEvent() {
@@ -87,7 +88,8 @@ void AnalyticsManager::GemSpend(float amount, const std::string& source, const s
                    });
 }
 
-void AnalyticsManager::Bought(const std::string& productName, bool free) {
+void AnalyticsManager::ShopPurchase(const PurchasableItem& info, bool free) {
+    const std::string& productName = info.productName;
     R::Send(kRule, {
                        R::Design{"PurchaseFromShop::ItemBought:" + productName + ":Free:" + R::Str(free)},
                        R::Firebase{"PurchaseFromShop", {R::Text("ItemBought", productName), R::Flag("Free", free)}},

@@ -37,13 +37,13 @@ void AnalyticsManager::ClaimChallengeEvent(const std::string& ChallengeID, int l
 }
 
 void AnalyticsManager::ClaimDailyChallengeEvent(const std::string& ChallengeID, int levelcompletionsofar) {
-    R::Send(kRule, {
-                       R::Design{"DailyChallengeClaimed: " + ChallengeID + ":LevelProgressSofar_ " +
-                                 S(levelcompletionsofar)},
-                       R::Firebase{"Claim Daily Challange",
-                                   {R::Text("DailyChallengeID", ChallengeID),
-                                    R::Integer("ProgressLevels", levelcompletionsofar), R::Common}},
-                   });
+    R::Send(kRule,
+            {
+                R::Design{"DailyChallengeClaimed: " + ChallengeID + ":LevelProgressSofar_ " + S(levelcompletionsofar)},
+                R::Firebase{"Claim Daily Challange",
+                            {R::Text("DailyChallengeID", ChallengeID),
+                             R::Integer("ProgressLevels", levelcompletionsofar), R::Common}},
+            });
 }
 
 void AnalyticsManager::ClaimLoginRewardEvent(int LoginReward, int levelcompletionsofar) {
@@ -83,11 +83,11 @@ void AnalyticsManager::StartMission(const std::string& ID, const std::string& He
 }
 
 void AnalyticsManager::ClaimMission(const std::string& ID) {
-    R::Send(kRule, {
-                       R::Design{"ClaimIdleMission:MissionId_" + ShortId(ID)},
-                       R::Firebase{"ClaimIdleMission",
-                                   {R::Text("StartMission", "true"), R::Text("MissionId", ID), R::Common}},
-                   });
+    R::Send(kRule,
+            {
+                R::Design{"ClaimIdleMission:MissionId_" + ShortId(ID)},
+                R::Firebase{"ClaimIdleMission", {R::Text("StartMission", "true"), R::Text("MissionId", ID), R::Common}},
+            });
 }
 
 }  // namespace game

@@ -29,17 +29,17 @@ void AnalyticsManager::SendLevelCompleteEvent(int LevelNumber, int ExpReached, i
 
 void AnalyticsManager::SendDailyLevelCompleteEvent(int LevelNumber, int ExpReached, int talentLevel, int MaxHP,
                                                    int Damage, int Gold, int DaysLoggedIn, int LevelCompleteSoFar) {
-    R::Send(kRule, {
-                       R::Firebase{"Level_Complete",
-                                   {R::Text("Daily_Level_Completed", LevelNumber), R::Text("DaysLoggedIn", DaysLoggedIn),
-                                    R::Text("LevelCompleteSoFar", LevelCompleteSoFar),
-                                    R::Text("Exp_At_End_of_Level", ExpReached), R::Text("Talent_Level", talentLevel),
-                                    R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common,
-                                    R::Text("TotalGold", Gold)}},
-                       R::Progression{Status::Complete, "Daily_Level_" + S(LevelNumber),
-                                      "DaysLoggedIn_" + S(DaysLoggedIn)},
-                       R::Facebook{"fb_mobile_level_achieved", float(LevelNumber), {{"DailyLevel", S(LevelNumber)}}},
-                   });
+    R::Send(
+        kRule,
+        {
+            R::Firebase{"Level_Complete",
+                        {R::Text("Daily_Level_Completed", LevelNumber), R::Text("DaysLoggedIn", DaysLoggedIn),
+                         R::Text("LevelCompleteSoFar", LevelCompleteSoFar), R::Text("Exp_At_End_of_Level", ExpReached),
+                         R::Text("Talent_Level", talentLevel), R::Text("MaxHP", MaxHP), R::Text("Damage", Damage),
+                         R::Common, R::Text("TotalGold", Gold)}},
+            R::Progression{Status::Complete, "Daily_Level_" + S(LevelNumber), "DaysLoggedIn_" + S(DaysLoggedIn)},
+            R::Facebook{"fb_mobile_level_achieved", float(LevelNumber), {{"DailyLevel", S(LevelNumber)}}},
+        });
 }
 
 void AnalyticsManager::SendCompleteArenaEvent(int LevelNumber, int ArenaReached, int talentLevel, int MaxHP, int Damage,
@@ -54,14 +54,14 @@ void AnalyticsManager::SendCompleteArenaEvent(int LevelNumber, int ArenaReached,
 }
 
 void AnalyticsManager::SendCompleteArenaEventDaily(int LevelNumber, int ArenaReached, int talentLevel, int MaxHP,
-                                                   int Damage, int Gold, int DaysLoggedIn,
-                                                   const std::string& BiomeType, int LevelCompleteSoFar) {
+                                                   int Damage, int Gold, int DaysLoggedIn, const std::string& BiomeType,
+                                                   int LevelCompleteSoFar) {
     R::Send(kRule, {
-                       R::Firebase{"Arena_Complete",
-                                   {R::Text("Daily_Level_Played", LevelNumber), R::Text("Days_Logged_in", DaysLoggedIn),
-                                    R::Text("Arena_Completed", ArenaReached), R::Text("Talent_Level", talentLevel),
-                                    R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common,
-                                    R::Text("TotalGold", Gold)}},
+                       R::Firebase{
+                           "Arena_Complete",
+                           {R::Text("Daily_Level_Played", LevelNumber), R::Text("Days_Logged_in", DaysLoggedIn),
+                            R::Text("Arena_Completed", ArenaReached), R::Text("Talent_Level", talentLevel),
+                            R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
                        R::Design{"CompletedArena:Daily_Level_" + S(LevelNumber) + ":Arana_" + S(ArenaReached) +
                                  ":LevelCompletedSofar_" + S(LevelCompleteSoFar) + ":Biometype_" + BiomeType},
                    });
@@ -69,10 +69,10 @@ void AnalyticsManager::SendCompleteArenaEventDaily(int LevelNumber, int ArenaRea
 
 void AnalyticsManager::SendLevelStartEvent(int LevelNumber, int talentLevel, int MaxHP, int Damage, int Gold) {
     R::Send(kRule, {
-                       R::Firebase{"Level_Start",
-                                   {R::Text("Level_Start", LevelNumber), R::Text("Talent_Level", talentLevel),
-                                    R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common,
-                                    R::Text("TotalGold", Gold)}},
+                       R::Firebase{
+                           "Level_Start",
+                           {R::Text("Level_Start", LevelNumber), R::Text("Talent_Level", talentLevel),
+                            R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
                        R::Progression{Status::Start, "Level_" + S(LevelNumber), "Stage_" + S(1), "Stage_Progress"},
                    });
 }
@@ -94,12 +94,12 @@ void AnalyticsManager::SendDailyLevelStartEvent(int LevelNumber, int talentLevel
 void AnalyticsManager::SendDeathEvent(int LevelNumber, int stage, const std::string& enemiesinArena, int ExpReached,
                                       int talentLevel, int MaxHP, int Damage, int Gold) {
     R::Send(kRule, {
-                       R::Firebase{"Death_Event",
-                                   {R::Text("Level_In_Which_Death_Occured", LevelNumber),
-                                    R::Text("Exp_At_time_of_Death", ExpReached),
-                                    R::Text("stage_At_time_of_Death", stage), R::Text("Talent_Level", talentLevel),
-                                    R::Text("Enemies_In_Arena", enemiesinArena), R::Text("MaxHP", MaxHP),
-                                    R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
+                       R::Firebase{
+                           "Death_Event",
+                           {R::Text("Level_In_Which_Death_Occured", LevelNumber),
+                            R::Text("Exp_At_time_of_Death", ExpReached), R::Text("stage_At_time_of_Death", stage),
+                            R::Text("Talent_Level", talentLevel), R::Text("Enemies_In_Arena", enemiesinArena),
+                            R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
                        R::Progression{Status::Fail, "Level_" + S(LevelNumber), "Stage_" + S(stage)},
                        R::Design{"Player_Died:Level:" + S(LevelNumber) + ":Arena:" + S(stage)},
                    });
@@ -109,35 +109,36 @@ void AnalyticsManager::SendDeathDailyEvent(int LevelNumber, int stage, const std
                                            int ExpReached, int talentLevel, int MaxHP, int Damage, int Gold,
                                            int DaylsLoggedIn, const std::string& BiomeType, int LevelCompleteSoFar) {
     (void)enemiesinArena;  // a daily death does not send the enemies
-    R::Send(kRule, {
-                       R::Firebase{"Death_Event",
-                                   {R::Text("Daily_Level_In_Which_Death_Occured", LevelNumber),
-                                    R::Text("Days_Logged_in", DaylsLoggedIn), R::Text("Biome_Type", BiomeType),
-                                    R::Integer("LevelCompleteSoFar", LevelCompleteSoFar),
-                                    R::Text("Exp_At_time_of_Death", ExpReached),
-                                    R::Text("stage_At_time_of_Death", stage), R::Text("Talent_Level", talentLevel),
-                                    R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common,
-                                    R::Text("TotalGold", Gold)}},
-                       R::Progression{Status::Fail, "Daily_Level_" + S(LevelNumber), "Stage_" + S(stage),
-                                      "DaysLoggedIn_" + S(DaylsLoggedIn)},
-                       R::Design{"Player_Died_Daily:Level:" + S(LevelNumber) + ":Arena_" + S(stage)},
-                   });
+    R::Send(kRule,
+            {
+                R::Firebase{
+                    "Death_Event",
+                    {R::Text("Daily_Level_In_Which_Death_Occured", LevelNumber),
+                     R::Text("Days_Logged_in", DaylsLoggedIn), R::Text("Biome_Type", BiomeType),
+                     R::Integer("LevelCompleteSoFar", LevelCompleteSoFar), R::Text("Exp_At_time_of_Death", ExpReached),
+                     R::Text("stage_At_time_of_Death", stage), R::Text("Talent_Level", talentLevel),
+                     R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
+                R::Progression{Status::Fail, "Daily_Level_" + S(LevelNumber), "Stage_" + S(stage),
+                               "DaysLoggedIn_" + S(DaylsLoggedIn)},
+                R::Design{"Player_Died_Daily:Level:" + S(LevelNumber) + ":Arena_" + S(stage)},
+            });
 }
 
-void AnalyticsManager::PerkPicked(int LevelNumber, const std::string& PerkType, int talentLevel, int MaxHP, int Damage,
-                                  int Gold, int tier) {
-    R::Send(kRule, {
-                       R::Firebase{"Perk_Picked_Event",
-                                   {R::Text("Level_In_Which_Perk_Picked", LevelNumber), R::Text("Perk_Picked", PerkType),
-                                    R::Integer("Tier", tier), R::Text("Talent_Level", talentLevel),
-                                    R::Text("MaxHP", MaxHP), R::Text("Damage", Damage), R::Common,
-                                    R::Text("TotalGold", Gold)}},
-                       R::Design{"Perk_Picked:" + PerkType + ":Level_InWhich_Picked_" + S(LevelNumber) + ":Tier_" +
-                                 S(tier)},
-                   });
+void AnalyticsManager::SendPerkPickedEvent(int LevelNumber, Perks Perk, int talentLevel, int MaxHP, int Damage,
+                                           int Gold, int tier) {
+    const std::string PerkType = R::Str(Perk);
+    R::Send(kRule,
+            {
+                R::Firebase{"Perk_Picked_Event",
+                            {R::Text("Level_In_Which_Perk_Picked", LevelNumber), R::Text("Perk_Picked", PerkType),
+                             R::Integer("Tier", tier), R::Text("Talent_Level", talentLevel), R::Text("MaxHP", MaxHP),
+                             R::Text("Damage", Damage), R::Common, R::Text("TotalGold", Gold)}},
+                R::Design{"Perk_Picked:" + PerkType + ":Level_InWhich_Picked_" + S(LevelNumber) + ":Tier_" + S(tier)},
+            });
 }
 
-void AnalyticsManager::Killed(int LevelNumber, const std::string& Enemytype, int ArenaNumber) {
+void AnalyticsManager::EnemyKilled(int LevelNumber, EnemyTypes Enemy, int ArenaNumber) {
+    const std::string Enemytype = R::Str(Enemy);
     R::Send(kRule, {
                        R::Firebase{"Enemy_Killed",
                                    {R::Text("Enemy_Killed", Enemytype), R::Text("Level_In_Which_Killed", LevelNumber),
@@ -147,11 +148,12 @@ void AnalyticsManager::Killed(int LevelNumber, const std::string& Enemytype, int
 }
 
 void AnalyticsManager::FellThroughMap(int LevelNumber) {
-    R::Send(kRule, {
-                       R::Firebase{"Fell_Through_Map",
-                                   {R::Text("Fell_Through_Map", "true"), R::Integer("Level_In_Which_Fell", LevelNumber)}},
-                       R::Design{"Fell_Through_Map_Fell:Level_" + S(LevelNumber)},
-                   });
+    R::Send(kRule,
+            {
+                R::Firebase{"Fell_Through_Map",
+                            {R::Text("Fell_Through_Map", "true"), R::Integer("Level_In_Which_Fell", LevelNumber)}},
+                R::Design{"Fell_Through_Map_Fell:Level_" + S(LevelNumber)},
+            });
 }
 
 void AnalyticsManager::UsedExplosion() {

@@ -57,7 +57,8 @@ void AnalyticsManager::TalentCompleteTutorial() {
                "TalentCompleteTutorial_Completed:True");
 }
 void AnalyticsManager::UnlockHeroCompleteTutorial() {
-    Completion("UnlockHeroTutorial_Complete", "UnlockHeroTutorial_Complete", "UnlockHeroCompleteTutorial_Completed:True");
+    Completion("UnlockHeroTutorial_Complete", "UnlockHeroTutorial_Complete",
+               "UnlockHeroCompleteTutorial_Completed:True");
 }
 void AnalyticsManager::StartIdleCompleteTutorial() {
     Completion("StartIdleTutorial_Complete", "StartIdleTutorial_Complete", "StartIdleCompleteTutorial_Completed:True");
