@@ -9,7 +9,6 @@
 // (ProfileManager::PlayerPersistence), which must exist by then. Enumeration arguments are sent by their member names.
 
 #include <string>
-#include <string_view>
 
 #include "analytics/AnalyticsReport.h"
 #include "analytics/Cohort.h"

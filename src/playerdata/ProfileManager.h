@@ -54,8 +54,8 @@ public:
     GameServicesBackend configBackend;
 
     // TODO(#6): start-up (OnCreate clears is_Tester and loadingPlayerProfile; OnStart brings up both
-    // configurations; LoadPlayerData with its gates and the tester switch), PlayerPersistence, the mirrors and
-    // static events, and every currency, item, hero and talent operation.
+    // configurations; LoadPlayerData with its gates and the tester switch), making PlayerPersistence at creation, the
+    // mirrors and static events, and every currency, item, hero and talent operation.
 };
 
 }  // namespace game
