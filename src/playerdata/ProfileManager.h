@@ -4,6 +4,7 @@
 // LoadConfigFileRemoteConfig, from the players' configuration, or from the testers' once the account has been
 // found on the tester list. The table owners wait for loadingPlayerProfile before they read (see Configuration).
 
+#include <memory>
 #include <string>
 
 #include "foundation/Singleton.h"
@@ -15,6 +16,8 @@
 
 namespace game {
 
+class IPlayerPersistence;
+
 class ProfileManager : public Singleton::DoNotDestroy<ProfileManager> {
 public:
     /// True once the account is known to be a tester: every later read goes to the testers' configuration.
@@ -22,6 +25,16 @@ public:
     /// True once start-up has copied the stored profile into the mirrors (it means "loaded"); every table owner
     /// waits for it.
     static inline bool loadingPlayerProfile = false;
+
+    /// The one boundary to the stored profile, created with the profile object.
+    static inline std::shared_ptr<IPlayerPersistence> PlayerPersistence;
+
+    /// Set in the editor on the profile object and never changed at run time: a test scene's set-up. Analytics
+    /// holds back the senders of runs, gear, the profile and the tutorials while it is set.
+    bool TestEnvironment = false;
+
+    /// Days since the first login, as analytics reports them: always 0.
+    static int GetDaysSinceFirstLogin() { return 0; }
 
     /// The device's unique identifier.
     static std::string ActualDeviceId() { return platform::services::DeviceUniqueIdentifier(); }
@@ -41,8 +54,8 @@ public:
     GameServicesBackend configBackend;
 
     // TODO(#6): start-up (OnCreate clears is_Tester and loadingPlayerProfile; OnStart brings up both
-    // configurations; LoadPlayerData with its gates and the tester switch), PlayerPersistence, the mirrors and
-    // static events, and every currency, item, hero and talent operation.
+    // configurations; LoadPlayerData with its gates and the tester switch), making PlayerPersistence at creation, the
+    // mirrors and static events, and every currency, item, hero and talent operation.
 };
 
 }  // namespace game
