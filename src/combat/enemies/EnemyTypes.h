@@ -61,6 +61,11 @@ enum class EnemyTypes {
     Stonegolem = 51,
     none = 52,
 };
-JSON_ENUM(EnemyTypes, Bear, Viking, Archer, Snake, Golum, Spider, MiniBoss, BigBoss, Slayer, Skeleton, Magma, MechBoss, BomberMan, Shaman, BombEnemy, Wolf, MiniOrc, ReskinShaman, MagmaBoss, MechBossMagmaVariant, OrcBoss, Pot, VooDoo, SummonerTracer, Boomerang, Zombie, Ghoul, Summoner, EliteGorilla, Hatchling, BiggerHatchling, NestKeeper, Werewolf, TemplateEnemy, StoneGolem, TreeEnt, EliteBear, EliteCursedKnight, EliteDwarf, EliteFortGollum, EliteKnight, EliteMagma, EliteMutant, EliteOrc, EliteRock, EliteShield, EliteSkeleton, EliteSnake, EliteSummoner, EliteundeadKnight, BossGorilla, Stonegolem, none);
+JSON_ENUM(EnemyTypes, Bear, Viking, Archer, Snake, Golum, Spider, MiniBoss, BigBoss, Slayer, Skeleton, Magma, MechBoss,
+          BomberMan, Shaman, BombEnemy, Wolf, MiniOrc, ReskinShaman, MagmaBoss, MechBossMagmaVariant, OrcBoss, Pot,
+          VooDoo, SummonerTracer, Boomerang, Zombie, Ghoul, Summoner, EliteGorilla, Hatchling, BiggerHatchling,
+          NestKeeper, Werewolf, TemplateEnemy, StoneGolem, TreeEnt, EliteBear, EliteCursedKnight, EliteDwarf,
+          EliteFortGollum, EliteKnight, EliteMagma, EliteMutant, EliteOrc, EliteRock, EliteShield, EliteSkeleton,
+          EliteSnake, EliteSummoner, EliteundeadKnight, BossGorilla, Stonegolem, none);
 
 }  // namespace game

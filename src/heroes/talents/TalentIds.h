@@ -31,6 +31,9 @@ enum class TalentIds {
     ItemDropRate = 22,
     RepeatPerkChance = 23,
 };
-JSON_ENUM(TalentIds, Health, Damage, Recover, DamageReduction, CritDamage, EquipmentEnhance, CritChance, WeaponEnhance, CharacterEnhance, AbilityDamageIncrease, PerkTriggerChance, StartPerk, PerkElementalDmg, PerkNonElementalDmg, HealingStrength, AbilityRecharge, HealthDropChance, XpRate, UpgradeMaterialDropChance, CoinDropsCombat, HeroCrystalDropChance, CoinDropsChest, ItemDropRate, RepeatPerkChance);
+JSON_ENUM(TalentIds, Health, Damage, Recover, DamageReduction, CritDamage, EquipmentEnhance, CritChance, WeaponEnhance,
+          CharacterEnhance, AbilityDamageIncrease, PerkTriggerChance, StartPerk, PerkElementalDmg, PerkNonElementalDmg,
+          HealingStrength, AbilityRecharge, HealthDropChance, XpRate, UpgradeMaterialDropChance, CoinDropsCombat,
+          HeroCrystalDropChance, CoinDropsChest, ItemDropRate, RepeatPerkChance);
 
 }  // namespace game
