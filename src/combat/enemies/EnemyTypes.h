@@ -1,6 +1,6 @@
 #pragma once
-// The enemy kinds; `StoneGolem` (34) and `Stonegolem` (51) are two kinds, `none` means no kind. `EnemyConfig`
-// has an alias.
+// The enemy kinds. The value is also the key of the enemy table. `StoneGolem` and `Stonegolem` are two kinds that
+// differ only in case; `none` means no kind.
 
 #include "platform/json/Enum.h"
 

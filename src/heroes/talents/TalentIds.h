@@ -1,5 +1,5 @@
 #pragma once
-// The talent kinds; the number is what the records hold. `Talent` has an alias.
+// The talent kinds (`Talent::TalentIds`); one definition and one owned record each.
 
 #include "platform/json/Enum.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyTypes.h"
-#include "levelruns/levels/ArenaEnemies.h"
+#include "combat/enemies/ArenaEnemies.h"
 #include "levelruns/levels/LevelEvents.h"
 #include "levelruns/levels/PresetPropGroups.h"
 #include "levelruns/levels/PresetSpawnGroups.h"
