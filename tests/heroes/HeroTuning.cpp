@@ -5,6 +5,7 @@
 #include <set>
 
 #include "combat/enemies/EnemyStats.h"
+#include "economy/loot/DropTable.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/config/FirebaseBackend.h"
 #include "heroes/characters/CharacterAbilityConfig.h"
@@ -187,7 +188,7 @@ void CheckItems(Checker& c, const std::vector<std::shared_ptr<Item>>& items) {
 
 void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigData>>& heroes,
                  const std::vector<std::shared_ptr<CharacterAbilityConfig>>& abilities,
-                 const std::vector<std::shared_ptr<Item>>& items) {
+                 const std::vector<std::shared_ptr<Item>>& items, const std::set<DropTableTiers>& dropTables) {
     std::set<CharacterTypes> seen;
     std::set<AbilityTypes> rows;
     for (const auto& ability : abilities) {
@@ -208,6 +209,8 @@ void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigDa
         c.Term(where + ".Name", hero->Name);
         c.Term(where + ".Description", hero->Description);
         c.Term(where + ".WeaponDescription", hero->WeaponDescription);
+        c.Expect(dropTables.contains(static_cast<DropTableTiers>(hero->UniqueDropTable)),
+                 where + ".UniqueDropTable: no drop table " + std::to_string(hero->UniqueDropTable));
         c.Expect(hero->MaxFatigue > 0 && hero->SecondsToCharge > 0, where + ": energy needs a maximum and a rate");
         const int levels = static_cast<int>(hero->DamageStat.size());
         c.Expect(levels >= 1 && levels <= kLastHeroLevel, where + ": DamageStat holds 1 to 10 levels");
@@ -276,7 +279,7 @@ void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const Ordere
     c.Keys(costs, 0, topLevels, "UpgradeTalentCostConfig");
 }
 
-void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies) {
+void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies, const std::set<DropTableTiers>& dropTables) {
     std::set<EnemyTypes> seen;
     for (const EnemyStats& enemy : enemies) {
         const std::string where = "EnemyConfig " + Name(enemy.EnemyType);
@@ -289,6 +292,12 @@ void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies) {
             enemy.MinGoldBase <= enemy.MaxGoldBase && enemy.MinUpgradeMaterialsBase <= enemy.MaxUpgradeMaterialsBase,
             where + ": a minimum above its maximum");
         c.Expect(enemy.HealthStatBase > 0, where + ": no health");
+        for (const auto& [level, pointers] : enemy.DropTableOds)
+            for (const DropTablePointer& pointer : pointers)
+                c.Expect(dropTables.contains(pointer.Table) && pointer.Weight >= 2,
+                         where + ".DropTableOds." + std::to_string(level) + ": " + Name(pointer.Table) +
+                             " is no drop table, or its weight is below 2");
+        if (enemy.Boss) c.Keys(enemy.DropTableOds, 0, 8, where + ".DropTableOds");
     }
     for (EnemyTypes kind : platform::json::EnumValues<EnemyTypes>())
         if (kind != EnemyTypes::none) c.Expect(seen.contains(kind), "EnemyConfig: no row for " + Name(kind));
@@ -312,8 +321,13 @@ std::vector<std::string> CheckHeroTuning() {
     c.Read<OrderedMap<int, int>>("TalentUpgradeChanceConfig");
     c.Read<OrderedMap<int, int>>("ItemDropChanceConfig");
 
+    // The drop tables belong to the loot tuning; only their keys are needed here.
+    std::set<DropTableTiers> dropTables;
+    if (auto tables = ProfileManager::LoadConfigFileRemoteConfig<std::vector<DropTable>>("DropTableConfig"))
+        for (const DropTable& table : *tables) dropTables.insert(table.TableTier);
+
     CheckItems(c, items);
-    CheckHeroes(c, heroes, abilities, items);
+    CheckHeroes(c, heroes, abilities, items, dropTables);
     int levels = 0;
     for (const auto& hero : heroes) levels = std::max(levels, static_cast<int>(hero->DamageStat.size()));
     c.Keys(heroCosts, 1, levels, "CharacterUpgradeCostConfig");
@@ -330,7 +344,7 @@ std::vector<std::string> CheckHeroTuning() {
         c.Expect(xp > previous, "ExpConfig: level " + std::to_string(level) + " needs more XP than the one before");
         previous = xp;
     }
-    CheckEnemies(c, enemies);
+    CheckEnemies(c, enemies, dropTables);
     return c.faults;
 }
 
