@@ -1,0 +1,117 @@
+#pragma once
+// The persistence service over the platform's player-data backend. It creates every stored value with its key
+// and default, and at Init attaches a write listener to each, logs in with the device's id and loads every key
+// the backend holds (silently). From then on each notified change is one request that writes that one key:
+// flags as "True" or "False", numbers as decimal text, texts unchanged, records as their JSON text.
+//
+// Two guards keep a profile that could not be read from being overwritten:
+// - after a failed login or read, every write is logged and dropped until an Init succeeds;
+// - a stored record text that its record cannot read is logged with its key and kept in a file under
+//   `rejected/` in the data folder; that record is treated as absent and the other keys load.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/PlayerDataBackend.h"
+#include "playerdata/IPlayerPersistence.h"
+
+namespace game {
+
+class PlayFabPlayerPersistence final : public IPlayerPersistence {
+public:
+    PlayFabPlayerPersistence();
+    ~PlayFabPlayerPersistence() override;
+
+    void Init(std::function<void(PlayerPersistenceInitResult)> result) override;
+    void ResetProfile(std::function<void()> onCompleted) override;
+    bool NewUser() const override { return newUser_; }
+    void SetChallenges(ChallengeList challenges) override;
+    void SetDailyChallenges(ChallengeList challenges) override;
+    void InitializeDailyChallenges() override;
+    void ForceInitializeDailyChallenges() override;
+    void ProgressChallenge(const std::string& challengeId, int amount, bool autoSave) override;
+    const std::optional<platform::DateTime>& LastLogin() const override { return lastLogin_; }
+    const std::optional<platform::DateTime>& FirstLogin() const override { return firstLogin_; }
+    const std::string& UserId() const override { return userId_; }
+    const std::string& SessionId() const override { return sessionId_; }
+    bool HasInitialized() const override { return initialized_; }
+
+#define PLAYERDATA_ACCESSOR(Type, Name) \
+    Type& Name() override { return *Name##_; }
+#define PLAYERDATA_FLAG_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentBool, Name)
+#define PLAYERDATA_TEXT_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentString, Name)
+#define PLAYERDATA_NUMBER_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentInt, Name)
+    PLAYERDATA_STORED_FLAGS(PLAYERDATA_FLAG_ACCESSOR)
+    PLAYERDATA_STORED_TEXTS(PLAYERDATA_TEXT_ACCESSOR)
+    PLAYERDATA_STORED_NUMBERS(PLAYERDATA_NUMBER_ACCESSOR)
+    PersistentChallenges& Challenges() override;
+    PersistentChallenges& DailyChallenges() override;
+    PLAYERDATA_ACCESSOR(PersistentInventory, Inventory)
+    PLAYERDATA_ACCESSOR(PersistentTalents, Talents)
+    PLAYERDATA_ACCESSOR(PersistentSessionSave, SessionEndSave)
+    PLAYERDATA_ACCESSOR(PersistentEvents, Events)
+    PLAYERDATA_ACCESSOR(PersistentStoreLog, StoreLog)
+    PLAYERDATA_ACCESSOR(PersistentCharacterInventory, CharacterInventory)
+    PLAYERDATA_ACCESSOR(PersistentArenaProgress, SavedArenaProgress)
+    PLAYERDATA_ACCESSOR(PersistentUserLevelTracking, UserLevel)
+    PLAYERDATA_ACCESSOR(PersistentBestRuns, SavedBestRuns)
+    PLAYERDATA_ACCESSOR(PersistentDailyLevels, SavedDailyLevels)
+    PLAYERDATA_ACCESSOR(PersistentMissions, ActiveMissions)
+    PLAYERDATA_ACCESSOR(PersistentLiveOps, SavedLiveOps)
+    PLAYERDATA_ACCESSOR(PersistentEventProgress, SavedEventProgress)
+    PLAYERDATA_ACCESSOR(PersistentLoginRewardTracking, LoginRewardsTracker)
+#undef PLAYERDATA_FLAG_ACCESSOR
+#undef PLAYERDATA_TEXT_ACCESSOR
+#undef PLAYERDATA_NUMBER_ACCESSOR
+#undef PLAYERDATA_ACCESSOR
+
+    /// Whether writes are being dropped because the last Init could not read the profile.
+    bool WritesDropped() const { return dropWrites_; }
+
+private:
+    void Register();
+    void OnLoggedIn(const platform::services::LoginResult& login);
+    void Load(const platform::services::UserData& data);
+    void Succeed();
+    void Fail(const platform::services::BackendError& error);
+    void Write(const std::string& key, std::string text);
+    void KeepRejected(const std::string& key, const std::string& text, const std::string& reason);
+    std::function<void(const platform::services::BackendError&)> LogWriteError() const;
+    platform::services::PlayerDataBackend& Backend() const;
+
+    bool newUser_ = false;
+    std::string userId_;
+    std::optional<platform::DateTime> lastLogin_;
+    std::optional<platform::DateTime> firstLogin_;
+    std::string sessionId_;
+
+#define PLAYERDATA_MEMBER(Type, Name) std::unique_ptr<Type> Name##_;
+#define PLAYERDATA_FLAG_MEMBER(Name) PLAYERDATA_MEMBER(PersistentBool, Name)
+#define PLAYERDATA_TEXT_MEMBER(Name) PLAYERDATA_MEMBER(PersistentString, Name)
+#define PLAYERDATA_NUMBER_MEMBER(Name) PLAYERDATA_MEMBER(PersistentInt, Name)
+    PLAYERDATA_STORED_FLAGS(PLAYERDATA_FLAG_MEMBER)
+    PLAYERDATA_STORED_TEXTS(PLAYERDATA_TEXT_MEMBER)
+    PLAYERDATA_STORED_NUMBERS(PLAYERDATA_NUMBER_MEMBER)
+    PLAYERDATA_STORED_RECORDS(PLAYERDATA_MEMBER)
+#undef PLAYERDATA_FLAG_MEMBER
+#undef PLAYERDATA_TEXT_MEMBER
+#undef PLAYERDATA_NUMBER_MEMBER
+#undef PLAYERDATA_MEMBER
+
+    std::vector<PersistentBool*> persistentBools_;
+    std::vector<PersistentString*> persistentStrings_;
+    std::vector<PersistentInt*> persistentInts_;
+    PersistentObjectLoaders persistentObjects_;
+    std::function<void(PlayerPersistenceInitResult)> initResult_;
+    bool initilizing_ = false;
+    bool initialized_ = false;
+    bool registered_ = false;
+    bool dropWrites_ = false;
+    // Answers that arrive after the service is gone find this expired.
+    std::shared_ptr<PlayFabPlayerPersistence*> alive_;
+};
+
+}  // namespace game
