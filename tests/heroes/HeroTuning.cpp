@@ -8,6 +8,7 @@
 #include "economy/loot/DropTable.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/config/FirebaseBackend.h"
+#include "foundation/tuning/MiscellaneousConfigData.h"
 #include "heroes/characters/CharacterAbilityConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
@@ -257,9 +258,12 @@ void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigDa
     }
 }
 
-void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const OrderedMap<int, UpgradeCost>& costs) {
+void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const OrderedMap<int, UpgradeCost>& costs,
+                  const MiscellaneousConfigData& misc) {
     std::set<TalentIds> seen;
     int topLevels = 0;
+    std::map<int, int> topOfTier;
+    std::map<TalentCategory, int> topOfTree;
     for (const auto& talent : talents.InventoryList) {
         const std::string where = "TalentConfig " + Name(talent->m_Type);
         c.Expect(seen.insert(talent->m_Type).second, where + ": defined twice");
@@ -273,7 +277,16 @@ void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const Ordere
         const int top = static_cast<int>(talent->LevelStat->size()) - 1;
         c.Keys(*talent->LevelStat, 0, top, where + ".LevelStat");
         topLevels += top;
+        topOfTier[talent->m_Tier] += top;
+        topOfTree[talent->Tree] += top;
     }
+    // Every tier can be opened: tiers 2 to 5 by the tier below, tier 6 by its own tree.
+    for (int tier = 2; tier <= 5; ++tier)
+        c.Expect(misc.TierPointCostTalents.contains(tier) && topOfTier[tier - 1] >= misc.TierPointCostTalents.at(tier),
+                 "TalentConfig: tier " + std::to_string(tier) + " can never open");
+    for (TalentCategory tree : platform::json::EnumValues<TalentCategory>())
+        c.Expect(misc.TierPointCostTalents.contains(6) && topOfTree[tree] >= misc.TierPointCostTalents.at(6),
+                 "TalentConfig: tier 6 of " + Name(tree) + " can never open");
     c.Expect(seen.size() == platform::json::EnumCount<TalentIds>(), "TalentConfig: every talent kind once");
     c.Expect(talents.InventoryList.size() != 9, "TalentConfig: exactly 9 talents read as an old set at every start");
     c.Keys(costs, 0, topLevels, "UpgradeTalentCostConfig");
@@ -326,18 +339,28 @@ std::vector<std::string> CheckHeroTuning() {
     if (auto tables = ProfileManager::LoadConfigFileRemoteConfig<std::vector<DropTable>>("DropTableConfig"))
         for (const DropTable& table : *tables) dropTables.insert(table.TableTier);
 
+    // The general tuning belongs to the foundation; its per-tier tables bound these ones.
+    const auto misc = ProfileManager::LoadConfigFileRemoteConfig<MiscellaneousConfigData>("MiscellaneousConfig");
+
     CheckItems(c, items);
     CheckHeroes(c, heroes, abilities, items, dropTables);
     int levels = 0;
     for (const auto& hero : heroes) levels = std::max(levels, static_cast<int>(hero->DamageStat.size()));
     c.Keys(heroCosts, 1, levels, "CharacterUpgradeCostConfig");
     c.Keys(tierCosts, 1, kLastTier, "CharacterUpgradeCostTierConfig");
-    c.Expect(itemCosts.contains(1) && c.HighestKey(itemCosts) >= 60, "UpgradeCostConfig: levels 1 to the highest cap");
+    float highestCap = 0;
+    for (const auto& [tier, cap] : misc.MaxLevelPerTier) {
+        highestCap = std::max(highestCap, cap);
+        c.Expect(maxing.XpFromMaxingTier.contains(tier) && maxing.BonusStatsFromMaxingTier.contains(tier),
+                 "MaxItemLevelRewardsConfig: no reward for tier " + std::to_string(tier));
+    }
+    c.Expect(itemCosts.contains(1) && c.HighestKey(itemCosts) >= highestCap,
+             "UpgradeCostConfig: levels 1 to the highest cap");
     for (int level = 1; level <= c.HighestKey(itemCosts); ++level)
         c.Expect(itemCosts.contains(level), "UpgradeCostConfig: no price for level " + std::to_string(level));
     c.Keys(maxing.XpFromMaxingTier, 0, kLastTier, "MaxItemLevelRewardsConfig.XpFromMaxingTier");
     c.Keys(maxing.BonusStatsFromMaxingTier, 0, kLastTier, "MaxItemLevelRewardsConfig.BonusStatsFromMaxingTier");
-    CheckTalents(c, talents, talentCosts);
+    CheckTalents(c, talents, talentCosts, misc);
     c.Keys(exp, 1, static_cast<int>(exp.size()), "ExpConfig");
     int previous = 0;
     for (const auto& [level, xp] : exp) {
