@@ -16,26 +16,54 @@
 #include <type_traits>
 #include <vector>
 
+#include "combat/enemies/EnemyStats.h"
 #include "economy/chests/ChestData.h"
 #include "economy/energy/EnergyConfigData.h"
 #include "economy/loot/DropTable.h"
 #include "economy/shop/PurchasableItem.h"
+#include "heroes/items/ConfigItemContainer.h"
 #include "levelruns/levels/DailyRewardGroup.h"
 #include "levelruns/levels/Level.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "meta/challenges/ChallengeData.h"
 #include "meta/missions/MissionsConfigData.h"
 #include "platform/json/Json.h"
+#include "support/TuningCheck.h"
+
+namespace platform::test {
+
+// A stage's biome is a Level by number, and the night biomes have no name in the biome picture list.
+template <>
+struct ExtraMembers<game::LevelIslandImageTypes> {
+    static bool Holds(long long number) {
+        const auto biome = static_cast<game::Level>(number);
+        return biome != game::Level::UNDEFINED && !json::EnumName(biome).empty();
+    }
+};
+
+// The early players' upgrade-material table is keyed by a number without a name.
+template <>
+struct ExtraMembers<game::DropTableTiers> {
+    static bool Holds(long long number) { return number == static_cast<long long>(game::EarlyUpgradeMaterialTable); }
+};
+
+}  // namespace platform::test
 
 namespace game::test {
 
 using Texts = std::map<std::string, std::string>;
 
-/// The keys this check covers.
+/// The keys this check covers, besides the item and enemy tables that it reads for references.
 inline const std::vector<std::string>& WorldTuningKeys() {
     static const std::vector<std::string> keys = {
         "LevelConfig",    "ShortLevelConfig", "ShortLevelRewardConfig", "DropTableConfig", "ChestConfig",
         "PurchaseConfig", "EnergyConfigData", "MissionsDataConfig",     "ChallengeConfig", "DailyChallengeConfig"};
+    return keys;
+}
+
+/// The tables that the check reads only to find what the world's tables refer to.
+inline const std::vector<std::string>& ReferencedTuningKeys() {
+    static const std::vector<std::string> keys = {"ConfigInventory", "EnemyConfig"};
     return keys;
 }
 
@@ -61,6 +89,8 @@ public:
 
 private:
     std::set<std::string> terms_;
+    std::set<WeaponID> items_;
+    std::set<EnemyTypes> enemies_, bosses_;
 
     template <class T>
     T Read(const Texts& tuning, const std::string& key) {
@@ -69,72 +99,7 @@ private:
             problems.push_back(key + ": missing");
             return T{};
         }
-        const platform::json::Value document = platform::json::Parse(it->second, key);
-        CheckMembers<T>(document, key);
-        return platform::json::FromTuning<T>(it->second, key);
-    }
-
-    // Every member that the document has must be a field of the record at that place.
-    template <class T>
-    void CheckMembers(const platform::json::Value& v, const std::string& at) {
-        using platform::json::Value;
-        if constexpr (platform::json::Record<T>) {
-            if (!v.IsObject()) return;  // the mapper reports the type
-            std::map<std::string, std::function<void(const Value&, const std::string&)>> fields;
-            T probe{};
-            auto visit = [&](std::string_view name, auto& field) {
-                using F = std::remove_cvref_t<decltype(field)>;
-                fields[std::string(name)] = [this](const Value& member, const std::string& place) {
-                    CheckMembers<F>(member, place);
-                };
-            };
-            T::JsonFieldsOf(probe, visit);
-            for (const auto& [name, member] : v.Members()) {
-                auto field = fields.find(name);
-                if (field == fields.end())
-                    problems.push_back(at + ": unknown member " + name + " of " + std::string(T::JsonTypeName()));
-                else
-                    field->second(member, at + "." + name);
-            }
-        } else if constexpr (IsVector<T>::value) {
-            std::size_t i = 0;
-            for (const Value& item : v.Items())
-                CheckMembers<typename T::value_type>(item, at + "[" + std::to_string(i++) + "]");
-        } else if constexpr (IsWrapped<T>::value) {
-            if (!v.IsNull()) CheckMembers<typename IsWrapped<T>::inner>(v, at);
-        } else if constexpr (IsMap<T>::value) {
-            for (const auto& [name, member] : v.Members()) {
-                CheckKey<typename T::key_type>(name, at);
-                CheckMembers<typename T::mapped_type>(member, at + "." + name);
-            }
-        } else if constexpr (platform::json::ListedEnum<T>) {
-            T value{};
-            platform::json::ReadInto(v, value, platform::json::Form::Tuning, at);
-            CheckEnum(value, at);
-        }
-    }
-
-    template <class K>
-    void CheckKey(const std::string& name, const std::string& at) {
-        if constexpr (platform::json::ListedEnum<K>) CheckMembers<K>(platform::json::Value(name), at + "." + name);
-    }
-
-    template <class E>
-    void CheckEnum(E value, const std::string& at) {
-        const int number = static_cast<int>(value);
-        if constexpr (std::is_same_v<E, LevelIslandImageTypes>) {
-            // A biome is a Level by number; the night biomes have no name of their own here.
-            const auto biome = static_cast<Level>(number);
-            if (platform::json::EnumName(biome).empty() || biome == Level::UNDEFINED)
-                problems.push_back(at + ": " + std::to_string(number) + " is no biome");
-        } else if constexpr (std::is_same_v<E, DropTableTiers>) {
-            if (platform::json::EnumName(value).empty() && value != EarlyUpgradeMaterialTable)
-                problems.push_back(at + ": " + std::to_string(number) + " is no drop table key");
-        } else {
-            if (platform::json::EnumName(value).empty())
-                problems.push_back(at + ": " + std::to_string(number) + " is no member of " +
-                                   std::string(platform::json::EnumTypeName<E>()));
-        }
+        return platform::test::ReadStrict<T>(it->second, key, problems);
     }
 
     void Term(const std::string& term, const std::string& at) {
@@ -159,6 +124,15 @@ private:
         const auto missions = Read<std::vector<MissionsConfigData>>(tuning, "MissionsDataConfig");
         const auto endless = Read<std::vector<ChallengeData>>(tuning, "ChallengeConfig");
         const auto dailyChallenges = Read<std::vector<ChallengeData>>(tuning, "DailyChallengeConfig");
+
+        // The item and enemy tables are checked on their own; here they only answer what exists.
+        for (const auto& item : Read<ConfigItemContainer>(tuning, "ConfigInventory")
+                                    .InventoryList.value_or(std::vector<std::shared_ptr<game::Item>>{}))
+            if (item) items_.insert(item->m_WeaponID);
+        for (const EnemyStats& enemy : Read<std::vector<EnemyStats>>(tuning, "EnemyConfig")) {
+            enemies_.insert(enemy.EnemyType);
+            if (enemy.Boss) bosses_.insert(enemy.EnemyType);
+        }
 
         std::set<DropTableTiers> tables;
         for (const DropTable& table : drops) {
@@ -214,6 +188,9 @@ private:
                     pointers(stage->NormalEnemyDropTable, st + ".NormalEnemyDropTable");
                     pointers(stage->BossEnemyDropTable, st + ".BossEnemyDropTable");
                     for (const auto& [kind, weight] : stage->ChestWeights) chest(kind, st + ".ChestWeights");
+                    for (EnemyTypes kind : stage->RandomEnemies) Enemy(kind, st + ".RandomEnemies");
+                    for (std::size_t a = 0; a < stage->ArenaDatas.size(); ++a)
+                        Arena(stage->ArenaDatas[a], st + ".ArenaDatas[" + std::to_string(a) + "]");
                 }
             }
         };
@@ -300,10 +277,13 @@ private:
                     case ChallengeTypes::Collect:
                     case ChallengeTypes::Upgrade:
                     case ChallengeTypes::Equip: Item(definition.ItemTarget, at + ".ItemTarget"); break;
+                    case ChallengeTypes::Kill: Enemy(definition.EnemyTarget, at + ".EnemyTarget"); break;
                     case ChallengeTypes::Open: chest(definition.ChestTarget, at + ".ChestTarget"); break;
                     case ChallengeTypes::Completion:
                     case ChallengeTypes::CompletionWithoutDamage:
                     case ChallengeTypes::KillBeforeHitInLevel:
+                        if (definition.type == ChallengeTypes::KillBeforeHitInLevel)
+                            Enemy(definition.EnemyTarget, at + ".EnemyTarget");
                         if (!storyNumbers.count(definition.LevelTarget))
                             problems.push_back(at + ": no level " + std::to_string(definition.LevelTarget));
                         break;
@@ -321,8 +301,28 @@ private:
     }
 
     void Item(WeaponID id, const std::string& at) {
-        if (id == WeaponID::None || platform::json::EnumName(id).empty())
-            problems.push_back(at + ": no item " + std::to_string(static_cast<int>(id)));
+        if (!items_.count(id)) problems.push_back(at + ": no item " + std::to_string(static_cast<int>(id)));
+    }
+
+    void Enemy(EnemyTypes kind, const std::string& at) {
+        if (!enemies_.count(kind)) problems.push_back(at + ": no enemy " + std::to_string(static_cast<int>(kind)));
+    }
+
+    // An arena's enemies exist, a combat arena names them one way only, and a boss arena holds a boss.
+    void Arena(const ArenaData& arena, const std::string& at) {
+        bool boss = false;
+        if (arena.ArenaEnemies)
+            for (EnemyTypes kind : *arena.ArenaEnemies) Enemy(kind, at + ".ArenaEnemies");
+        if (arena.EnemiesArena)
+            for (const auto& lineUp : *arena.EnemiesArena)
+                for (const ArenaEnemies& entry : lineUp) {
+                    Enemy(entry.EnemyType, at + ".EnemiesArena");
+                    boss = boss || bosses_.count(entry.EnemyType);
+                }
+        if (arena.tileType == TileType::Combat && arena.ArenaEnemies.has_value() == arena.EnemiesArena.has_value())
+            problems.push_back(at + ": a combat arena gives exactly one of ArenaEnemies and EnemiesArena");
+        if (arena.BossTile && !boss) problems.push_back(at + ": a boss arena holds no boss");
+        if (arena.presetProp.empty()) problems.push_back(at + ": no tile");
     }
 
     template <class E>
@@ -332,25 +332,6 @@ private:
             problems.push_back(at + ": product name " + productName + " is no " +
                                std::string(platform::json::EnumTypeName<E>()));
     }
-
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class U>
-    struct IsVector<std::vector<U>> : std::true_type {};
-    template <class T>
-    struct IsWrapped : std::false_type {};
-    template <class U>
-    struct IsWrapped<std::optional<U>> : std::true_type {
-        using inner = U;
-    };
-    template <class U>
-    struct IsWrapped<std::shared_ptr<U>> : std::true_type {
-        using inner = U;
-    };
-    template <class T>
-    struct IsMap : std::false_type {};
-    template <class K, class V>
-    struct IsMap<platform::OrderedMap<K, V>> : std::true_type {};
 };
 
 }  // namespace game::test

@@ -12,8 +12,8 @@ const std::filesystem::path kData = std::filesystem::path(BRINDLECOVE_CONTENT_DI
 
 test::Texts StandInTuning() {
     test::Texts texts;
-    for (const std::string& key : test::WorldTuningKeys())
-        texts[key] = test::ReadFile(kData / "tuning" / (key + ".json"));
+    for (const auto* keys : {&test::WorldTuningKeys(), &test::ReferencedTuningKeys()})
+        for (const std::string& key : *keys) texts[key] = test::ReadFile(kData / "tuning" / (key + ".json"));
     return texts;
 }
 
@@ -56,17 +56,24 @@ TEST(WorldTuning, EachKindOfFaultIsNamed) {
         const char* expected;  // a piece of the problem line
     };
     const Case cases[] = {
-        {"ChestConfig", "/0", R"({"MinGod": 5})", "ChestConfig[0]: unknown member MinGod of ChestData"},
+        {"ChestConfig", "/0", R"({"MinGod": 5})", "ChestConfig[0].MinGod: no field ChestData takes this member"},
         {"LevelConfig", "/0/LevelStagesData/1/ArenaDatas/0", R"({"presetProps": []})",
-         "unknown member presetProps of ArenaData"},
+         "ArenaDatas[0].presetProps: no field ArenaData takes this member"},
         {"ChestConfig", "/1/DropTableOds/0", R"({"Table": 9})", "ChestConfig.GreatChest: no drop table 9"},
-        {"LevelConfig", "/2/LevelStagesData/1/NormalEnemyDropTable/0", R"({"Table": 12})", "no drop table key"},
-        {"LevelConfig", "/0/LevelStagesData/1", R"({"LevelBiome": 10})", "LevelBiome: 10 is no biome"},
-        {"LevelConfig", "/0/LevelStagesData/1", R"({"LevelBiome": 0})", "LevelBiome: 0 is no biome"},
+        {"LevelConfig", "/2/LevelStagesData/1/NormalEnemyDropTable/0", R"({"Table": 12})",
+         "12 is no member of DropTableTiers"},
+        {"LevelConfig", "/0/LevelStagesData/1", R"({"LevelBiome": 10})",
+         "LevelBiome: 10 is no member of LevelIslandImageTypes"},
+        {"LevelConfig", "/0/LevelStagesData/1", R"({"LevelBiome": 0})",
+         "LevelBiome: 0 is no member of LevelIslandImageTypes"},
         {"LevelConfig", "/0/LevelStagesData/1/ChestWeights", R"({"UnnamedChest2": 5})", "no chest row UnnamedChest2"},
         {"LevelConfig", "/0/LevelStagesData/1/ArenaDatas/0", R"({"ArenaEnemies": [60]})",
          "60 is no member of EnemyTypes"},
         {"LevelConfig", "/0", R"({"LevelName": "LEVEL_NOWHERE"})", "missing term LEVEL_NOWHERE"},
+        {"LevelConfig", "/0/LevelStagesData/1/ArenaDatas/4", R"({"EnemiesArena": [[{"EnemyType": "Wolf"}]]})",
+         "ArenaDatas[4]: a boss arena holds no boss"},
+        {"LevelConfig", "/0/LevelStagesData/1/ArenaDatas/0", R"({"EnemiesArena": []})",
+         "exactly one of ArenaEnemies and EnemiesArena"},
         {"LevelConfig", "/1", R"({"LevelNumber": 12})", "LevelConfig: no level 2"},
         {"DropTableConfig", "/0/ItemList/0", R"({"Item": "None"})", "DropTableConfig: no item 80"},
         {"PurchaseConfig", "/0", R"({"CharacterType": "Warrior"})", "0 rows for the hero Bruiser"},

@@ -35,7 +35,7 @@ ChestData ChestConfig::GetChestData(int position) const {
     return ChestsConfig.at(static_cast<std::size_t>(position));
 }
 
-// TODO(#6): the stored campaign stage, once the persistence is in.
+// TODO(#6): the stored campaign stage, read through ProfileManager::PlayerPersistence once start-up publishes it.
 int ChestConfig::CampaignStage() {
     return 1;
 }

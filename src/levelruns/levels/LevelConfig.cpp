@@ -65,7 +65,8 @@ std::shared_ptr<LevelConfigData> LevelConfig::GetLevelDataFromSave() const {
     return FindLevel(LevelConfigs, SavedLevel());
 }
 
-// TODO(#6): the level of the saved unfinished run, once the persistence is in.
+// TODO(#6): the saved run's level (PersistentArenaProgress::SavedLevel), read through
+// ProfileManager::PlayerPersistence once start-up publishes it.
 int LevelConfig::SavedLevel() {
     return 0;
 }
