@@ -45,8 +45,8 @@ protected:
 
 TEST_F(InventoryRecords, AddingSetsTheAmountAndOnlyEquipmentAndConsumablesStartUnseen) {
     const std::pair<ItemType, bool> seenByType[] = {
-        {ItemType::Equipment, false},      {ItemType::Consumable, false}, {ItemType::UpgradeMaterial, true},
-        {ItemType::TalentToken, true},     {ItemType::Keys, true},        {ItemType::FuseMaterial, true},
+        {ItemType::Equipment, false},     {ItemType::Consumable, false}, {ItemType::UpgradeMaterial, true},
+        {ItemType::TalentToken, true},    {ItemType::Keys, true},        {ItemType::FuseMaterial, true},
         {ItemType::CharacterToken, true},
     };
     for (const auto& [type, seen] : seenByType) {

@@ -1,12 +1,12 @@
 // The persistence service on the real embedded backend: loading, writing back, the stored text forms, reset, and
 // the guards that keep an unread profile from being overwritten.
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "ProfileBackend.h"
 
@@ -72,13 +72,11 @@ const UserData kProfile = {
      R"("LevelForCharacter":[{"Level":2,"Character":0},{"Level":0,"Character":1},{"Level":0,"Character":2},)"
      R"({"Level":0,"Character":3},{"Level":0,"Character":4},{"Level":0,"Character":30}]}]})"},
     {"SessionEndSave", R"({"health":80,"perks":3,"arena":2,"level":4})"},
-    {"StoreLog",
-     R"({"storePurchaseLogs":[{"name":"StoreChestBasic","timeStamp":"12/18/2026 14:05:09","free":true,)"
-     R"("purchaseType":2,"IAPPurchase":false},{"name":"GemPack1","timeStamp":"12/18/2026 14:06:00",)"
-     R"("free":false,"purchaseType":4,"IAPPurchase":true}]})"},
-    {"Challenges",
-     R"({"challenges":[{"id":"Kill_10_Goblins","target":10,"progress":4,"Claimed":false},)"
-     R"({"id":"Kill_10_Spiders","target":10,"progress":10,"Claimed":true}]})"},
+    {"StoreLog", R"({"storePurchaseLogs":[{"name":"StoreChestBasic","timeStamp":"12/18/2026 14:05:09","free":true,)"
+                 R"("purchaseType":2,"IAPPurchase":false},{"name":"GemPack1","timeStamp":"12/18/2026 14:06:00",)"
+                 R"("free":false,"purchaseType":4,"IAPPurchase":true}]})"},
+    {"Challenges", R"({"challenges":[{"id":"Kill_10_Goblins","target":10,"progress":4,"Claimed":false},)"
+                   R"({"id":"Kill_10_Spiders","target":10,"progress":10,"Claimed":true}]})"},
     {"DailyChallenges", R"({"challenges":[{"id":"Open_3_Chests","target":3,"progress":1,"Claimed":false}]})"},
     {"Events", R"({"completedEvents":[0,2]})"},
     {"SavedArenaProgress",
@@ -86,9 +84,8 @@ const UserData kProfile = {
      R"("playerExp":120,"displayedArenasDone":4,"displayedMaxArenas":9,"perksList":[0,0,13],"playerLoot":[)" +
          kItem + R"(],"playerUpgradeMats":[{"ItemId":7,"count":12}],"gold":340,"dropsReceivedFromEnemies":2}})"},
     {"UserLevel", R"({"LevelUprewardsList":[{"level":2,"claimed":true}]})"},
-    {"SavedBestRuns",
-     R"({"BestRun":{"levelRuns":[{"level":1,"arenasCompleted":9,"perksUsed":[1,5],)"
-     R"("ClaimedrewardsList":[{"areaNumberRewardGained":5,"claimed":true}]}]}})"},
+    {"SavedBestRuns", R"({"BestRun":{"levelRuns":[{"level":1,"arenasCompleted":9,"perksUsed":[1,5],)"
+                      R"("ClaimedrewardsList":[{"areaNumberRewardGained":5,"claimed":true}]}]}})"},
     {"SavedDailyLevels",
      R"({"DailyRuns":{"dailyRuns":[{"level":1,"completed":true,"rewardsClaimed":false}],"dailyRewards":[)"
      R"({"LevelReceivedAt":1,"Rewards":{"GoldAmount":100,"GemAmount":5,"EventTokensAmount":0,)"
@@ -171,7 +168,7 @@ TEST_F(PlayerPersistence, EveryStoredKeyRoundTripsThroughTheBackendInItsExactTex
 #define REWRITE_FLAG(Name) rewriteFlag(persistence.Name());
 #define REWRITE_TEXT(Name) rewriteText(persistence.Name());
 #define REWRITE_NUMBER(Name) persistence.Name().ForceSave();
-#define REWRITE_RECORD(Type, Name)                                         \
+#define REWRITE_RECORD(Type, Name)                                          \
     EXPECT_EQ(persistence.Name().JsonValue(), kProfile.at(#Name)) << #Name; \
     persistence.Name().Save();
     PLAYERDATA_STORED_FLAGS(REWRITE_FLAG)
@@ -222,10 +219,17 @@ TEST_F(PlayerPersistence, StoredScalarTextsAreReadStrictlyAndAnUnreadableOneIsNo
         bool error;
     };
     const Case cases[] = {
-        {"AutoAttack", "True", 1, false},   {"LeftHanded", "False", 0, false},   {"HasRated", "true", 0, true},
-        {"OpenedFuseScreen", " True", 0, true}, {"Coins", " 42", 42, false},     {"Gems", "+7\t", 7, false},
-        {"Energy", "-3", -3, false},        {"UserExp", "4.5", 0, true},         {"Level", "", 0, true},
-        {"EventTokens", "2147483648", 0, true}, {"DaysLoggedIn", "12abc", 0, true},
+        {"AutoAttack", "True", 1, false},
+        {"LeftHanded", "False", 0, false},
+        {"HasRated", "true", 0, true},
+        {"OpenedFuseScreen", " True", 0, true},
+        {"Coins", " 42", 42, false},
+        {"Gems", "+7\t", 7, false},
+        {"Energy", "-3", -3, false},
+        {"UserExp", "4.5", 0, true},
+        {"Level", "", 0, true},
+        {"EventTokens", "2147483648", 0, true},
+        {"DaysLoggedIn", "12abc", 0, true},
     };
     for (const Case& c : cases) Store(c.key, c.text);
     GiveChallenges();

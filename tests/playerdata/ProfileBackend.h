@@ -3,12 +3,12 @@
 // data folder with a fixed device id, polled every frame, and helpers that put values into the backend, read back
 // what it holds and count the writes it was sent.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"

@@ -1,12 +1,12 @@
 // The stored scalars and the record base: when they notify (each notification is one backend write), what they
 // hold meanwhile, and the text form of numbers in stored records.
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
 #include "playerdata/PersistentArenaProgress.h"
@@ -134,7 +134,8 @@ TEST_F(StoredValues, AKeyIsRegisteredOnceAndItsWriterRunsAfterEarlierListeners) 
     session.Setup(loaders, [&](const std::string& key, const std::string& json) { order.push_back(key + json); });
     EXPECT_THROW(session.Setup(loaders, [](const std::string&, const std::string&) {}), std::logic_error);
     session.Save();
-    EXPECT_EQ(order, (std::vector<std::string>{"earlier", R"(SessionEndSave{"health":0,"perks":0,"arena":0,"level":0})"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"earlier", R"(SessionEndSave{"health":0,"perks":0,"arena":0,"level":0})"}));
     loaders.at("SessionEndSave")(R"({"health":1})");
     EXPECT_EQ(session.GetSavedSession().health, 1);
     EXPECT_EQ(order.size(), 2u);
@@ -147,18 +148,23 @@ TEST_F(StoredValues, FloatsAreStoredAsTheirShortestExactText) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{87.5f, "87.5"}, {100.f, "100"},        {0.1f, "0.1"},      {-0.25f, "-0.25"},
-                          {1e-7f, "1e-07"}, {16777217.f, "16777216"}, {3.4028235e38f, "3.4028235e+38"},
+    const Case cases[] = {{87.5f, "87.5"},
+                          {100.f, "100"},
+                          {0.1f, "0.1"},
+                          {-0.25f, "-0.25"},
+                          {1e-7f, "1e-07"},
+                          {16777217.f, "16777216"},
+                          {3.4028235e38f, "3.4028235e+38"},
                           {std::numeric_limits<float>::infinity(), "null"}};
     for (const Case& c : cases) {
         PersistentArenaProgress saved("SavedArenaProgress");
         saved.SetSavedHealth(c.value);
         const std::string json = saved.ToJson(saved.Value());
-        const std::string expected = std::string(R"({"Progress":{"level":0,"dead":false,"reviveUsed":false,"health":)") +
-                                     c.text +
-                                     R"(,"arenaNumber":0,"playerLevel":0,"playerExp":0,"displayedArenasDone":0,)"
-                                     R"("displayedMaxArenas":0,"perksList":[],"playerLoot":[],"playerUpgradeMats":[],)"
-                                     R"("gold":0,"dropsReceivedFromEnemies":0}})";
+        const std::string expected =
+            std::string(R"({"Progress":{"level":0,"dead":false,"reviveUsed":false,"health":)") + c.text +
+            R"(,"arenaNumber":0,"playerLevel":0,"playerExp":0,"displayedArenasDone":0,)"
+            R"("displayedMaxArenas":0,"perksList":[],"playerLoot":[],"playerUpgradeMats":[],)"
+            R"("gold":0,"dropsReceivedFromEnemies":0}})";
         EXPECT_EQ(json, expected) << c.value;
         const float back = saved.FromJson(json).Progress.health;
         if (std::isfinite(c.value))
