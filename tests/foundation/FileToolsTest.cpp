@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -121,11 +120,18 @@ TEST(StopWatchTimer, ReportsGrowingDurationsWhileRunningAndNullBeforeStarting) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const std::string second = timer.GetResults("Forest");
     platform::Log::RemoveListener(id);
-    const std::regex shape(R"(<color=#8EADBC>Complete \[Forest\] Elapsed time: <i>(\d+)ms ,  \d+\.\d\ds</i></color>)");
-    std::smatch a, b;
-    ASSERT_TRUE(std::regex_match(first, a, shape)) << first;
-    ASSERT_TRUE(std::regex_match(second, b, shape)) << second;
-    EXPECT_GE(std::stoi(b[1]), std::stoi(a[1]) + 20);
+    // "<color=#8EADBC>Complete [Forest] Elapsed time: <i>12ms ,  0.01s</i></color>"
+    const auto milliseconds = [](const std::string& text) {
+        const std::string lead = "<color=#8EADBC>Complete [Forest] Elapsed time: <i>";
+        EXPECT_EQ(text.rfind(lead, 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("s</i></color>")) << text;
+        const auto ms = text.find("ms ,  ");
+        EXPECT_NE(ms, std::string::npos) << text;
+        const auto point = text.find('.', ms);
+        EXPECT_EQ(text.find("s</i>", point), point + 3) << "two decimals: " << text;
+        return std::stoi(text.substr(lead.size(), ms - lead.size()));
+    };
+    EXPECT_GE(milliseconds(second), milliseconds(first) + 20);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[1].ends_with(" - " + second)) << lines[1];
 }

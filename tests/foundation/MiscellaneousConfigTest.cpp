@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -104,7 +103,14 @@ TEST(StandInMiscellaneousConfig, SuppliesWhatStartUpAndTheTablesRelyOn) {
     for (const auto& [name, value] : file.Members()) EXPECT_NE(known.Find(name), nullptr) << "unknown member " << name;
 
     ASSERT_TRUE(data.TestingPlayFabIDs) << "the tester check needs the list, even empty";
-    EXPECT_TRUE(std::regex_match(data.ApplicationVersion, std::regex(R"(\d+\.\d+)"))) << data.ApplicationVersion;
+    const auto& version = data.ApplicationVersion;
+    const auto dot = version.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    EXPECT_TRUE(dot != std::string::npos && digits(std::string_view(version).substr(0, dot)) &&
+                digits(std::string_view(version).substr(dot + 1)))
+        << "a one-point decimal: " << version;
     for (int level = 1; level <= 3; ++level) EXPECT_TRUE(data.BaseHealthDropChancePerLevel.contains(level)) << level;
     for (int tier = 0; tier <= 6; ++tier) {
         ASSERT_TRUE(data.MaxLevelPerTier.contains(tier)) << tier;
