@@ -4,6 +4,7 @@
 // is a named member, and every reference (a drop table, an item, a chest kind, a biome, a level, a term) lands.
 // Each problem is one line naming the key and the place, so a designer can find it.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +92,7 @@ private:
     std::set<std::string> terms_;
     std::set<WeaponID> items_;
     std::set<EnemyTypes> enemies_, bosses_;
+    std::map<EnemyTypes, int> points_;
 
     template <class T>
     T Read(const Texts& tuning, const std::string& key) {
@@ -131,6 +133,7 @@ private:
             if (item) items_.insert(item->m_WeaponID);
         for (const EnemyStats& enemy : Read<std::vector<EnemyStats>>(tuning, "EnemyConfig")) {
             enemies_.insert(enemy.EnemyType);
+            points_[enemy.EnemyType] = enemy.PointValue;
             if (enemy.Boss) bosses_.insert(enemy.EnemyType);
         }
 
@@ -139,16 +142,21 @@ private:
             if (!tables.insert(table.TableTier).second)
                 problems.push_back("DropTableConfig: table " + std::to_string(static_cast<int>(table.TableTier)) +
                                    " twice");
-            for (const LootItemWeight& entry : table.ItemList) Item(entry.Item, "DropTableConfig");
+            for (const LootItemWeight& entry : table.ItemList) {
+                Item(entry.Item, "DropTableConfig");
+                if (entry.Weight < 2) problems.push_back("DropTableConfig: weights below 2 are never drawn last");
+            }
         }
         for (DropTableTiers needed : {DropTableTiers::UpgradeScrolls, EarlyUpgradeMaterialTable})
             if (!tables.count(needed))
                 problems.push_back("DropTableConfig: no table " + std::to_string(static_cast<int>(needed)));
         auto pointers = [&](const std::optional<std::vector<DropTablePointer>>& list, const std::string& at) {
             if (!list) return;
-            for (const DropTablePointer& pointer : *list)
+            for (const DropTablePointer& pointer : *list) {
                 if (!tables.count(pointer.Table))
                     problems.push_back(at + ": no drop table " + std::to_string(static_cast<int>(pointer.Table)));
+                if (pointer.Weight < 2) problems.push_back(at + ": weights below 2 are never drawn last");
+            }
         };
 
         std::set<ChestTypes> chestKinds;
@@ -157,6 +165,7 @@ private:
             const std::string at = "ChestConfig." + std::string(platform::json::EnumName(row.ChestType));
             pointers(row.DropTableOds, at);
             if (row.MinGold < 1 || row.MinGold > row.MaxGold) problems.push_back(at + ": gold range");
+            if (row.HealthDropAmount > 7) problems.push_back(at + ": at most 7 health pick-ups");
         }
         if (chestKinds.count(ChestTypes::TutorialChest2) && !chestKinds.count(ChestTypes::TutorialChest2Repeated))
             problems.push_back("ChestConfig: TutorialChest2 needs TutorialChest2Repeated");
@@ -190,7 +199,7 @@ private:
                     for (const auto& [kind, weight] : stage->ChestWeights) chest(kind, st + ".ChestWeights");
                     for (EnemyTypes kind : stage->RandomEnemies) Enemy(kind, st + ".RandomEnemies");
                     for (std::size_t a = 0; a < stage->ArenaDatas.size(); ++a)
-                        Arena(stage->ArenaDatas[a], st + ".ArenaDatas[" + std::to_string(a) + "]");
+                        Arena(*stage, stage->ArenaDatas[a], st + ".ArenaDatas[" + std::to_string(a) + "]");
                 }
             }
         };
@@ -259,11 +268,15 @@ private:
             const std::string at = "MissionsDataConfig." + row.MissionInfo.Title;
             if (!titles.insert(row.MissionInfo.Title).second) problems.push_back(at + ": title used twice");
             if (row.MissionInfo.Duration <= 0) problems.push_back(at + ": no duration");
+            if (row.MissionInfo.MissionID == MissionType::UNDEFINED) problems.push_back(at + ": no mission kind");
             if (!row.MissionRewards.MissionSuccessRewards || !row.MissionRewards.MissionFailRewards)
                 problems.push_back(at + ": both rewards");
             if (row.MissionRewards.MissionSuccessRewards) reward(*row.MissionRewards.MissionSuccessRewards, at);
             if (row.MissionRewards.MissionFailRewards) reward(*row.MissionRewards.MissionFailRewards, at);
         }
+
+        if (std::none_of(missions.begin(), missions.end(), [](const auto& row) { return row.PlayerLevel <= 1; }))
+            problems.push_back("MissionsDataConfig: no missions for the first user levels");
 
         std::set<std::string> ids;
         auto challenges = [&](const std::vector<ChallengeData>& list, const std::string& key) {
@@ -308,8 +321,9 @@ private:
         if (!enemies_.count(kind)) problems.push_back(at + ": no enemy " + std::to_string(static_cast<int>(kind)));
     }
 
-    // An arena's enemies exist, a combat arena names them one way only, and a boss arena holds a boss.
-    void Arena(const ArenaData& arena, const std::string& at) {
+    // An arena's enemies exist, a combat arena names them one way only and can field its count within its
+    // budget, and a boss arena, never the first, holds a boss.
+    void Arena(const StageData& stage, const ArenaData& arena, const std::string& at) {
         bool boss = false;
         if (arena.ArenaEnemies)
             for (EnemyTypes kind : *arena.ArenaEnemies) Enemy(kind, at + ".ArenaEnemies");
@@ -322,6 +336,23 @@ private:
         if (arena.tileType == TileType::Combat && arena.ArenaEnemies.has_value() == arena.EnemiesArena.has_value())
             problems.push_back(at + ": a combat arena gives exactly one of ArenaEnemies and EnemiesArena");
         if (arena.BossTile && !boss) problems.push_back(at + ": a boss arena holds no boss");
+        if (arena.BossTile && arena.ArenaNumber == 0) problems.push_back(at + ": the first arena is no boss arena");
+        if (arena.tileType == TileType::Boss) problems.push_back(at + ": a Boss tile never ends; use BossTile");
+        if (arena.presetPrefab) problems.push_back(at + ": presetPrefab stops every spawn");
+        if (arena.ArenaEnemies && !arena.ArenaEnemies->empty()) {
+            const int most = arena.MaxEnemyAmount - 1;  // the upper bound is exclusive
+            const int cap = arena.MaxDuplicateEnemyTypes == 0 ? 100 : arena.MaxDuplicateEnemyTypes;
+            if (static_cast<int>(arena.ArenaEnemies->size()) * cap < most)
+                problems.push_back(at + ": its kinds and duplicate cap cannot field " + std::to_string(most));
+            int cheapest = 0;
+            for (EnemyTypes kind : *arena.ArenaEnemies)
+                if (points_.count(kind) && (cheapest == 0 || points_[kind] < cheapest)) cheapest = points_[kind];
+            const int lowest = arena.MinIndividualPointValue != 0 ? arena.MinIndividualPointValue
+                                                                  : stage.MinIndividualPoints(arena.ArenaNumber);
+            const int budget = arena.PointTotal != 0 ? arena.PointTotal : stage.PointBudget(arena.ArenaNumber);
+            if (lowest < cheapest) problems.push_back(at + ": the lowest point value is below the cheapest kind");
+            if (budget < most * lowest) problems.push_back(at + ": the budget cannot field " + std::to_string(most));
+        }
         if (arena.presetProp.empty()) problems.push_back(at + ": no tile");
     }
 
