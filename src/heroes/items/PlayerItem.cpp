@@ -4,6 +4,8 @@
 
 #include "platform/core/Guid.h"
 #include "platform/json/Enum.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -43,6 +45,26 @@ bool PlayerItem::GetActiveForSpecificHero(CharacterTypes type) const {
 bool PlayerItem::GetActiveForAnyHero() const {
     return CharacterActive && std::any_of(CharacterActive->begin(), CharacterActive->end(),
                                           [](const ActivePerCharacter& entry) { return entry.Active; });
+}
+
+namespace {
+std::shared_ptr<PlayerCharacter> EquippedHero() {
+    if (!ProfileManager::PlayerPersistence) return nullptr;
+    return ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+}
+}  // namespace
+
+bool PlayerItem::GetActiveForActiveHero() const {
+    auto hero = EquippedHero();
+    return hero && GetActiveForSpecificHero(hero->CharacterType);
+}
+
+bool PlayerItem::GetActiveForAnyOtherHeroThenEquipped() const {
+    if (!CharacterActive) return false;
+    auto hero = EquippedHero();
+    return std::any_of(CharacterActive->begin(), CharacterActive->end(), [&](const ActivePerCharacter& entry) {
+        return entry.Active && (!hero || entry.Character != hero->CharacterType);
+    });
 }
 
 }  // namespace game
