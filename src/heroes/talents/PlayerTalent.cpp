@@ -2,6 +2,8 @@
 
 #include "platform/core/Guid.h"
 #include "platform/json/Enum.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -21,6 +23,12 @@ int PlayerTalent::GetLevelForHero(CharacterTypes type) const {
     for (const LevelPerCharacter& entry : *LevelForCharacter)
         if (entry.Character == type) return entry.Level;
     return 0;
+}
+
+int PlayerTalent::GetLevelForActiveHero() const {
+    if (!ProfileManager::PlayerPersistence) return 0;
+    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+    return hero ? GetLevelForHero(hero->CharacterType) : 0;
 }
 
 }  // namespace game

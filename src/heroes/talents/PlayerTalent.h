@@ -23,6 +23,8 @@ struct PlayerTalent : Talent {
 
     /// The level for hero type `type`; 0 when it has no entry for it.
     int GetLevelForHero(CharacterTypes type) const;
+    /// The level for the equipped hero (in the try-out level, the try-out hero); 0 with no hero.
+    int GetLevelForActiveHero() const;
 
     JSON_FIELDS(PlayerTalent, m_Type, m_Level, m_Tier, m_Description, m_Name, Tree, ID, Active, JustUpgraded,
                 LevelForCharacter);
