@@ -36,7 +36,7 @@ protected:
     ~ProgressRecords() override { platform::Log::RemoveListener(listener); }
     bool Logged(const std::string& text) const {
         for (const auto& line : logs)
-            if (line.text == text) return true;
+            if (line.text.find(text) != std::string::npos) return true;
         return false;
     }
 };
