@@ -4,16 +4,23 @@
 // LoadConfigFileRemoteConfig, from the players' configuration, or from the testers' once the account has been
 // found on the tester list. The table owners wait for loadingPlayerProfile before they read (see Configuration).
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Singleton.h"
 #include "foundation/config/FirebaseBackend.h"
 #include "foundation/config/GameServicesBackend.h"
 #include "foundation/config/RemoteConfigValue.h"
+#include "heroes/items/ConfigItemContainer.h"
+#include "heroes/talents/ConfigTalentContainer.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
 namespace game {
+
+class IPlayerPersistence;
+struct PlayerItem;
 
 class ProfileManager : public Singleton::DoNotDestroy<ProfileManager> {
 public:
@@ -36,6 +43,17 @@ public:
         platform::Log::Info("LoadFileRemoteConfig called for: " + path);
         return MapRemoteConfig<T>(FirebaseBackend::ReadActivated(path), path);
     }
+
+    /// The item definitions, joined at start-up from "ConfigInventory" and its continuations.
+    static inline ConfigItemContainer ConfigContainer;
+    /// The talent definitions, read at start-up from "TalentConfig" after the items.
+    static inline ConfigTalentContainer TalentConfContainer;
+    /// The one stored-player-data service; none before the profile manager has made it.
+    static inline std::shared_ptr<IPlayerPersistence> PlayerPersistence;
+
+    /// A new list, at each call, of the owned items the equipped hero wears, in the order of the owned list;
+    /// empty without a stored-player-data service.
+    static std::vector<std::shared_ptr<PlayerItem>> ActiveItems();
 
     /// The testers' configuration backend, started by start-up.
     GameServicesBackend configBackend;

@@ -4,6 +4,7 @@
 
 #include "foundation/config/Config.h"
 #include "platform/core/Log.h"
+#include "support/Frames.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,9 @@ public:
     }
 };
 
-TEST(Config, LoadingTwiceWarnsAndCleanUpLowersTheFlag) {
+class Configs : public platform::test::EngineTest {};
+
+TEST_F(Configs, LoadingTwiceWarnsAndCleanUpLowersTheFlag) {
     std::vector<platform::LogLine> lines;
     int id = platform::Log::AddListener([&](const platform::LogLine& l) { lines.push_back(l); });
     EXPECT_THROW(Config<LootRow>::ConfigCount(), std::logic_error);

@@ -55,7 +55,9 @@ TEST(MathHelpers, GenerateRandomGivesDifferentNumbersOfTheRangeOrRefuses) {
     EXPECT_THROW(MathHelpers::GenerateRandom(-1, 0, 5), std::out_of_range);
 }
 
-TEST(MathHelpers, GetRandomDistributionSpreadsTheSumAndGivesUpOnANumberItCannotFill) {
+class Distributions : public platform::test::EngineTest {};
+
+TEST_F(Distributions, GetRandomDistributionSpreadsTheSumAndGivesUpOnANumberItCannotFill) {
     for (int i = 0; i < 50; ++i) {
         auto zeros = MathHelpers::GetRandomDistribution(10, 3, 0, 10);
         ASSERT_EQ(zeros.size(), 3u);

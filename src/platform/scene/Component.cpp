@@ -29,6 +29,10 @@ bool Component::IsActiveAndEnabled() const {
     return enableCalled_;
 }
 
+bool Component::IsDoomed() const {
+    return doomed_ || owner_->IsDoomed();
+}
+
 std::string SimpleTypeName(const char* compilerName) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(compilerName, nullptr, nullptr, &status);

@@ -40,6 +40,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    /// Destroyed this frame, itself or with its object; it goes at the end of the frame.
+    bool IsDoomed() const;
 
     /// The class name without namespaces, for log lines.
     std::string TypeName() const;

@@ -1,11 +1,11 @@
 #pragma once
 // The frame loop. One call of Frame is one frame of the game, in this order:
-//   1. callbacks posted by services (MainQueue) and the FrameStart systems (services polling, input)
+//   1. callbacks posted by services (MainQueue) and the FrameStart systems (pointer and key input)
 //   2. fixed steps of 0.02 s of game time (none at time scale 0): OnStart of new components, OnFixedUpdate,
-//      the FixedStep systems (physics, triggers), then routines waiting for a fixed step
+//      the FixedStep systems (physics queries and triggers), then routines waiting for a fixed step
 //   3. OnStart of new components, OnUpdate, then routines (frame, seconds, predicates, other routines)
-//   4. the AfterUpdate systems (animators, tweens, particles, machines)
-//   5. OnStart of new components, OnLateUpdate, then the LateUpdate systems (layout, cameras)
+//   4. the AfterUpdate systems (state machines, navigation agents, animators, tweens, particles)
+//   5. OnStart of new components, OnLateUpdate, then the LateUpdate systems (machines' late steps, layout)
 //   6. drawing, only when the caller passes a draw function
 //   7. routines waiting for the end of the frame, then deferred destruction, then scene loads
 // Pause, resume and quit go to every component's hook; at quit no other hook runs.

@@ -86,6 +86,21 @@ TEST_F(Lifecycle, AnInactiveObjectGetsNoHookButCanBeCalledAndItsOwnFlagDiffersFr
     EXPECT_TRUE(calls.empty()) << "never created, so no OnDestroy either";
 }
 
+TEST_F(Lifecycle, AHiddenObjectThatWasCreatedGetsOnlyOnDestroyWhenItGoes) {
+    auto o = Object::Create("O");
+    auto child = Object::Create("Child", o);
+    o->Add<Probe>("o");
+    o->SetActive(false);
+    EXPECT_EQ(calls, (Calls{"o.Create", "o.Enable", "o.Disable"}));
+    calls.clear();
+    Destroy(child);
+    EXPECT_EQ(o->ChildCount(), 0) << "child walks skip a doomed child";
+    EXPECT_FALSE(o->Find("Child"));
+    Destroy(o);
+    test::Frame();
+    EXPECT_EQ(calls, (Calls{"o.Destroy"}));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredAndAllHooksOfTheSubtreeRunBeforeAnyReferenceDies) {
     auto a = Object::Create("A");
     auto b = Object::Create("B", a);

@@ -1,0 +1,16 @@
+#include "content/Content.h"
+
+#include "content/kit/Gallery.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+void RegisterAll() {
+    kit::RegisterGallery();
+}
+
+std::string FirstScene() {
+    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+}
+
+}  // namespace content

@@ -1,0 +1,614 @@
+#include "content/kit/Kit.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/audio/Audio.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutElement.h"
+
+namespace content::kit {
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<AudioClip>& ClickClip() {
+    static std::shared_ptr<AudioClip> clip;
+    return clip;
+}
+
+/// A short soft blip: a falling sine with a quick decay.
+std::shared_ptr<AudioClip> MakeClick() {
+    AudioClip::Tone blip;
+    blip.startHz = 1100;
+    blip.endHz = 800;
+    blip.duration = 0.06f;
+    blip.attack = 0.0005f;
+    blip.volume = 0.3f;
+    return AudioClip::Synthesize("Click", {blip});
+}
+
+void AddAction(Button& b, Action action) {
+    b.onClick.Add([] { PlayClick(); });
+    if (action.call) b.onClick.Add(std::move(action.call), action.owner);
+}
+
+Ref<Text> ButtonLabel(Ref<Object> parent, std::string text, glm::vec4 outline, float size) {
+    auto label = Label(parent, "Label", std::move(text), LabelStyle::Heading);
+    Fill(label->Owner(), {24, 14, 24, 10});
+    label->SetFontSize(size);
+    label->SetStyle(FontStyle::Black);
+    label->SetColor(Skin::kLight);
+    label->SetOutline(4, outline);
+    label->SetBestFit(true, 24);
+    label->raycastTarget = false;
+    return label;
+}
+
+/// The gloss across the upper half of a rounded face.
+void Gloss(Ref<Object> parent, float radius) {
+    auto gloss = Node(parent, "Gloss");
+    Fill(gloss, {10, 0, 10, 8});
+    RectOf(gloss).SetAnchors({0, 0.52f}, {1, 1});
+    auto img = gloss->Add<Image>();
+    img->SetGradient(Hex(0xFFFFFF, 0.38f), Hex(0xFFFFFF, 0.06f));
+    img->radius = std::max(0.0f, radius - 8);
+    img->raycastTarget = false;
+}
+
+}  // namespace
+
+void RegisterAssets() {
+    struct Named {
+        const char* name;
+        const char* emoji;
+    };
+    static const Named icons[] = {
+        {"Gem", "💎"},       {"GemIcon", "💎"}, {"Coin", "🪙"},   {"Energy", "⚡"},   {"Sword", "🗡"},
+        {"Shield", "🛡"}, {"Bow", "🏹"},  {"Axe", "🪓"},    {"Staff", "🪄"}, {"Helmet", "⛑"},
+        {"Boots", "🥾"},  {"Ring", "💍"},    {"Heart", "❤"},     {"Star", "⭐"},     {"Trophy", "🏆"},
+        {"Home", "🏠"},      {"Shop", "🛒"}, {"Map", "🗺"},    {"Settings", "⚙"}, {"Close", "✖"},
+        {"Lock", "🔒"},      {"Chest", "🎁"},   {"Key", "🔑"},       {"Skull", "💀"},    {"Fire", "🔥"},
+        {"Hero", "🦸"},   {"Dragon", "🐉"},  {"Potion", "🧪"}, {"Scroll", "📜"},   {"Clock", "⏰"},
+        {"Check", "✔"},     {"Plus", "➕"},    {"Crown", "👑"},     {"Bolt", "⚡"},     {"Paw", "🐾"},
+    };
+    for (const Named& n : icons) {
+        if (!Sprites::Find(n.name)) Sprites::AddEmoji(n.name, n.emoji);
+    }
+    if (!ClickClip()) ClickClip() = MakeClick();
+}
+
+void PlayClick() {
+    if (ClickClip()) Audio::Play(ClickClip(), "SFX", 0.6f, false);
+}
+
+// ---- placing ----
+
+Ref<Object> Node(Ref<Object> parent, std::string name) {
+    auto o = Object::Create(std::move(name), parent);
+    o->Add<RectTransform>();
+    return o;
+}
+
+RectTransform& RectOf(Ref<Object> o) {
+    auto r = o->Get<RectTransform>();
+    if (!r) r = o->Add<RectTransform>();
+    return *r;
+}
+
+Ref<Object> Place(Ref<Object> o, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    RectOf(o).Place(anchor, size, offset);
+    return o;
+}
+
+Ref<Object> Fill(Ref<Object> o, glm::vec4 insets) {
+    RectOf(o).Stretch(insets);
+    return o;
+}
+
+Ref<Object> Size(Ref<Object> o, float width, float height, float flexibleWidth) {
+    auto le = o->Get<LayoutElement>();
+    if (!le) le = o->Add<LayoutElement>();
+    if (width >= 0) {
+        le->preferredWidth = width;
+        le->minWidth = width;
+    }
+    if (height >= 0) le->preferredHeight = height;
+    if (flexibleWidth >= 0) le->flexibleWidth = flexibleWidth;
+    const glm::vec2 now = RectOf(o).Size();
+    RectOf(o).SetSize({width >= 0 ? width : now.x, height >= 0 ? height : now.y});
+    return o;
+}
+
+Ref<Object> Row(Ref<Object> parent, std::string name, float spacing) {
+    auto o = Node(parent, std::move(name));
+    auto row = o->Add<RowLayout>();
+    row->spacing = spacing;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->expandCross = false;
+    return o;
+}
+
+Ref<Object> Column(Ref<Object> parent, std::string name, float spacing) {
+    auto o = Node(parent, std::move(name));
+    auto col = o->Add<ColumnLayout>();
+    col->spacing = spacing;
+    col->childAlignment = TextAnchor::UpperCenter;
+    return o;
+}
+
+Ref<Object> Grid(Ref<Object> parent, std::string name, glm::vec2 cell, glm::vec2 spacing) {
+    auto o = Node(parent, std::move(name));
+    auto grid = o->Add<GridLayout>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    return o;
+}
+
+// ---- surfaces ----
+
+Ref<Object> Screen(std::string name, int sortOrder) {
+    RegisterAssets();
+    auto root = Object::Create(std::move(name));
+    root->Add<Canvas>()->sortOrder = sortOrder;
+    auto backdrop = Node(root, "Backdrop");
+    Fill(backdrop);
+    auto img = backdrop->Add<Image>();
+    img->SetGradient(Skin::kBackdropTop, Skin::kBackdropBottom);
+    img->raycastTarget = false;
+    auto safe = Node(root, "Safe");
+    safe->Add<SafeArea>();
+    return safe;
+}
+
+Ref<Image> Panel(Ref<Object> parent, std::string name, PanelStyle style) {
+    auto o = Node(parent, std::move(name));
+    auto img = o->Add<Image>();
+    switch (style) {
+        case PanelStyle::Card:
+            img->SetGradient(Skin::kPanel, Skin::kPanelBottom);
+            img->radius = Skin::kRadius;
+            img->outlineWidth = Skin::kEdge;
+            img->outlineColor = Skin::kPanelEdge;
+            img->shadowColor = Skin::kShadow;
+            img->shadowOffset = {0, -14};
+            img->shadowSoftness = 24;
+            break;
+        case PanelStyle::Inset:
+            img->SetColor(Skin::kInset);
+            img->radius = Skin::kRadiusSmall;
+            break;
+        case PanelStyle::Bar:
+            img->SetColor(Skin::kBar);
+            img->radius = 0;
+            break;
+        case PanelStyle::Shade: img->SetColor(Skin::kShade); break;
+    }
+    return img;
+}
+
+Ref<Image> Icon(Ref<Object> parent, std::string name, const std::string& sprite) {
+    RegisterAssets();
+    auto o = Node(parent, std::move(name));
+    auto img = o->Add<Image>();
+    img->SetSprite(sprite);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
+// ---- lettering ----
+
+Ref<Text> Label(Ref<Object> parent, std::string name, std::string text, LabelStyle style) {
+    auto o = Node(parent, std::move(name));
+    auto t = o->Add<Text>();
+    t->SetValue(std::move(text));
+    t->raycastTarget = false;
+    switch (style) {
+        case LabelStyle::Title:
+            t->SetFontSize(Skin::kTitle);
+            t->SetStyle(FontStyle::Black);
+            t->SetColor(Skin::kLight);
+            t->SetOutline(5, Skin::kOutline);
+            break;
+        case LabelStyle::Heading:
+            t->SetFontSize(Skin::kHeading);
+            t->SetStyle(FontStyle::Bold);
+            t->SetColor(Skin::kInk);
+            break;
+        case LabelStyle::Body:
+            t->SetFontSize(Skin::kBody);
+            t->SetColor(Skin::kInk);
+            break;
+        case LabelStyle::Caption:
+            t->SetFontSize(Skin::kCaption);
+            t->SetColor(Skin::kInkSoft);
+            break;
+        case LabelStyle::Number:
+            t->SetFontSize(Skin::kBody);
+            t->SetStyle(FontStyle::Black);
+            t->SetColor(Skin::kLight);
+            t->SetOutline(4, Skin::kOutline);
+            break;
+        case LabelStyle::OnDark:
+            t->SetFontSize(Skin::kBody);
+            t->SetStyle(FontStyle::Bold);
+            t->SetColor(Skin::kLight);
+            break;
+    }
+    RectOf(o).SetSize({600, t->FontSize() * 1.5f});
+    return t;
+}
+
+// ---- controls ----
+
+Ref<Button> StyledButton(Ref<Object> parent, std::string name, std::string text, ButtonStyle style, Action action) {
+    glm::vec4 top = Skin::kPrimaryTop, bottom = Skin::kPrimaryBottom, edge = Skin::kPrimaryEdge;
+    if (style == ButtonStyle::Secondary) {
+        top = Skin::kSecondaryTop;
+        bottom = Skin::kSecondaryBottom;
+        edge = Skin::kSecondaryEdge;
+    } else if (style == ButtonStyle::Danger) {
+        top = Skin::kDangerTop;
+        bottom = Skin::kDangerBottom;
+        edge = Skin::kDangerEdge;
+    }
+    auto o = Node(parent, std::move(name));
+    RectOf(o).SetSize({440, Skin::kButtonHeight});
+    auto face = o->Add<Image>();
+    face->SetGradient(top, bottom);
+    face->radius = Skin::kRadius;
+    face->outlineWidth = Skin::kEdge;
+    face->outlineColor = edge;
+    face->shadowColor = edge;  // the lip under the face
+    face->shadowOffset = {0, -Skin::kLip};
+    face->shadowSoftness = 0;
+    Gloss(o, Skin::kRadius);
+    ButtonLabel(o, std::move(text), edge, Skin::kHeading);
+    auto b = o->Add<Button>();
+    AddAction(*b, std::move(action));
+    return b;
+}
+
+Ref<Button> PrimaryButton(Ref<Object> parent, std::string name, std::string text, Action action) {
+    return StyledButton(parent, std::move(name), std::move(text), ButtonStyle::Primary, std::move(action));
+}
+
+Ref<Button> SecondaryButton(Ref<Object> parent, std::string name, std::string text, Action action) {
+    return StyledButton(parent, std::move(name), std::move(text), ButtonStyle::Secondary, std::move(action));
+}
+
+Ref<Button> IconButton(Ref<Object> parent, std::string name, const std::string& sprite, Action action) {
+    auto o = Node(parent, std::move(name));
+    RectOf(o).SetSize({Skin::kTouch, Skin::kTouch});
+    auto face = o->Add<Image>();
+    face->SetGradient(Skin::kDangerTop, Skin::kDangerBottom);
+    face->radius = Skin::kTouch / 2;
+    face->outlineWidth = Skin::kEdge;
+    face->outlineColor = Skin::kDangerEdge;
+    face->shadowColor = Skin::kDangerEdge;
+    face->shadowOffset = {0, -6};
+    face->shadowSoftness = 0;
+    auto icon = Icon(o, "Icon", sprite);
+    Fill(icon->Owner(), {28, 28, 28, 28});
+    auto b = o->Add<Button>();
+    AddAction(*b, std::move(action));
+    return b;
+}
+
+Ref<Toggle> Switch(Ref<Object> parent, std::string name, std::string text, bool on) {
+    auto row = Node(parent, std::move(name));
+    RectOf(row).SetSize({800, Skin::kTouch});
+    auto label = Label(row, "Label", std::move(text), LabelStyle::Body);
+    RectOf(label->Owner()).Stretch({0, 0, 200, 0});
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    auto track = Node(row, "Switch");
+    Place(track, {1, 0.5f}, {176, 88});
+    auto back = track->Add<Image>();
+    back->SetColor(Hex(0xB9A58A));
+    back->radius = 44;
+    auto knobOff = Node(track, "KnobOff");
+    Place(knobOff, {0, 0.5f}, {72, 72}, {8, 0});
+    auto k1 = knobOff->Add<Image>();
+    k1->SetColor(Skin::kLight);
+    k1->radius = 36;
+    k1->raycastTarget = false;
+    auto onState = Node(track, "On");
+    Fill(onState);
+    auto onImg = onState->Add<Image>();
+    onImg->SetGradient(Skin::kPrimaryTop, Skin::kPrimaryBottom);
+    onImg->radius = 44;
+    onImg->raycastTarget = false;
+    auto knobOn = Node(onState, "Knob");
+    Place(knobOn, {1, 0.5f}, {72, 72}, {-8, 0});
+    auto k2 = knobOn->Add<Image>();
+    k2->SetColor(Skin::kLight);
+    k2->radius = 36;
+    k2->raycastTarget = false;
+    auto toggle = track->Add<Toggle>();
+    toggle->graphic = onState;
+    toggle->pressedScale = 1;
+    toggle->SetIsOn(on, false);
+    toggle->onValueChanged.Add([](bool) { PlayClick(); });
+    return toggle;
+}
+
+Ref<Slider> SliderRow(Ref<Object> parent, std::string name, std::string text, float value) {
+    auto row = Node(parent, std::move(name));
+    RectOf(row).SetSize({800, Skin::kTouch});
+    auto label = Label(row, "Label", std::move(text), LabelStyle::Body);
+    RectOf(label->Owner()).Stretch({0, 0, 440, 0});
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    auto track = Node(row, "Slider");
+    RectOf(track).SetAnchors({1, 0.5f}, {1, 0.5f});
+    RectOf(track).SetPivot({1, 0.5f});
+    RectOf(track).SetSizeDelta({420, Skin::kTouch});
+    auto hit = track->Add<Image>();  // the whole row height takes the finger
+    hit->SetColor(Hex(0, 0));
+    auto groove = Node(track, "Groove");
+    Fill(groove, {0, 38, 0, 38});
+    auto g = groove->Add<Image>();
+    g->SetColor(Hex(0x6B5640));
+    g->radius = 18;
+    g->raycastTarget = false;
+    auto fill = Node(groove, "Fill");
+    auto f = fill->Add<Image>();
+    f->SetGradient(Skin::kSecondaryTop, Skin::kSecondaryBottom);
+    f->radius = 18;
+    f->raycastTarget = false;
+    auto handle = Node(groove, "Handle");
+    RectOf(handle).SetSizeDelta({64, 36});
+    auto h = handle->Add<Image>();
+    h->SetColor(Skin::kLight);
+    h->radius = 32;
+    h->outlineWidth = 4;
+    h->outlineColor = Skin::kSecondaryEdge;
+    h->raycastTarget = false;
+    auto slider = track->Add<Slider>();
+    slider->fillRect = RectOf(fill);
+    slider->handleRect = RectOf(handle);
+    slider->pressedScale = 1;
+    slider->SetValue(value, false);
+    return slider;
+}
+
+Ref<Image> ProgressBar(Ref<Object> parent, std::string name, float fraction, std::string text) {
+    auto o = Node(parent, std::move(name));
+    RectOf(o).SetSize({600, 56});
+    auto back = o->Add<Image>();
+    back->SetColor(Skin::kProgressBack);
+    back->radius = 28;
+    back->raycastTarget = false;
+    auto fill = Node(o, "Fill");
+    Fill(fill, {6, 6, 6, 6});
+    auto f = fill->Add<Image>();
+    f->SetGradient(Skin::kProgressTop, Skin::kProgressBottom);
+    f->radius = 22;
+    f->SetFillAmount(fraction);
+    f->raycastTarget = false;
+    if (!text.empty()) {
+        auto t = Label(o, "Label", std::move(text), LabelStyle::Number);
+        Fill(t->Owner());
+        t->SetFontSize(Skin::kSmall);
+        t->SetOutline(3, Skin::kOutline);
+    }
+    return f;
+}
+
+// ---- compounds ----
+
+DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm::vec2 size) {
+    DialogParts d;
+    auto shade = Panel(parent, std::move(name), PanelStyle::Shade);
+    d.root = Ref<Object>(&shade->Owner());
+    Fill(d.root);
+    auto card = Panel(d.root, "Window", PanelStyle::Card);
+    d.window = Ref<Object>(&card->Owner());
+    Place(d.window, {0.5f, 0.5f}, size, {0, -30});
+    auto ribbon = Node(d.window, "Header");
+    RectOf(ribbon).SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(ribbon).SetSizeDelta({size.x - 120, 150});
+    RectOf(ribbon).SetAnchoredPosition({0, -10});
+    auto band = ribbon->Add<Image>();
+    band->SetGradient(Skin::kHeaderTop, Skin::kHeaderBottom);
+    band->radius = Skin::kRadius;
+    band->outlineWidth = Skin::kEdge;
+    band->outlineColor = Hex(0x2D3590);
+    band->shadowColor = Hex(0x2D3590);
+    band->shadowOffset = {0, -Skin::kLip};
+    band->shadowSoftness = 0;
+    Gloss(ribbon, Skin::kRadius);
+    d.title = Label(ribbon, "Title", std::move(title), LabelStyle::Title);
+    Fill(d.title->Owner(), {40, 12, 40, 12});
+    d.title->SetBestFit(true, 32);
+    d.close = IconButton(d.window, "Close", "Close", Action([root = d.root] { root->SetActive(false); }));
+    Place(Ref<Object>(&d.close->Owner()), {1, 1}, {Skin::kTouch, Skin::kTouch}, {10, 10});
+    RectOf(Ref<Object>(&d.close->Owner())).SetPivot({0.75f, 0.75f});
+    d.body = Column(d.window, "Body", Skin::kGap);
+    Fill(d.body, {Skin::kPad, Skin::kButtonHeight + 2 * Skin::kPad, Skin::kPad, 110});
+    d.body->Get<ColumnLayout>()->expandCross = true;
+    d.footer = Row(d.window, "Footer", Skin::kGap);
+    RectOf(d.footer).SetAnchors({0, 0}, {1, 0});
+    RectOf(d.footer).SetPivot({0.5f, 0});
+    RectOf(d.footer).SetSizeDelta({-2 * Skin::kPad, Skin::kButtonHeight});
+    RectOf(d.footer).SetAnchoredPosition({0, Skin::kPad + Skin::kLip});
+    d.footer->Get<RowLayout>()->controlCrossSize = true;
+    d.footer->Get<RowLayout>()->expandCross = true;
+    return d;
+}
+
+TabBarParts TabBar(Ref<Object> parent, std::string name, const std::vector<Tab>& tabs, int selected) {
+    TabBarParts t;
+    auto bar = Panel(parent, std::move(name), PanelStyle::Bar);
+    t.root = Ref<Object>(&bar->Owner());
+    RectOf(t.root).SetAnchors({0, 0}, {1, 0});
+    RectOf(t.root).SetPivot({0.5f, 0});
+    RectOf(t.root).SetSizeDelta({0, 210});
+    auto edge = Node(t.root, "Edge");
+    RectOf(edge).SetAnchors({0, 1}, {1, 1});
+    RectOf(edge).SetSizeDelta({0, 6});
+    edge->Add<LayoutElement>()->ignoreLayout = true;
+    auto e = edge->Add<Image>();
+    e->SetColor(Hex(0x5A63D8));
+    e->raycastTarget = false;
+    auto row = t.root->Add<RowLayout>();
+    row->expandMain = true;
+    row->padding = {16, 16, 22, 16};
+    row->spacing = 10;
+    t.group = t.root->Add<ToggleGroup>();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Tab& tab = tabs[i];
+        auto o = Node(t.root, tab.name);
+        auto hit = o->Add<Image>();
+        hit->SetColor(Hex(0, 0));
+        auto on = Node(o, "Selected");
+        Fill(on);
+        auto onImg = on->Add<Image>();
+        onImg->SetGradient(Skin::kTabOn, Skin::kTabOnBottom);
+        onImg->radius = Skin::kRadius;
+        onImg->outlineWidth = 4;
+        onImg->outlineColor = Hex(0xB86A10);
+        onImg->raycastTarget = false;
+        Gloss(on, Skin::kRadius);
+        auto icon = Icon(o, "Icon", tab.sprite);
+        Fill(icon->Owner(), {20, 62, 20, 8});
+        auto label = Label(o, "Label", tab.text, LabelStyle::Number);
+        Fill(label->Owner(), {4, 4, 4, 112});
+        label->SetFontSize(Skin::kSmall);
+        label->SetOutline(3, Skin::kOutline);
+        label->SetBestFit(true, 18);
+        auto toggle = o->Add<Toggle>();
+        toggle->graphic = on;
+        toggle->normalColor = {1, 1, 1, 1};
+        toggle->SetGroup(t.group);
+        toggle->SetIsOn(int(i) == selected, false);
+        toggle->onValueChanged.Add([](bool on) {
+            if (on) PlayClick();
+        });
+        t.tabs.push_back(toggle);
+    }
+    return t;
+}
+
+Ref<Button> ItemTile(Ref<Object> parent, std::string name, const std::string& sprite, Tier tier, std::string corner,
+                     Action action) {
+    auto o = Node(parent, std::move(name));
+    RectOf(o).SetSize({200, 200});
+    auto frame = o->Add<Image>();
+    frame->SetGradient(Skin::TierTop(tier), Skin::TierBottom(tier));
+    frame->radius = Skin::kRadiusSmall + 6;
+    frame->outlineWidth = 4;
+    frame->outlineColor = Skin::TierBottom(tier) * glm::vec4(0.55f, 0.55f, 0.55f, 1);
+    frame->shadowColor = Skin::kShadow;
+    frame->shadowOffset = {0, -8};
+    frame->shadowSoftness = 10;
+    auto inner = Node(o, "Back");
+    Fill(inner, {12, 12, 12, 12});
+    auto back = inner->Add<Image>();
+    back->SetGradient(Hex(0xFFFFFF, 0.35f), Hex(0xFFFFFF, 0.08f));
+    back->radius = Skin::kRadiusSmall;
+    back->raycastTarget = false;
+    auto icon = Icon(o, "Icon", sprite);
+    Fill(icon->Owner(), {30, 30, 30, 30});
+    if (!corner.empty()) {
+        auto label = Label(o, "Corner", std::move(corner), LabelStyle::Number);
+        Fill(label->Owner(), {12, 6, 16, 120});
+        label->SetAlignment(TextAnchor::LowerRight);
+        label->SetFontSize(Skin::kCaption);
+    }
+    auto b = o->Add<Button>();
+    AddAction(*b, std::move(action));
+    return b;
+}
+
+Ref<Text> CurrencyChip(Ref<Object> parent, std::string name, const std::string& sprite, std::string amount,
+                       Action add) {
+    auto o = Node(parent, std::move(name));
+    RectOf(o).SetSize({add.call ? 340.0f : 300.0f, 84});
+    auto pill = o->Add<Image>();
+    pill->SetColor(Skin::kChip);
+    pill->radius = 42;
+    pill->outlineWidth = 3;
+    pill->outlineColor = Hex(0x5A63D8, 0.8f);
+    auto icon = Icon(o, "Icon", sprite);
+    Place(icon->Owner(), {0, 0.5f}, {100, 100}, {10, 0});
+    auto value = Label(o, "Amount", std::move(amount), LabelStyle::Number);
+    Fill(value->Owner(), {96, 4, add.call ? 104.0f : 24.0f, 4});
+    value->SetAlignment(TextAnchor::MiddleRight);
+    value->SetBestFit(true, 20);
+    if (add.call) {
+        auto plus = Node(o, "Add");
+        Place(plus, {1, 0.5f}, {100, Skin::kTouch}, {0, 0});
+        auto hit = plus->Add<Image>();
+        hit->SetColor(Hex(0, 0));
+        auto dot = Node(plus, "Dot");
+        Place(dot, {0.5f, 0.5f}, {64, 64});
+        auto face = dot->Add<Image>();
+        face->SetGradient(Skin::kPrimaryTop, Skin::kPrimaryBottom);
+        face->radius = 32;
+        face->outlineWidth = 3;
+        face->outlineColor = Skin::kPrimaryEdge;
+        face->raycastTarget = false;
+        auto sign = Label(dot, "Plus", "+", LabelStyle::Number);
+        Fill(sign->Owner(), {0, 4, 0, 0});
+        sign->SetFontSize(52);
+        auto b = plus->Add<Button>();
+        AddAction(*b, std::move(add));
+    }
+    return value;
+}
+
+ScrollParts ScrollList(Ref<Object> parent, std::string name, glm::vec2 cell) {
+    ScrollParts s;
+    s.root = Node(parent, std::move(name));
+    auto catcher = s.root->Add<Image>();  // empty room between rows still takes a drag
+    catcher->SetColor(Hex(0, 0));
+    s.root->Add<RectMask>();
+    s.content = Node(s.root, "Content");
+    auto& cr = RectOf(s.content);
+    cr.SetAnchors({0, 1}, {1, 1});
+    cr.SetPivot({0.5f, 1});
+    cr.SetSizeDelta({0, 0});
+    if (cell.x > 0) {
+        auto grid = s.content->Add<GridLayout>();
+        grid->cellSize = cell;
+        grid->spacing = {Skin::kGap, Skin::kGap};
+        grid->padding = {Skin::kGap, Skin::kGap, Skin::kGap, Skin::kGap};
+        grid->sizeToContent = true;
+    } else {
+        auto col = s.content->Add<ColumnLayout>();
+        col->spacing = Skin::kGap;
+        col->padding = {Skin::kGap, Skin::kGap, Skin::kGap, Skin::kGap};
+        col->sizeToContent = true;
+    }
+    s.scroll = s.root->Add<ScrollRect>();
+    s.scroll->content = Ref<RectTransform>(&cr);
+    return s;
+}
+
+namespace Skin {
+glm::vec4 TierTop(Tier tier) {
+    switch (tier) {
+        case Tier::Common: return Hex(0xC3CAD3);
+        case Tier::Uncommon: return Hex(0x8BE07A);
+        case Tier::Rare: return Hex(0x6FB6FF);
+        case Tier::Epic: return Hex(0xC98BFF);
+        case Tier::Legendary: return Hex(0xFFD166);
+    }
+    return Hex(0xC3CAD3);
+}
+glm::vec4 TierBottom(Tier tier) {
+    switch (tier) {
+        case Tier::Common: return Hex(0x8792A0);
+        case Tier::Uncommon: return Hex(0x3FA34A);
+        case Tier::Rare: return Hex(0x2F6FE0);
+        case Tier::Epic: return Hex(0x8034D6);
+        case Tier::Legendary: return Hex(0xF08A1C);
+    }
+    return Hex(0x8792A0);
+}
+}  // namespace Skin
+
+}  // namespace content::kit

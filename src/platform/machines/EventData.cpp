@@ -1,0 +1,10 @@
+#include "platform/machines/EventData.h"
+
+namespace platform {
+
+EventData& EventData::Current() {
+    static EventData slot;
+    return slot;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Something a canvas draws: the base of images and texts. It draws over what came before it in tree order and, when
+// it is a raycast target, it catches pointers over its rectangle, covering what lies under it.
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+class Painter;
+
+class Graphic : public Component {
+public:
+    glm::vec4 Color() const { return color_; }
+    void SetColor(glm::vec4 color) { color_ = color; }
+    float Alpha() const { return color_.w; }
+    void SetAlpha(float alpha) { color_.w = alpha; }
+
+    /// Whether it catches pointers.
+    bool raycastTarget = true;
+
+    /// The object's rectangle; a graphic on an object without one adds it.
+    RectTransform& Rect();
+    void OnCreate() override { Rect(); }
+
+    /// Adds the graphic's quads.
+    virtual void Paint(const Painter& painter) = 0;
+    /// Whether a canvas point (inside the clip in force) reaches this graphic; by default, inside the rectangle.
+    virtual bool HitAt(glm::vec2 canvasPoint);
+
+protected:
+    glm::vec4 color_{1, 1, 1, 1};
+
+private:
+    Ref<RectTransform> rect_;
+};
+
+}  // namespace platform

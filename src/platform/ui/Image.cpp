@@ -1,0 +1,87 @@
+#include "platform/ui/Image.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Painter.h"
+
+namespace platform {
+
+void Image::SetSprite(std::string_view name) {
+    sprite_ = Sprites::Find(name);
+}
+
+void Image::SetGradient(glm::vec4 top, glm::vec4 bottom) {
+    color_ = top;
+    bottom_ = bottom;
+    gradient_ = true;
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::Paint(const Painter& painter) {
+    UiRect r = Rect().WorldRect();
+    const AtlasRegion* region = nullptr;
+    if (sprite_) {
+        region = &sprite_->Region();
+        if (!region->texture) region = nullptr;
+    }
+    if (preserveAspect && region && region->size.y > 0) {
+        const float aspect = float(region->size.x) / float(region->size.y);
+        const float w = r.z - r.x, h = r.w - r.y;
+        if (w / std::max(h, 1e-3f) > aspect) {
+            const float nw = h * aspect;
+            r.x += (w - nw) / 2;
+            r.z = r.x + nw;
+        } else {
+            const float nh = w / aspect;
+            r.y += (h - nh) / 2;
+            r.w = r.y + nh;
+        }
+    }
+    glm::vec4 uv{0, 0, 1, 1};
+    if (fillAmount_ < 1) {
+        if (fillAmount_ <= 0) return;
+        if (fillMethod == FillMethod::Horizontal) {
+            const float w = (r.z - r.x) * fillAmount_;
+            if (fillFromEnd) {
+                r.x = r.z - w;
+                uv.x = 1 - fillAmount_;
+            } else {
+                r.z = r.x + w;
+                uv.z = fillAmount_;
+            }
+        } else {
+            const float h = (r.w - r.y) * fillAmount_;
+            if (fillFromEnd) {
+                r.y = r.w - h;
+                uv.w = fillAmount_;
+            } else {
+                r.w = r.y + h;
+                uv.y = 1 - fillAmount_;
+            }
+        }
+    }
+    const glm::vec4 top = color_;
+    const glm::vec4 bottom = gradient_ ? bottom_ : color_;
+    if (shadowColor.w > 0) {
+        const UiRect s = r + glm::vec4(shadowOffset, shadowOffset);
+        painter.Shape(s, shadowColor, shadowColor, radius, std::max(shadowSoftness, 0.0f));
+    }
+    if (outlineWidth > 0) {
+        const float o = outlineWidth;
+        painter.Shape(r + glm::vec4(-o, -o, o, o), outlineColor, outlineColor, radius > 0 ? radius + o : 0, softness);
+    }
+    painter.Shape(r, top, bottom, radius, softness, region, uv);
+}
+
+void RawImage::Paint(const Painter& painter) {
+    if (!texture) return;
+    AtlasRegion whole;
+    whole.texture = texture;
+    whole.uv = {0, 0, 1, 1};
+    painter.Shape(Rect().WorldRect(), color_, color_, radius, 0, &whole, uvRect);
+}
+
+}  // namespace platform

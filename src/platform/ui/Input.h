@@ -1,0 +1,47 @@
+#pragma once
+// Pointer and key input, in canvas units. The window and the test driver feed it the same way; what they feed is
+// queued and handed to the canvas's pointer events at the start of the next frame. A mouse is pointer 0; touches
+// use their own ids, several at once.
+
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace platform::Input {
+
+void PointerDown(int id, glm::vec2 canvasPoint);
+void PointerMove(int id, glm::vec2 canvasPoint);
+void PointerUp(int id, glm::vec2 canvasPoint);
+/// A wheel turn over a canvas point; positive y scrolls the content up (shows what is above).
+void Wheel(glm::vec2 canvasPoint, glm::vec2 delta);
+/// Keys by name ("Escape", "Space", "A", "Left"...).
+void KeyDown(std::string name);
+void KeyUp(std::string name);
+/// Lets go of every pointer and key (the window lost focus).
+void ReleaseAll();
+
+/// A pointer went down during this frame.
+bool PointerWentDown();
+/// Any pointer or key is held.
+bool AnyInputHeld();
+int PointersHeld();
+/// Where the last pointer event happened.
+glm::vec2 PointerPosition();
+bool KeyHeld(std::string_view name);
+/// The key went down during this frame.
+bool KeyPressed(std::string_view name);
+
+namespace detail {
+struct Queued {
+    enum class Kind { Down, Move, Up, Wheel, KeyDown, KeyUp } kind;
+    int id = 0;
+    glm::vec2 point{0};
+    glm::vec2 delta{0};
+    std::string key;
+};
+/// Engine use: starts a frame's input and hands over what was queued, oldest first.
+void BeginFrame(void (*deliver)(const Queued&));
+}  // namespace detail
+
+}  // namespace platform::Input

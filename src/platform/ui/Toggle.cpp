@@ -1,0 +1,86 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/scene/Object.h"
+
+namespace platform {
+
+void Toggle::SetIsOn(bool on, bool notify) {
+    if (on == on_) {
+        Show();
+        return;
+    }
+    on_ = on;
+    Show();
+    if (on && group_) group_->TurnedOn(*this);
+    if (notify) onValueChanged.Raise(on);
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+    if (group_ == group) return;
+    if (group_) group_->Unregister(*this);
+    group_ = group;
+    if (group_) {
+        group_->Register(*this);
+        if (on_) group_->TurnedOn(*this);
+    }
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (on_ && group_ && !group_->allowSwitchOff) return;  // the group keeps one on
+    SetIsOn(!on_);
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    Show();
+}
+
+void Toggle::OnDestroy() {
+    if (group_) group_->Unregister(*this);
+}
+
+void Toggle::Show() {
+    if (Object* g = graphic.TryGet()) {
+        if (g->ActiveSelf() != on_) g->SetActive(on_);
+    }
+}
+
+bool ToggleGroup::AnyOn() const {
+    for (const Ref<Toggle>& t : toggles_) {
+        if (t && t->IsOn()) return true;
+    }
+    return false;
+}
+
+std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
+    std::vector<Ref<Toggle>> out;
+    for (const Ref<Toggle>& t : toggles_) {
+        if (t && t->IsOn()) out.push_back(t);
+    }
+    return out;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool notify) {
+    const std::vector<Ref<Toggle>> list = toggles_;
+    for (const Ref<Toggle>& t : list) {
+        if (t) t->SetIsOn(false, notify);
+    }
+}
+
+void ToggleGroup::Register(Toggle& t) {
+    toggles_.push_back(Ref<Toggle>(&t));
+}
+
+void ToggleGroup::Unregister(Toggle& t) {
+    std::erase(toggles_, Ref<Toggle>(&t));
+}
+
+void ToggleGroup::TurnedOn(Toggle& on) {
+    const std::vector<Ref<Toggle>> list = toggles_;
+    for (const Ref<Toggle>& t : list) {
+        if (t && t.TryGet() != &on && t->IsOn()) t->SetIsOn(false);
+    }
+}
+
+}  // namespace platform

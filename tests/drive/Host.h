@@ -1,0 +1,61 @@
+#pragma once
+// What the driver needs of the game it drives: a narrow seam, so the script runner can be tested on a fake and the
+// real game can be driven through pointer and key input only.
+
+#include <optional>
+#include <string>
+
+#include "drive/Script.h"
+
+namespace drive {
+
+/// The result of a tap or drag: empty when it reached its target, else why not ("covered by Dialog").
+using InputResult = std::optional<std::string>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Before start.
+    virtual void Store(const std::string& key, const std::string& text) = 0;
+    virtual void Tune(bool tester, const std::string& key, const std::string& pointer, const std::string& json) = 0;
+    // Any time.
+    virtual void Fail(const std::string& service, bool on) = 0;
+    virtual void MoveClock(double seconds) = 0;
+
+    virtual void Start(const std::string& scene) = 0;
+    /// Quits the app and starts it again on the same data, clock, options, tuning and failures.
+    virtual void Restart() = 0;
+    virtual bool Started() const = 0;
+    /// Runs one frame of 1/60 s.
+    virtual void Frame() = 0;
+
+    // What the player sees.
+    virtual bool Shown(const ObjectQuery& object) = 0;
+    virtual bool TextShown(const std::string& text) = 0;
+    /// The first number in the object's text.
+    virtual std::optional<double> NumberIn(const ObjectQuery& object) = 0;
+    /// The visible texts and tappable objects, one a line.
+    virtual std::string Screen() = 0;
+    virtual void Shot(const std::string& file) = 0;
+
+    // What the game did.
+    virtual std::optional<std::string> Stored(const std::string& key) = 0;
+    virtual int EventCount(const std::string& name) = 0;
+    virtual std::string SceneName() = 0;
+    virtual bool Logged(const std::string& text) = 0;
+    /// Caught errors since the last call, one text each.
+    virtual std::vector<std::string> TakeErrors() = 0;
+
+    // Input.
+    virtual InputResult Tap(const ObjectQuery& object) = 0;
+    virtual InputResult TapText(const std::string& text) = 0;
+    virtual InputResult Drag(const ObjectQuery& object, double dx, double dy) = 0;
+    virtual void Key(const std::string& name, double seconds) = 0;
+    /// One random tap or drag on whatever is on screen.
+    virtual void MonkeyStep() = 0;
+    /// One frame of the bot's play: moving, fighting, picking perks.
+    virtual void AutoplayFrame() = 0;
+};
+
+}  // namespace drive

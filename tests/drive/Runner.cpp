@@ -1,0 +1,196 @@
+#include "drive/Runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/core/Numbers.h"
+#include "platform/json/Value.h"
+
+namespace drive {
+namespace {
+
+/// A step that did not hold; the runner turns it into the report.
+struct StepFailed {
+    std::string reason;
+};
+
+[[noreturn]] void Fail(std::string reason) {
+    throw StepFailed{std::move(reason)};
+}
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+int FramesIn(double seconds) {
+    return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds * 60)));
+}
+
+RunResult Runner::Run(const Script& script) {
+    for (const Step& step : script.steps) {
+        try {
+            Do(step);
+            CheckErrors();
+        } catch (const StepFailed& failure) {
+            std::ostringstream report;
+            report << step.origin.Where() << ": " << step.origin.text << "\n  " << failure.reason << "\n";
+            if (host_.Started()) report << host_.Screen();
+            return {false, report.str()};
+        }
+    }
+    return {};
+}
+
+void Runner::CheckErrors() {
+    for (const std::string& error : host_.TakeErrors()) {
+        bool allowed = false;
+        for (const std::string& text : allowed_) allowed = allowed || error.find(text) != std::string::npos;
+        if (!allowed) Fail("caught error: " + error);
+    }
+}
+
+void Runner::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        host_.Frame();
+        CheckErrors();
+    }
+}
+
+double Runner::Resolve(const Operand& operand) const {
+    if (operand.literal) return *operand.literal;
+    auto it = kept_.find(operand.name);
+    if (it == kept_.end()) Fail("'" + operand.name + "' was never kept with let");
+    return it->second;
+}
+
+double Runner::Read(const Value& value) {
+    switch (value.kind) {
+        case Value::Kind::NumberIn: {
+            auto number = host_.NumberIn(value.object);
+            if (!number) Fail("no number shown in " + value.object.Describe());
+            return *number;
+        }
+        case Value::Kind::Stored: {
+            auto text = host_.Stored(value.key);
+            if (!text) Fail("nothing is stored under " + value.key);
+            try {
+                platform::json::Value document = platform::json::Parse(*text, value.key);
+                const platform::json::Value* at = value.pointer.empty() ? &document : document.At(value.pointer);
+                if (!at || !at->IsNumber()) Fail(value.key + value.pointer + " is not a number");
+                return at->AsDouble();
+            } catch (const std::exception& e) {
+                Fail(value.key + " is not a number: " + e.what());
+            }
+        }
+        case Value::Kind::EventCount: return host_.EventCount(value.key);
+    }
+    return 0;
+}
+
+bool Runner::Holds(const Condition& c) {
+    using Kind = Condition::Kind;
+    switch (c.kind) {
+        case Kind::Shown: return host_.Shown(c.object) != c.negated;
+        case Kind::Text: return host_.TextShown(c.text) != c.negated;
+        case Kind::StoredIs: return host_.Stored(c.text) == c.value;
+        case Kind::StoredContains: {
+            auto text = host_.Stored(c.text);
+            return text && text->find(c.value) != std::string::npos;
+        }
+        case Kind::Event: return host_.EventCount(c.text) > 0;
+        case Kind::Scene: return host_.SceneName() == c.text;
+        case Kind::Log: return host_.Logged(c.text);
+        case Kind::Compare: {
+            const double a = Resolve(c.a);
+            const double b = Resolve(c.b) + (c.c ? Resolve(*c.c) : 0.0);
+            return c.op == '<' ? a < b : c.op == '>' ? a > b : std::abs(a - b) < 1e-9;
+        }
+    }
+    return false;
+}
+
+void Runner::Do(const Step& step) {
+    auto needStart = [&] {
+        if (!host_.Started()) Fail("the app has not been started");
+    };
+    std::visit(Overloaded{
+                   [&](const steps::Store& s) { host_.Store(s.key, s.text); },
+                   [&](const steps::Tune& s) { host_.Tune(s.tester, s.key, s.pointer, s.json); },
+                   [&](const steps::Fail& s) { host_.Fail(s.service, s.on); },
+                   [&](const steps::Clock& s) { host_.MoveClock(s.seconds); },
+                   [&](const steps::Start& s) { host_.Start(s.scene); },
+                   [&](const steps::Restart&) {
+                       needStart();
+                       host_.Restart();
+                   },
+                   [&](const steps::Wait& s) {
+                       needStart();
+                       Frames(FramesIn(s.seconds));
+                   },
+                   [&](const steps::Expect& s) {
+                       needStart();
+                       if (!Holds(s.condition)) Fail("expected " + s.condition.Describe());
+                   },
+                   [&](const steps::Until& s) {
+                       needStart();
+                       for (int frame = 0; !Holds(s.condition); ++frame) {
+                           if (frame >= FramesIn(s.within)) {
+                               Fail("not within " + platform::ToText(s.within) + " s: " + s.condition.Describe());
+                           }
+                           Frames(1);
+                       }
+                   },
+                   [&](const steps::Autoplay& s) {
+                       needStart();
+                       for (int frame = 0; !Holds(s.condition); ++frame) {
+                           if (frame >= FramesIn(s.within)) {
+                               Fail("autoplay did not reach " + s.condition.Describe());
+                           }
+                           host_.AutoplayFrame();
+                           Frames(1);
+                       }
+                   },
+                   [&](const steps::Let& s) {
+                       needStart();
+                       kept_[s.name] = Read(s.value);
+                   },
+                   [&](const steps::AllowError& s) { allowed_.push_back(s.text); },
+                   [&](const steps::Tap& s) {
+                       needStart();
+                       const InputResult result = s.object ? host_.Tap(*s.object) : host_.TapText(s.text);
+                       if (result) Fail(*result);
+                   },
+                   [&](const steps::Drag& s) {
+                       needStart();
+                       if (auto result = host_.Drag(s.object, s.dx, s.dy)) Fail(*result);
+                   },
+                   [&](const steps::Key& s) {
+                       needStart();
+                       host_.Key(s.name, s.seconds);
+                   },
+                   [&](const steps::Monkey& s) {
+                       needStart();
+                       for (int i = 0; i < s.count; ++i) {
+                           host_.MonkeyStep();
+                           Frames(1);
+                       }
+                   },
+                   [&](const steps::Screen&) {
+                       needStart();
+                       std::printf("%s", host_.Screen().c_str());
+                   },
+                   [&](const steps::Shot& s) {
+                       needStart();
+                       host_.Shot(s.file);
+                   },
+               },
+               step.action);
+}
+
+}  // namespace drive

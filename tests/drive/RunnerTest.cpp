@@ -1,0 +1,113 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "drive/Runner.h"
+
+namespace drive {
+namespace {
+
+/// A game of one counter: each frame adds one to "Frames"; a button "Add" adds ten coins; "Hidden" is never shown.
+class FakeHost : public Host {
+public:
+    std::map<std::string, std::string> stored;
+    std::vector<std::string> errors;
+    std::vector<std::string> log;
+    int frames = 0;
+    int failAtFrame = -1;
+    int coins = 0;
+    bool started = false;
+
+    void Store(const std::string& key, const std::string& text) override { stored[key] = text; }
+    void Tune(bool, const std::string& key, const std::string&, const std::string& json) override {
+        log.push_back("tune " + key + " " + json);
+    }
+    void Fail(const std::string& service, bool on) override {
+        log.push_back("fail " + service + (on ? " on" : " off"));
+    }
+    void MoveClock(double) override {}
+    void Start(const std::string&) override { started = true; }
+    void Restart() override { frames = 0; }
+    bool Started() const override { return started; }
+    void Frame() override {
+        ++frames;
+        stored["Frames"] = std::to_string(frames);
+        if (frames == failAtFrame) errors.push_back("boom in frame " + std::to_string(frames));
+    }
+    bool Shown(const ObjectQuery& o) override { return o.path == "Add"; }
+    bool TextShown(const std::string& text) override { return text == "Coins: " + std::to_string(coins); }
+    std::optional<double> NumberIn(const ObjectQuery&) override { return coins; }
+    std::string Screen() override { return "  [Add] \"Coins: " + std::to_string(coins) + "\"\n"; }
+    void Shot(const std::string&) override {}
+    std::optional<std::string> Stored(const std::string& key) override {
+        auto it = stored.find(key);
+        return it == stored.end() ? std::nullopt : std::optional(it->second);
+    }
+    int EventCount(const std::string& name) override { return name == "Started" && started ? 1 : 0; }
+    std::string SceneName() override { return "Menu"; }
+    bool Logged(const std::string&) override { return false; }
+    std::vector<std::string> TakeErrors() override { return std::exchange(errors, {}); }
+    InputResult Tap(const ObjectQuery& o) override {
+        if (o.path != "Add") return "no object " + o.Describe() + " on screen";
+        coins += 10;
+        return std::nullopt;
+    }
+    InputResult TapText(const std::string& text) override { return Tap(ObjectQuery{text}); }
+    InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
+    void Key(const std::string&, double) override {}
+    void MonkeyStep() override {}
+    void AutoplayFrame() override {}
+};
+
+RunResult Play(FakeHost& host, const std::string& text) {
+    return Runner(host).Run(ParseScript(text, "t.play"));
+}
+
+TEST(Runner, StepsDriveTheHostAndKeptValuesCompare) {
+    FakeHost host;
+    const RunResult result = Play(host, R"(store Coins 5
+start
+expect event Started
+let before = number Coins
+tap Add
+let after = number Coins
+expect after = before + 10
+expect text "Coins: 10"
+expect not shown Hidden
+wait 0.02
+until stored Frames is 2 within 1
+)");
+    EXPECT_TRUE(result.passed) << result.report;
+    EXPECT_EQ(host.frames, 2);
+}
+
+TEST(Runner, AFailedStepReportsItsLineAndTheScreen) {
+    FakeHost host;
+    const RunResult result = Play(host, "start\ntap Missing\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.report, "t.play:2: tap Missing\n  no object Missing on screen\n  [Add] \"Coins: 0\"\n");
+
+    FakeHost slow;
+    const RunResult timeout = Play(slow, "start\nuntil stored Frames is 100 within 0.5\n");
+    EXPECT_FALSE(timeout.passed);
+    EXPECT_NE(timeout.report.find("not within 0.5 s: stored Frames is 100"), std::string::npos) << timeout.report;
+}
+
+TEST(Runner, ACaughtErrorFailsUnlessAllowed) {
+    FakeHost host;
+    host.failAtFrame = 3;
+    EXPECT_FALSE(Play(host, "start\nwait 0.1\n").passed);
+    FakeHost allowed;
+    allowed.failAtFrame = 3;
+    EXPECT_TRUE(Play(allowed, "allow error \"boom\"\nstart\nwait 0.1\n").passed);
+}
+
+TEST(Runner, StepsThatNeedTheAppRefuseBeforeStart) {
+    FakeHost host;
+    const RunResult result = Play(host, "wait 1\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.report.find("the app has not been started"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drive
