@@ -6,6 +6,8 @@
 #include "levelruns/GameManager.h"
 #include "playerdata/PersistentInventory.h"
 #include "playerdata/PersistentTalents.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -234,6 +236,32 @@ TEST_F(InventoryRecords, ANewHeroRecordStartsFullAndItsEnergyStaysWithinBounds) 
     const platform::DateTime regained = stored.LastEnergyRegainedTime();
     EXPECT_FALSE(stored.LastEnergyRegain.empty()) << "an empty regain time becomes now";
     EXPECT_EQ(stored.LastEnergyRegainedTime(), regained);
+}
+
+TEST_F(InventoryRecords, OwnedRecordsAskThePublishedProfileForTheEquippedHero) {
+    auto sword = MakeItem(WeaponID::Sword);
+    Talent definition;
+    auto talent = std::make_shared<PlayerTalent>(definition);
+    EXPECT_FALSE(sword->GetActiveForActiveHero()) << "no profile published";
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 0);
+
+    auto profile = std::make_shared<PlayFabPlayerPersistence>();
+    ProfileManager::PlayerPersistence = profile;
+    EXPECT_FALSE(sword->GetActiveForActiveHero()) << "no hero stored";
+    profile->CharacterInventory().AddCharacter(MakeHero(CharacterTypes::Brindlecove, true), 1, false);
+    profile->CharacterInventory().AddCharacter(MakeHero(CharacterTypes::Samoan, false), 1, false);
+    profile->Inventory().AddItem(sword, 1, false);
+    profile->Inventory().EquipItem(sword);
+    profile->Talents().AddTalent(talent);
+    profile->Talents().UpgradeTalent(talent, false);
+    EXPECT_TRUE(sword->GetActiveForActiveHero());
+    EXPECT_FALSE(sword->GetActiveForAnyOtherHeroThenEquipped());
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 1);
+    profile->CharacterInventory().EquipCharacter(CharacterTypes::Samoan);
+    EXPECT_FALSE(sword->GetActiveForActiveHero());
+    EXPECT_TRUE(sword->GetActiveForAnyOtherHeroThenEquipped());
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 0);
+    ProfileManager::PlayerPersistence.reset();
 }
 
 }  // namespace
