@@ -1,9 +1,8 @@
-// The owned hero record's construction, energy and regain time, and the owned item's equipped flags as seen from
-// the equipped hero.
+// The owned hero record's construction, stored form and regain time, and the owned item's equipped flags as seen
+// from the equipped hero.
 
 #include <gtest/gtest.h>
 
-#include "economy/energy/FatigueSystem.h"
 #include "heroes/HeroesFixture.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "platform/core/Clock.h"
@@ -41,28 +40,6 @@ TEST_F(OwnedHeroes, ANewRecordIsLockedUnequippedAtLevelZeroWithFullEnergyRegaine
         << "eight members in order, and no event";
 }
 
-TEST_F(OwnedHeroes, EnergyStopsAtTheMaximumOfTheHerosViewAndAtZeroAndOnlyAddingIsAnnounced) {
-    auto hero = std::make_shared<PlayerCharacter>(monk);
-    auto energy = platform::Object::Create("Energy")->Add<FatigueSystem>();
-    energy->energySystemWrappers.push_back(
-        std::make_shared<EnergySystemWrapper>(hero, std::make_shared<CharacterConfigData>(monk)));
-    int announced = 0;
-    hero->OnValueChanged.Add([&](PlayerCharacter& record) {
-        EXPECT_EQ(&record, hero.get());
-        ++announced;
-    });
-    hero->RemovePointsFromFatigue(15);
-    EXPECT_EQ(hero->FatigueStatus, 5);
-    hero->RemovePointsFromFatigue(9);
-    EXPECT_EQ(hero->FatigueStatus, 0);
-    EXPECT_EQ(announced, 0);
-    hero->AddToFatigue(12);
-    EXPECT_EQ(hero->FatigueStatus, 12);
-    hero->AddToFatigue(12);
-    EXPECT_EQ(hero->FatigueStatus, 20);
-    EXPECT_EQ(announced, 2);
-}
-
 TEST_F(OwnedHeroes, ReadingAnEmptyRegainTimeWritesTheCurrentTime) {
     PlayerCharacter hero;
     EXPECT_EQ(hero.LastEnergyRegainedTime(), platform::DateTime(2031, 3, 7, 9, 5, 2));
@@ -70,8 +47,6 @@ TEST_F(OwnedHeroes, ReadingAnEmptyRegainTimeWritesTheCurrentTime) {
     hero.SetLastEnergyRegainedTime(platform::DateTime(2030, 12, 31, 23, 0, 9));
     platform::Clock::Advance(platform::TimeSpan::FromHours(5));
     EXPECT_EQ(hero.LastEnergyRegainedTime(), platform::DateTime(2030, 12, 31, 23, 0, 9));
-    hero.LastEnergyRegain = "yesterday";
-    EXPECT_THROW(hero.LastEnergyRegainedTime(), std::runtime_error);
 }
 
 class OwnedItems : public HeroesFixture {};

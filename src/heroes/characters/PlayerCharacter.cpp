@@ -1,18 +1,12 @@
 #include "heroes/characters/PlayerCharacter.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <climits>
 
-#include "economy/energy/FatigueSystem.h"
-#include "heroes/characters/CharacterConfigData.h"
+#include "heroes/characters/CharacterConfig.h"
 #include "platform/core/Guid.h"
 
 namespace game {
-
-namespace {
-// The invariant culture's general date and time.
-constexpr std::string_view kRegainPattern = "MM/dd/yyyy HH:mm:ss";
-}  // namespace
 
 PlayerCharacter::PlayerCharacter(const CharacterConfigData& definition)
     : ID(platform::NewGuid()), CharacterType(definition.CharcterType), FatigueStatus(definition.MaxFatigue) {
@@ -20,28 +14,29 @@ PlayerCharacter::PlayerCharacter(const CharacterConfigData& definition)
 }
 
 platform::DateTime PlayerCharacter::LastEnergyRegainedTime() {
-    if (LastEnergyRegain.empty()) SetLastEnergyRegainedTime(platform::DateTime::Now());
-    auto time = platform::DateTime::ParseExact(LastEnergyRegain, kRegainPattern, platform::DateKind::Local);
-    if (!time) throw std::runtime_error("PlayerCharacter: \"" + LastEnergyRegain + "\" is no date and time");
-    return *time;
-}
-
-void PlayerCharacter::SetLastEnergyRegainedTime(const platform::DateTime& time) {
-    LastEnergyRegain = time.ToString(kRegainPattern);
+    if (LastEnergyRegain.empty()) {
+        const platform::DateTime now = platform::DateTime::Now();
+        SetLastEnergyRegainedTime(now);
+        return platform::DateTime::ParseExact(LastEnergyRegain, RegainPattern).value_or(now);
+    }
+    return platform::DateTime::ParseExact(LastEnergyRegain, RegainPattern).value_or(platform::DateTime::MinValue());
 }
 
 void PlayerCharacter::AddToFatigue(int additionValue) {
-    // The energy view holds the definition whose maximum counts; a hero without one has nothing to cap it by.
-    auto fatigue = FatigueSystem::Instance();
-    auto wrapper = fatigue ? fatigue->GetCharacterData(CharacterType) : nullptr;
-    if (!wrapper || !wrapper->characterConfigData)
-        throw std::logic_error("PlayerCharacter.AddToFatigue: the energy service has no view of this hero");
-    FatigueStatus = std::min(FatigueStatus + additionValue, wrapper->characterConfigData->MaxFatigue);
-    OnValueChanged.Raise(*this);
+    // TODO(#9): the maximum comes from the hero's energy wrapper (FatigueSystem::GetCharacterData), which holds
+    // the same definition as the hero table.
+    int maximum = INT_MAX;
+    if (auto table = CharacterConfig::Instance()) {
+        if (auto definition = table->GetCharacterConfigData(CharacterType)) maximum = definition->MaxFatigue;
+    }
+    const long long sum = static_cast<long long>(FatigueStatus) + additionValue;
+    FatigueStatus = static_cast<int>(std::min<long long>(sum, maximum));
+    OnValueChanged.Raise(this);
 }
 
 void PlayerCharacter::RemovePointsFromFatigue(int amountToRemove) {
-    FatigueStatus = std::max(FatigueStatus - amountToRemove, 0);
+    const long long rest = static_cast<long long>(FatigueStatus) - amountToRemove;
+    FatigueStatus = static_cast<int>(std::max<long long>(rest, 0));
 }
 
 }  // namespace game

@@ -35,6 +35,28 @@ PlayerItem::PlayerItem(const Item& source) {
     for (CharacterTypes type : platform::json::EnumValues<CharacterTypes>()) CharacterActive->emplace_back(false, type);
 }
 
+namespace {
+
+std::shared_ptr<PlayerCharacter> EquippedHero() {
+    if (!ProfileManager::PlayerPersistence) return nullptr;
+    return ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+}
+
+}  // namespace
+
+bool PlayerItem::GetActiveForActiveHero() const {
+    auto hero = EquippedHero();
+    return hero && GetActiveForSpecificHero(hero->CharacterType);
+}
+
+bool PlayerItem::GetActiveForAnyOtherHeroThenEquipped() const {
+    auto hero = EquippedHero();
+    if (!CharacterActive) return false;
+    return std::any_of(CharacterActive->begin(), CharacterActive->end(), [&](const ActivePerCharacter& entry) {
+        return entry.Active && (!hero || entry.Character != hero->CharacterType);
+    });
+}
+
 bool PlayerItem::GetActiveForSpecificHero(CharacterTypes type) const {
     if (!CharacterActive) return false;
     auto it = std::find_if(CharacterActive->begin(), CharacterActive->end(),
@@ -45,26 +67,6 @@ bool PlayerItem::GetActiveForSpecificHero(CharacterTypes type) const {
 bool PlayerItem::GetActiveForAnyHero() const {
     return CharacterActive && std::any_of(CharacterActive->begin(), CharacterActive->end(),
                                           [](const ActivePerCharacter& entry) { return entry.Active; });
-}
-
-namespace {
-std::shared_ptr<PlayerCharacter> EquippedHero() {
-    if (!ProfileManager::PlayerPersistence) return nullptr;
-    return ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
-}
-}  // namespace
-
-bool PlayerItem::GetActiveForActiveHero() const {
-    auto hero = EquippedHero();
-    return hero && GetActiveForSpecificHero(hero->CharacterType);
-}
-
-bool PlayerItem::GetActiveForAnyOtherHeroThenEquipped() const {
-    if (!CharacterActive) return false;
-    auto hero = EquippedHero();
-    return std::any_of(CharacterActive->begin(), CharacterActive->end(), [&](const ActivePerCharacter& entry) {
-        return entry.Active && (!hero || entry.Character != hero->CharacterType);
-    });
 }
 
 }  // namespace game

@@ -26,14 +26,14 @@ struct PlayerItem : Item {
     /// A new copy of `source` with a new id, seen, and one unequipped flag per hero type.
     explicit PlayerItem(const Item& source);
 
+    /// Whether the equipped hero (of the published stored profile) has this copy equipped; false without a hero.
+    bool GetActiveForActiveHero() const;
+    /// Whether a hero type other than the equipped hero's has it equipped.
+    bool GetActiveForAnyOtherHeroThenEquipped() const;
     /// Whether hero type `type` has this copy equipped; false when it has no flag for it.
     bool GetActiveForSpecificHero(CharacterTypes type) const;
     /// Whether any hero type has it equipped.
     bool GetActiveForAnyHero() const;
-    /// Whether the equipped hero (in the try-out level, the try-out hero) has it equipped; false with no hero.
-    bool GetActiveForActiveHero() const;
-    /// Whether a hero type other than the equipped hero's has it equipped.
-    bool GetActiveForAnyOtherHeroThenEquipped() const;
 
     JSON_FIELDS(PlayerItem, m_Type, m_SubType, m_Attribute, m_Secondary, m_WeaponID, m_UpgradeMaterial,
                 m_ConsumableType, m_Level, m_Tier, m_Description, m_Name, Attack1Modifier, Attack2Modifier,

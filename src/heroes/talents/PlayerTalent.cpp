@@ -18,17 +18,17 @@ PlayerTalent::PlayerTalent(const Talent& source) {
     for (CharacterTypes type : platform::json::EnumValues<CharacterTypes>()) LevelForCharacter->emplace_back(0, type);
 }
 
+int PlayerTalent::GetLevelForActiveHero() const {
+    if (!ProfileManager::PlayerPersistence) return 0;
+    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+    return hero ? GetLevelForHero(hero->CharacterType) : 0;
+}
+
 int PlayerTalent::GetLevelForHero(CharacterTypes type) const {
     if (!LevelForCharacter) return 0;
     for (const LevelPerCharacter& entry : *LevelForCharacter)
         if (entry.Character == type) return entry.Level;
     return 0;
-}
-
-int PlayerTalent::GetLevelForActiveHero() const {
-    if (!ProfileManager::PlayerPersistence) return 0;
-    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
-    return hero ? GetLevelForHero(hero->CharacterType) : 0;
 }
 
 }  // namespace game
