@@ -30,6 +30,16 @@ public:
     /// waits for it.
     static inline bool loadingPlayerProfile = false;
 
+    /// The one boundary to the stored profile, created with the profile object; none before.
+    static inline std::shared_ptr<IPlayerPersistence> PlayerPersistence;
+
+    /// Set in the editor on the profile object and never changed at run time: a test scene's set-up. Analytics
+    /// holds back the senders of runs, gear, the profile and the tutorials while it is set.
+    bool TestEnvironment = false;
+
+    /// Days since the first login, as analytics reports them: always 0.
+    static int GetDaysSinceFirstLogin() { return 0; }
+
     /// The device's unique identifier.
     static std::string ActualDeviceId() { return platform::services::DeviceUniqueIdentifier(); }
 
@@ -48,9 +58,6 @@ public:
     static inline ConfigItemContainer ConfigContainer;
     /// The talent definitions, read at start-up from "TalentConfig" after the items.
     static inline ConfigTalentContainer TalentConfContainer;
-    /// The one stored-player-data service; none before the profile manager has made it.
-    static inline std::shared_ptr<IPlayerPersistence> PlayerPersistence;
-
     /// A new list, at each call, of the owned items the equipped hero wears, in the order of the owned list;
     /// empty without a stored-player-data service.
     static std::vector<std::shared_ptr<PlayerItem>> ActiveItems();
@@ -59,8 +66,8 @@ public:
     GameServicesBackend configBackend;
 
     // TODO(#6): start-up (OnCreate clears is_Tester and loadingPlayerProfile; OnStart brings up both
-    // configurations; LoadPlayerData with its gates and the tester switch), PlayerPersistence, the mirrors and
-    // static events, and every currency, item, hero and talent operation.
+    // configurations; LoadPlayerData with its gates and the tester switch), making PlayerPersistence at creation, the
+    // mirrors and static events, and every currency, item, hero and talent operation.
 };
 
 }  // namespace game

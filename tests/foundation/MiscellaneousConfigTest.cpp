@@ -21,7 +21,7 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-const std::string kContent = std::string(BRINDLECOVE_SOURCE_DIR) + "/content/data";
+const std::string kContent = std::string(BRINDLECOVE_CONTENT_DIR) + "/data";
 
 class MiscellaneousConfigs : public test::TuningFixture {};
 

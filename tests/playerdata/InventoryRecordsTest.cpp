@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "heroes/characters/CharacterConfig.h"
 #include "levelruns/GameManager.h"
 #include "playerdata/PersistentInventory.h"
 #include "playerdata/PersistentTalents.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -203,6 +206,62 @@ TEST_F(InventoryRecords, TalentsAreHeldByIdentityAndLevelledPerHero) {
     heroes.EquipCharacter(CharacterTypes::Brindlecove);
     EXPECT_EQ(health->GetLevelForHero(CharacterTypes::Brindlecove), 2) << "the other hero keeps his levels";
     EXPECT_EQ(talentWrites, 4);
+}
+
+TEST_F(InventoryRecords, ANewHeroRecordStartsFullAndItsEnergyStaysWithinBounds) {
+    auto table = platform::Object::Create("CharacterConfig")->Add<CharacterConfig>();
+    auto definition = std::make_shared<CharacterConfigData>();
+    definition->CharcterType = CharacterTypes::Monk;
+    definition->MaxFatigue = 20;
+    table->CharacterConfigs.push_back(definition);
+
+    PlayerCharacter monk(*definition);
+    EXPECT_EQ(monk.CharacterType, CharacterTypes::Monk);
+    EXPECT_EQ(monk.FatigueStatus, 20);
+    EXPECT_FALSE(monk.Active || monk.Unlocked);
+    EXPECT_EQ(monk.ID.size(), 36u);
+    EXPECT_EQ(monk.LastEnergyRegain, platform::DateTime::Now().ToString(PlayerCharacter::RegainPattern));
+
+    int raised = 0;
+    monk.OnValueChanged.Add([&](PlayerCharacter* hero) { raised += hero == &monk; });
+    monk.RemovePointsFromFatigue(25);
+    EXPECT_EQ(monk.FatigueStatus, 0);
+    monk.AddToFatigue(7);
+    EXPECT_EQ(monk.FatigueStatus, 7);
+    monk.AddToFatigue(70);
+    EXPECT_EQ(monk.FatigueStatus, 20);
+    EXPECT_EQ(raised, 2) << "adding raises the event, removing does not";
+
+    PlayerCharacter stored;
+    const platform::DateTime regained = stored.LastEnergyRegainedTime();
+    EXPECT_FALSE(stored.LastEnergyRegain.empty()) << "an empty regain time becomes now";
+    EXPECT_EQ(stored.LastEnergyRegainedTime(), regained);
+}
+
+TEST_F(InventoryRecords, OwnedRecordsAskThePublishedProfileForTheEquippedHero) {
+    auto sword = MakeItem(WeaponID::Sword);
+    Talent definition;
+    auto talent = std::make_shared<PlayerTalent>(definition);
+    EXPECT_FALSE(sword->GetActiveForActiveHero()) << "no profile published";
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 0);
+
+    auto profile = std::make_shared<PlayFabPlayerPersistence>();
+    ProfileManager::PlayerPersistence = profile;
+    EXPECT_FALSE(sword->GetActiveForActiveHero()) << "no hero stored";
+    profile->CharacterInventory().AddCharacter(MakeHero(CharacterTypes::Brindlecove, true), 1, false);
+    profile->CharacterInventory().AddCharacter(MakeHero(CharacterTypes::Samoan, false), 1, false);
+    profile->Inventory().AddItem(sword, 1, false);
+    profile->Inventory().EquipItem(sword);
+    profile->Talents().AddTalent(talent);
+    profile->Talents().UpgradeTalent(talent, false);
+    EXPECT_TRUE(sword->GetActiveForActiveHero());
+    EXPECT_FALSE(sword->GetActiveForAnyOtherHeroThenEquipped());
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 1);
+    profile->CharacterInventory().EquipCharacter(CharacterTypes::Samoan);
+    EXPECT_FALSE(sword->GetActiveForActiveHero());
+    EXPECT_TRUE(sword->GetActiveForAnyOtherHeroThenEquipped());
+    EXPECT_EQ(talent->GetLevelForActiveHero(), 0);
+    ProfileManager::PlayerPersistence.reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Log.h"
+#include "platform/services/AnalyticsLog.h"
 #include "playerdata/PersistentArenaProgress.h"
 #include "playerdata/PersistentBestRuns.h"
 #include "playerdata/PersistentChallenges.h"
@@ -17,6 +18,7 @@
 #include "playerdata/PersistentStoreLog.h"
 #include "playerdata/PersistentUserLevelTracking.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -32,11 +34,21 @@ int& CountWrites(Record& record, int& counter) {
 class ProgressRecords : public platform::test::EngineTest {
 protected:
     std::vector<platform::LogLine> logs;
+    std::vector<std::string> events;  // Firebase event names sent
     int listener = platform::Log::AddListener([this](const platform::LogLine& line) { logs.push_back(line); });
-    ~ProgressRecords() override { platform::Log::RemoveListener(listener); }
+    int analytics =
+        platform::services::AnalyticsLog::AddListener([this](const platform::services::AnalyticsLine& line) {
+            if (line.service == "firebase") events.push_back(line.name);
+        });
+    ProgressRecords() { ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>(); }
+    ~ProgressRecords() override {
+        ProfileManager::PlayerPersistence.reset();
+        platform::services::AnalyticsLog::RemoveListener(analytics);
+        platform::Log::RemoveListener(listener);
+    }
     bool Logged(const std::string& text) const {
         for (const auto& line : logs)
-            if (line.text == text) return true;
+            if (line.text.find(text) != std::string::npos) return true;
         return false;
     }
 };
@@ -90,6 +102,7 @@ TEST_F(ProgressRecords, BestRunsOnlyGrowAndAlwaysSave) {
     EXPECT_FALSE(best.CheckClaimedRewardsList(2, 4));
     EXPECT_EQ(best.Value().BestRun.levelRuns->front()->ClaimedrewardsList->size(), 2u);
     EXPECT_EQ(writes, 4);
+    EXPECT_EQ(events, (std::vector<std::string>(2, "ClaimProgressStoryReward"))) << "one per claim recorded";
     best.ResetRewards();
     EXPECT_EQ(best.FindLevelProgress(2), 0);
     EXPECT_FALSE(best.CheckClaimedRewardsList(2, 3));
@@ -109,6 +122,7 @@ TEST_F(ProgressRecords, DailyLevelsKeepOneRunPerLevelAndTheirRewardGroups) {
     EXPECT_EQ(daily.AmountOfCompletedLevels(), 1);
     EXPECT_TRUE(daily.HasClaimedReward(1));
     EXPECT_EQ(writes, 3);
+    EXPECT_EQ(events, std::vector<std::string>{"ClaimDailyDungeonEndReward"});
 
     auto group = std::make_shared<DailyRewardGroup>();
     group->LevelReceivedAt = 2;

@@ -41,7 +41,7 @@ platform::Task<> GameServicesBackend::InitializeRemoteConfigAsync() {
     });
     const Answer* first = initialised.get();
     co_await platform::Until([first] { return first->done; });
-    if (initialised->error) throw std::runtime_error("Game services did not start: " + *initialised->error);
+    if (initialised->error) throw std::runtime_error(*initialised->error);
     if (!service.IsSignedIn()) {
         auto signedIn = std::make_shared<Answer>();
         service.SignInAnonymouslyAsync([signedIn](std::optional<std::string> error) {
@@ -50,7 +50,7 @@ platform::Task<> GameServicesBackend::InitializeRemoteConfigAsync() {
         });
         const Answer* second = signedIn.get();
         co_await platform::Until([second] { return second->done; });
-        if (signedIn->error) throw std::runtime_error("Anonymous sign-in failed: " + *signedIn->error);
+        if (signedIn->error) throw std::runtime_error(*signedIn->error);
     }
 }
 

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/perks/Perks.h"
 #include "foundation/tuning/DissolveRewards.h"
+#include "levelruns/levels/StageData.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Fields.h"
-#include "platform/json/Value.h"
 
 namespace game {
 
@@ -48,8 +49,7 @@ struct MiscellaneousConfigData {
     ByNumber<int> TierPointCostTalents;           // talent tiers 2 to 6: points needed to open them
     ByNumber<std::string> TalentTierDividerText;  // by tier: {0} the cost, {1} the tier below, {2} the tier
     int TalentResetGemCost = 0;
-    // TODO(#5): the perk kinds and stage records once their headers are on main.
-    std::optional<std::vector<platform::json::Value>> DisabledPerks;  // perk kinds never offered
+    std::optional<std::vector<Perks>> DisabledPerks;  // perk kinds never offered
     ByNumber<int> MissionSkipGemCostList;             // by player level: the starting gem price of skipping a mission
     float Mean = 0;                                   // the perk-tier curve: centre,
     float StandardDeviation = 0;                      // spread,
@@ -58,7 +58,7 @@ struct MiscellaneousConfigData {
     ByNumber<float> xPosDeviation;                    // shifting with run progress
     ByNumber<float> ExpPerLevelUpgradeCharacter;      // by hero tier: user XP for a hero level-up
     ByNumber<float> ExpPerPrestige;                   // by hero tier: user XP for a prestige from that tier
-    ByNumber<platform::json::Value> FirstDayEnemies;  // carried; nothing reads it
+    ByNumber<StageData> FirstDayEnemies;              // carried; nothing reads it
 
     JSON_FIELDS(MiscellaneousConfigData, TestingPlayFabIDs, BaseHealthDropChancePerLevel, BaseHealthDropChanceGeneral,
                 HealthMinForChanceIncrease, TrapDamagePercentage, MaxHealtdropChanceIncrease, HealthIncreasePercentage,

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
+#include "platform/core/PatternText.h"
 
 namespace platform {
 namespace {
@@ -222,11 +223,8 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
 std::string DateTime::ToString(std::string_view pattern) const {
     if (pattern.empty()) pattern = "MM/dd/yyyy HH:mm:ss";
     Civil c = CivilFromDays(ticks_ / TimeSpan::TicksPerDay);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        char ch = pattern[i];
-        std::size_t run = RunLength(pattern, i);
-        int width = run >= 2 ? 2 : 1;
+    return detail::WritePattern(pattern, [&](char ch, std::size_t run, std::string& out) {
+        const int width = run >= 2 ? 2 : 1;
         switch (ch) {
             case 'y':
                 if (run == 2)
@@ -281,23 +279,10 @@ std::string DateTime::ToString(std::string_view pattern) const {
                     AppendNumber(out, minutes % 60, 2);
                 }
                 break;
-            case '\\':
-                if (i + 1 < pattern.size()) out += pattern[i + 1];
-                i += 2;
-                continue;
-            case '\'':
-            case '"': {
-                std::size_t end = pattern.find(ch, i + 1);
-                if (end == std::string_view::npos) end = pattern.size();
-                out += pattern.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
-            default: out.append(run, ch); break;
+            default: return false;
         }
-        i += run;
-    }
-    return out;
+        return true;
+    });
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern, DateKind kind) {

@@ -295,9 +295,9 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
             break;
         }
         std::string_view inside = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view argPattern;
         if (std::size_t colon = inside.find(':'); colon != std::string_view::npos) {
-            spec = inside.substr(colon + 1);
+            argPattern = inside.substr(colon + 1);
             inside = inside.substr(0, colon);
         }
         int width = 0;
@@ -313,7 +313,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
         if (!valid || index >= args.size()) {
             out += pattern.substr(i, close - i + 1);
         } else {
-            std::string text = args[index].ToString(spec);
+            std::string text = args[index].ToString(argPattern);
             std::size_t pad = static_cast<std::size_t>(width < 0 ? -width : width);
             if (text.size() < pad && width > 0) out.append(pad - text.size(), ' ');
             out += text;

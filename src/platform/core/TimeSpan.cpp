@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/PatternText.h"
+
 namespace platform {
 namespace {
 
@@ -89,8 +91,8 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
     auto minutes = static_cast<std::int64_t>(magnitude / TicksPerMinute % 60);
     auto seconds = static_cast<std::int64_t>(magnitude / TicksPerSecond % 60);
     auto fraction = static_cast<std::int64_t>(magnitude % TicksPerSecond);
-    std::string out;
     if (pattern.empty()) {
+        std::string out;
         if (negative) out += '-';
         if (days != 0) out += std::to_string(days) + '.';
         AppendDigits(out, hours, 2);
@@ -104,10 +106,7 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
         }
         return out;
     }
-    for (std::size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+    return detail::WritePattern(pattern, [&](char c, std::size_t run, std::string& out) {
         switch (c) {
             case 'd': AppendDigits(out, days, static_cast<int>(run)); break;
             case 'h': AppendDigits(out, hours, run >= 2 ? 2 : 1); break;
@@ -123,23 +122,10 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
                 out += digits;
                 break;
             }
-            case '\\':
-                if (i + 1 < pattern.size()) out += pattern[i + 1];
-                i += 2;
-                continue;
-            case '\'':
-            case '"': {
-                std::size_t end = pattern.find(c, i + 1);
-                if (end == std::string_view::npos) end = pattern.size();
-                out += pattern.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
-            default: out.append(run, c); break;
+            default: return false;
         }
-        i += run;
-    }
-    return out;
+        return true;
+    });
 }
 
 bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {

@@ -36,11 +36,15 @@ void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ActivityChanged(was);
+}
+
+void Object::ActivityChanged(bool wasActive) {
     const bool now = ActiveInHierarchy();
-    if (IsDoomed()) return;
-    if (!was && now) {
+    if (IsDoomed() || now == wasActive) return;
+    if (now) {
         Lifecycle::Activate(*this);
-    } else if (was && !now) {
+    } else {
         Lifecycle::Deactivate(*this);
     }
 }
@@ -80,13 +84,7 @@ void Object::SetParent(Ref<Object> parent, bool keepWorldPose) {
         const glm::vec3 parentScale = target ? target->LossyScale() : glm::vec3(1);
         SetLocalScale(scale / parentScale);
     }
-    const bool now = ActiveInHierarchy();
-    if (IsDoomed()) return;
-    if (!was && now) {
-        Lifecycle::Activate(*this);
-    } else if (was && !now) {
-        Lifecycle::Deactivate(*this);
-    }
+    ActivityChanged(was);
 }
 
 int Object::ChildCount() const {

@@ -135,6 +135,8 @@ private:
     Object() = default;
 
     void AttachComponent(std::unique_ptr<Component> component, std::uint8_t hooks);
+    /// Runs the enable or disable hooks that a change of the active flag or the parent calls for.
+    void ActivityChanged(bool wasActive);
     template <class T>
     void Collect(std::vector<Ref<T>>& out, bool includeInactive, bool first) const;
 
