@@ -7,6 +7,7 @@
 #include "platform/render/Display.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
+#include "support/OffscreenDisplay.h"
 
 namespace content::kit {
 namespace {
@@ -18,9 +19,7 @@ class KitPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        Display::Options o;
-        o.offscreen = true;
-        ASSERT_TRUE(Display::Open(o, error)) << error;
+        ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
         Errors::Reset();
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
@@ -111,6 +112,7 @@ void DrawFrame() {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Renderer3D::RenderCameras(CanvasSystem::Viewport());
     CanvasSystem::Draw(size);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Batch2D.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -387,6 +388,8 @@ std::vector<std::uint8_t> DrawToPixels(glm::ivec2 sizePx) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetViewport({0, 0, float(sizePx.x), float(sizePx.y)});
     UpdateLayouts();
+    Renderer3D::RenderCameras(Viewport());
+    glViewport(0, 0, sizePx.x, sizePx.y);
     Draw(sizePx);
     std::vector<std::uint8_t> pixels = target.Read();
     RenderTarget::BindWindow();

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Painter.h"
 
@@ -78,6 +79,7 @@ void Image::Paint(const Painter& painter) {
 
 void RawImage::Paint(const Painter& painter) {
     if (!texture) return;
+    Renderer3D::NoteShown(texture);  // a camera drawing into it has someone looking
     AtlasRegion whole;
     whole.texture = texture;
     whole.uv = {0, 0, 1, 1};

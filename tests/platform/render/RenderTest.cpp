@@ -10,6 +10,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/OffscreenDisplay.h"
 
 namespace platform {
 namespace {
@@ -18,9 +19,7 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        Display::Options o;
-        o.offscreen = true;
-        ASSERT_TRUE(Display::Open(o, error)) << error;
+        ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
     }
     void TearDown() override {
         Engine::Shutdown();

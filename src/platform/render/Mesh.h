@@ -1,0 +1,51 @@
+#pragma once
+// A low-poly mesh: triangles with one normal per face (flat shading) and a colour per vertex, made from primitives.
+// Meshes are shared (`shared_ptr`) between the renderers that draw them and upload themselves when first drawn.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class Mesh {
+public:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::u8vec4 color;
+    };
+
+    /// Adds a triangle (counter-clockwise seen from outside) with its face normal.
+    void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
+    void AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
+    /// Adds another mesh's triangles, moved by `transform` and coloured.
+    void Append(const Mesh& other, const glm::mat4& transform, glm::vec4 color = {1, 1, 1, 1});
+
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    int TriangleCount() const { return int(vertices_.size() / 3); }
+    /// Half the size of the box around the mesh, about its origin.
+    glm::vec3 Extent() const;
+
+    // Primitives, centred on the origin (a cylinder or cone stands on y = 0).
+    static std::shared_ptr<Mesh> Box(glm::vec3 size, glm::vec4 color = {1, 1, 1, 1});
+    /// A sphere of 20 faces, subdivided `detail` times.
+    static std::shared_ptr<Mesh> Sphere(float radius, int detail = 1, glm::vec4 color = {1, 1, 1, 1});
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 8, glm::vec4 color = {1, 1, 1, 1});
+    static std::shared_ptr<Mesh> Cone(float radius, float height, int sides = 8, glm::vec4 color = {1, 1, 1, 1});
+    /// A square on y = 0 facing up.
+    static std::shared_ptr<Mesh> Plane(float size, glm::vec4 color = {1, 1, 1, 1});
+
+    /// Engine use: the GL vertex array, made on first use in the current context.
+    unsigned VertexArray() const;
+    ~Mesh();
+
+private:
+    std::vector<Vertex> vertices_;
+    mutable unsigned vao_ = 0, vbo_ = 0, generation_ = 0;
+    mutable std::size_t uploaded_ = 0;
+};
+
+}  // namespace platform
