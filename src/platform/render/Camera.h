@@ -27,6 +27,8 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     /// Pixels of the texture to draw into; zero draws into the window.
     glm::ivec2 targetSize{0, 0};
+    /// The part of its picture it draws into, as fractions: x, y (from the bottom left), width, height.
+    glm::vec4 viewport{0, 0, 1, 1};
 
     /// The texture it draws into (made on first use; 0 for a window camera or without a display).
     unsigned TargetTexture();
@@ -34,10 +36,10 @@ public:
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;
-    /// Width over height of what it draws into.
+    /// Width over height of what it draws into (its viewport's part of the canvas or of its texture).
     float Aspect() const;
-    /// A world point on the canvas (canvas units, origin bottom left); z is its distance in front of the camera
-    /// (negative behind it).
+    /// A world point on the canvas (canvas units, origin bottom left; texture pixels for a texture camera); z is
+    /// its distance in front of the camera (negative behind it, where x and y mean nothing).
     glm::vec3 WorldToScreen(glm::vec3 world) const;
 
     /// The window camera tagged "MainCamera", else the first enabled window camera; null when none.

@@ -1,6 +1,9 @@
 #pragma once
 // A low-poly mesh: triangles with one normal per face (flat shading) and a colour per vertex, made from primitives.
 // Meshes are shared (`shared_ptr`) between the renderers that draw them and upload themselves when first drawn.
+// The primitives are shared too: asking twice for the same shape with the same measures gives the same mesh, so
+// a crowd of figures built from them draws in a few instanced calls. A shared primitive must not be changed; to
+// build a body of one's own, Append primitives into a new mesh.
 
 #include <cstdint>
 #include <memory>
@@ -28,15 +31,23 @@ public:
     int TriangleCount() const { return int(vertices_.size() / 3); }
     /// Half the size of the box around the mesh, about its origin.
     glm::vec3 Extent() const;
+    /// The radius of a ball about the origin that holds every vertex (for culling).
+    float Radius() const;
 
-    // Primitives, centred on the origin (a cylinder or cone stands on y = 0).
+    // Primitives, centred on the origin (a cylinder or cone stands on y = 0), faces counter-clockwise from outside.
     static std::shared_ptr<Mesh> Box(glm::vec3 size, glm::vec4 color = {1, 1, 1, 1});
-    /// A sphere of 20 faces, subdivided `detail` times.
+    /// A sphere of 20 faces, subdivided `detail` times (0 to 4).
     static std::shared_ptr<Mesh> Sphere(float radius, int detail = 1, glm::vec4 color = {1, 1, 1, 1});
+    /// A pill along the Y axis, `height` tall in all (at least its width), centred on the origin.
+    static std::shared_ptr<Mesh> Capsule(float radius, float height, int sides = 8, glm::vec4 color = {1, 1, 1, 1});
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 8, glm::vec4 color = {1, 1, 1, 1});
     static std::shared_ptr<Mesh> Cone(float radius, float height, int sides = 8, glm::vec4 color = {1, 1, 1, 1});
     /// A square on y = 0 facing up.
     static std::shared_ptr<Mesh> Plane(float size, glm::vec4 color = {1, 1, 1, 1});
+    /// A rectangle on z = 0 facing -Z (towards a camera that looks along +Z).
+    static std::shared_ptr<Mesh> Quad(glm::vec2 size, glm::vec4 color = {1, 1, 1, 1});
+    /// A ramp in a box of `size`: full height at -Z, falling to nothing at +Z.
+    static std::shared_ptr<Mesh> Wedge(glm::vec3 size, glm::vec4 color = {1, 1, 1, 1});
 
     /// Engine use: the GL vertex array, made on first use in the current context.
     unsigned VertexArray() const;

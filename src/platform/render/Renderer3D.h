@@ -1,6 +1,9 @@
 #pragma once
-// Draws the world for every enabled camera: the sun and ambient light, opaque meshes, blob shadows, transparent
-// meshes back to front, then sprites, lines and particles. Called once a frame before the canvas.
+// Draws the world for every enabled camera, once a frame before the canvas: the light, opaque meshes front to back,
+// blob shadows, transparent meshes back to front, lines, then sprites and particles. Renderers that share a mesh
+// are drawn in one instanced call each, so a crowd of figures built from the shared primitives costs a handful of
+// calls; what lies outside a camera's view or mask is skipped. With no enabled camera nothing is drawn at all, and
+// a texture camera draws only while its picture was on screen the frame before.
 
 #include <vector>
 
@@ -14,7 +17,8 @@ class Camera;
 
 namespace platform::Renderer3D {
 
-/// The sun: a direction it shines along, its colour, and the ambient light.
+/// The default light, used while no Light component is enabled: the direction it shines along, its colour, and
+/// the ambient light.
 void SetSun(glm::vec3 direction, glm::vec3 color, glm::vec3 ambient);
 
 /// Draws texture cameras whose picture was on screen (or that never drew), then the window cameras into `viewportPx`
@@ -25,9 +29,11 @@ void RenderCameras(glm::vec4 viewportPx);
 void NoteShown(unsigned texture);
 
 struct Stats {
-    int cameras = 0;
-    int drawCalls = 0;
+    int cameras = 0;    // cameras that drew
+    int drawCalls = 0;  // all cameras together
     int triangles = 0;
+    int meshes = 0;  // mesh renderers drawn
+    int culled = 0;  // mesh renderers outside a camera's view
 };
 /// What the last RenderCameras drew.
 Stats Last();

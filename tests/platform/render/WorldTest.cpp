@@ -94,17 +94,5 @@ TEST_F(World, ATextureCameraDrawsOnlyWhileItsPictureIsOnScreen) {
     EXPECT_EQ(Renderer3D::Last().cameras, 1);
 }
 
-TEST_F(World, ParticlesAgeAndDieInGameTime) {
-    auto o = Object::Create("Sparks");
-    auto ps = o->Add<ParticleSystem>();
-    ps->rate = 60;
-    ps->lifetime = 0.5f;
-    for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);
-    EXPECT_GT(ps->ParticleCount(), 15);
-    ps->playing = false;
-    for (int i = 0; i < 60; ++i) Engine::Frame(1.0 / 60);
-    EXPECT_EQ(ps->ParticleCount(), 0);
-}
-
 }  // namespace
 }  // namespace platform

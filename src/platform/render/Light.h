@@ -1,0 +1,23 @@
+#pragma once
+// The scene's light: one directional light shining along its object's forward axis, and the ambient light, which
+// is `skyAmbient` on faces that look up and `groundAmbient` on faces that look down. The first enabled light
+// lights the world; with none, the renderer's default sun does (see Renderer3D::SetSun).
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Light : public Component {
+public:
+    glm::vec3 color{1, 0.96f, 0.88f};
+    float intensity = 0.9f;
+    glm::vec3 skyAmbient{0.50f, 0.54f, 0.66f};
+    glm::vec3 groundAmbient{0.30f, 0.27f, 0.26f};
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform
