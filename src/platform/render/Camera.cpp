@@ -29,11 +29,12 @@ unsigned Camera::TargetTexture() {
 
 glm::mat4 Camera::View() const {
     const glm::vec3 eye = Owner().Position();
-    return glm::lookAt(eye, eye + Owner().Forward(), Owner().Up());
+    // The world is left-handed (X right, Y up, Z forward), so the view is too.
+    return glm::lookAtLH(eye, eye + Owner().Forward(), Owner().Up());
 }
 
 glm::mat4 Camera::Projection(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
 float Camera::Aspect() const {

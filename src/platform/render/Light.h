@@ -12,9 +12,9 @@ namespace platform {
 class Light : public Component {
 public:
     glm::vec3 color{1, 0.96f, 0.88f};
-    float intensity = 0.9f;
-    glm::vec3 skyAmbient{0.50f, 0.54f, 0.66f};
-    glm::vec3 groundAmbient{0.30f, 0.27f, 0.26f};
+    float intensity = 0.75f;
+    glm::vec3 skyAmbient{0.62f, 0.66f, 0.78f};
+    glm::vec3 groundAmbient{0.42f, 0.38f, 0.36f};
 
     void OnEnable() override;
     void OnDisable() override;

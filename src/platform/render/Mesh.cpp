@@ -93,6 +93,11 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, glm::vec4 color
         w.color = Bytes(glm::vec4(v.color) / 255.0f * color);
         vertices_.push_back(w);
     }
+    if (glm::determinant(glm::mat3(transform)) < 0) {  // a mirror turns faces inside out: turn them back
+        for (std::size_t i = vertices_.size() - other.vertices_.size(); i + 2 < vertices_.size(); i += 3) {
+            std::swap(vertices_[i + 1], vertices_[i + 2]);
+        }
+    }
 }
 
 float Mesh::Radius() const {

@@ -21,7 +21,7 @@ public:
         glm::u8vec4 color;
     };
 
-    /// Adds a triangle (counter-clockwise seen from outside) with its face normal.
+    /// Adds a triangle with its face normal, (b - a) × (c - a), which points out of the shape.
     void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
     void AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
     /// Adds another mesh's triangles, moved by `transform` and coloured.
@@ -34,7 +34,7 @@ public:
     /// The radius of a ball about the origin that holds every vertex (for culling).
     float Radius() const;
 
-    // Primitives, centred on the origin (a cylinder or cone stands on y = 0), faces counter-clockwise from outside.
+    // Primitives, centred on the origin (a cylinder or cone stands on y = 0), with outward normals.
     static std::shared_ptr<Mesh> Box(glm::vec3 size, glm::vec4 color = {1, 1, 1, 1});
     /// A sphere of 20 faces, subdivided `detail` times (0 to 4).
     static std::shared_ptr<Mesh> Sphere(float radius, int detail = 1, glm::vec4 color = {1, 1, 1, 1});

@@ -2,7 +2,8 @@
 // Draws a mesh with its object's world matrix, lit by the scene's light. `tint` colours it (its alpha below 1 makes
 // it transparent: drawn after the opaque ones, back to front); `emission` adds light of its own, and a flash adds a
 // fading glow over that (hits). It can cast a blob shadow: a soft dark disc on the ground (y = 0) under the object,
-// smaller and fainter the higher the object is. Renderers that share a mesh are drawn together in one call.
+// smaller and fainter the higher the object is; a renderer without a mesh draws only its shadow (a figure's root
+// casts the figure's). Renderers that share a mesh are drawn together in one call.
 
 #include <memory>
 

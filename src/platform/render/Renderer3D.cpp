@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/animation/ParticleSystem.h"
@@ -154,7 +155,7 @@ struct State {
     std::size_t vboBytes = 0, instanceBytes = 0;
     glm::vec3 sunDirection =
         glm::normalize(glm::vec3(-0.4f, -1.0f, 0.5f));  // lights the faces a camera behind looks at
-    glm::vec3 sunColor{0.85f, 0.82f, 0.75f}, ambient{0.42f, 0.45f, 0.55f};
+    glm::vec3 sunColor{0.8f, 0.77f, 0.7f}, ambient{0.52f, 0.55f, 0.64f};
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<MeshRenderer>> meshes;
     std::vector<Ref<SpriteRenderer>> sprites;
@@ -164,7 +165,7 @@ struct State {
     std::vector<unsigned> shown, shownLast;
     std::vector<Ref<Camera>> drawnOnce;
     // Scratch, kept between frames so that a frame like the last allocates nothing.
-    std::vector<Item> opaque, transparent;
+    std::vector<Item> opaque, transparent, shadowOnly;
     std::vector<const Mesh*> groupMeshes;
     std::vector<Instance> instances;
     std::vector<BillboardVertex> billboards;
@@ -418,10 +419,20 @@ void Gather(State& s, const Camera& cam, const glm::mat4& viewProj, glm::vec3 ey
     const auto planes = Frustum(viewProj);
     s.opaque.clear();
     s.transparent.clear();
+    s.shadowOnly.clear();
     for (const Ref<MeshRenderer>& ref : s.meshes) {
         if (!Draws(ref, cam.cullingMask)) continue;
         MeshRenderer& r = *ref;
-        if (!r.visible || !r.mesh || r.mesh->Vertices().empty() || r.tint.w <= 0) continue;
+        if (!r.visible) continue;
+        if (!r.mesh || r.mesh->Vertices().empty() || r.tint.w <= 0) {
+            if (r.blobShadow <= 0) continue;
+            glm::vec3 ground = r.Owner().Position();
+            ground.y = 0;
+            if (!Outside(planes, ground, r.blobShadow * 1.6f)) {
+                s.shadowOnly.push_back({&r, nullptr, glm::translate(glm::mat4(1), r.Owner().Position()), 0, 0});
+            }
+            continue;
+        }
         const glm::mat4 model = r.Owner().WorldMatrix();
         const glm::vec3 centre(model[3]);
         const float scale = std::max(
@@ -466,11 +477,13 @@ void AddShadows(State& s) {
         const float lift = std::clamp(at.y, 0.0f, 4.0f);
         at.y = 0.02f;
         const float radius = size * (1 + lift * 0.15f);
-        const float alpha = 0.42f / (1 + lift * 0.5f) * std::min(item.renderer->tint.w * 1.5f, 1.0f);
+        const float fade = item.mesh ? std::min(item.renderer->tint.w * 1.5f, 1.0f) : 1.0f;
+        const float alpha = 0.42f / (1 + lift * 0.5f) * fade;
         Quad(s.billboards, at, {radius, 0, 0}, {0, 0, -radius}, {0, 0, 1, 1}, {0.05f, 0.04f, 0.08f, alpha}, 0.7f);
     };
     for (const Item& item : s.opaque) shadow(item);
     for (const Item& item : s.transparent) shadow(item);
+    for (const Item& item : s.shadowOnly) shadow(item);
     Mark(s, white.texture, false);
 }
 
@@ -577,6 +590,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // outward faces turn clockwise on screen in a left-handed view
     glDisable(GL_BLEND);
 
     Gather(s, cam, viewProj, eye, forward);
@@ -626,6 +640,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CCW);
 }
 
 /// The part of `area` (x0, y0, x1, y1) that a camera's fractional viewport covers.
