@@ -424,7 +424,8 @@ void Gather(State& s, const Camera& cam, const glm::mat4& viewProj, glm::vec3 ey
         if (!Draws(ref, cam.cullingMask)) continue;
         MeshRenderer& r = *ref;
         if (!r.visible) continue;
-        if (!r.mesh || r.mesh->Vertices().empty() || r.tint.w <= 0) {
+        if (r.tint.w <= 0) continue;
+        if (!r.mesh || r.mesh->Vertices().empty()) {
             if (r.blobShadow <= 0) continue;
             glm::vec3 ground = r.Owner().Position();
             ground.y = 0;
