@@ -130,6 +130,7 @@ struct Item {
     glm::mat4 model;
     float depth;  // along the camera's view
     int group;
+    bool mirrored;  // a negative scale turns its faces the other way on screen
 };
 
 /// Consecutive billboard vertices drawn in one call.
@@ -166,7 +167,7 @@ struct State {
     std::vector<Ref<Camera>> drawnOnce;
     // Scratch, kept between frames so that a frame like the last allocates nothing.
     std::vector<Item> opaque, transparent, shadowOnly;
-    std::vector<const Mesh*> groupMeshes;
+    std::vector<std::pair<const Mesh*, bool>> groupMeshes;
     std::vector<Instance> instances;
     std::vector<BillboardVertex> billboards;
     std::vector<Run> runs;
@@ -430,7 +431,7 @@ void Gather(State& s, const Camera& cam, const glm::mat4& viewProj, glm::vec3 ey
             glm::vec3 ground = r.Owner().Position();
             ground.y = 0;
             if (!Outside(planes, ground, r.blobShadow * 1.6f)) {
-                s.shadowOnly.push_back({&r, nullptr, glm::translate(glm::mat4(1), r.Owner().Position()), 0, 0});
+                s.shadowOnly.push_back({&r, nullptr, glm::translate(glm::mat4(1), r.Owner().Position()), 0, 0, false});
             }
             continue;
         }
@@ -442,16 +443,18 @@ void Gather(State& s, const Camera& cam, const glm::mat4& viewProj, glm::vec3 ey
             ++s.last.culled;
             continue;
         }
-        const Item item{&r, r.mesh.get(), model, glm::dot(centre - eye, forward), 0};
+        const Item item{
+            &r, r.mesh.get(), model, glm::dot(centre - eye, forward), 0, glm::determinant(glm::mat3(model)) < 0};
         (r.tint.w < 0.999f ? s.transparent : s.opaque).push_back(item);
     }
     // Opaque: front to back, then gathered by mesh (in the order the meshes first appear), front to back within.
     std::sort(s.opaque.begin(), s.opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     s.groupMeshes.clear();
     for (Item& item : s.opaque) {
-        auto it = std::find(s.groupMeshes.begin(), s.groupMeshes.end(), item.mesh);
+        const std::pair<const Mesh*, bool> key{item.mesh, item.mirrored};
+        auto it = std::find(s.groupMeshes.begin(), s.groupMeshes.end(), key);
         item.group = int(it - s.groupMeshes.begin());
-        if (it == s.groupMeshes.end()) s.groupMeshes.push_back(item.mesh);
+        if (it == s.groupMeshes.end()) s.groupMeshes.push_back(key);
     }
     std::stable_sort(s.opaque.begin(), s.opaque.end(), [](const Item& a, const Item& b) { return a.group < b.group; });
     std::sort(s.transparent.begin(), s.transparent.end(),
@@ -463,10 +466,12 @@ void DrawItems(State& s, const std::vector<Item>& items, int base) {
     std::size_t i = 0;
     while (i < items.size()) {
         std::size_t j = i + 1;
-        while (j < items.size() && items[j].mesh == items[i].mesh) ++j;
+        while (j < items.size() && items[j].mesh == items[i].mesh && items[j].mirrored == items[i].mirrored) ++j;
+        glFrontFace(items[i].mirrored ? GL_CCW : GL_CW);  // outward faces turn clockwise in a left-handed view
         DrawInstances(s, *items[i].mesh, base + int(i), int(j - i));
         i = j;
     }
+    glFrontFace(GL_CW);
 }
 
 void AddShadows(State& s) {

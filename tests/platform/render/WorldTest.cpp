@@ -188,6 +188,11 @@ TEST_F(World, WhatACameraDrawsIsWhereWorldToScreenSaysInAnyViewport) {
             EXPECT_EQ(At(corner), glm::u8vec4(0, 0, 0, 255));
         }
     }
+    // A mirrored one-sided quad still shows its face.
+    cam->viewport = {0, 0, 1, 1};
+    Thing("Mirrored", Mesh::Quad({2, 2}), {0, -3, 0}, {0, 1, 0, 1})->SetLocalScale({-1, 1, 1});
+    Shoot();
+    EXPECT_GT(Seen(*cam, {0, -3, 0}).y, 120);
 }
 
 TEST_F(World, TransparentMeshesBlendBackToFrontOverOpaqueOnes) {
