@@ -5,6 +5,7 @@
 #include "content/kit/Gallery.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
 #include "support/OffscreenDisplay.h"
@@ -60,6 +61,13 @@ TEST_F(KitPictures, DialogTabBarAndItemGrid) {
     BuildRewardDialog(screen);
     Shoot("dialog.png");
     ExpectTextsFit();
+}
+
+TEST_F(KitPictures, ArenaWithHud) {
+    BuildArena();
+    for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);  // sparks rise
+    Shoot("arena.png");
+    EXPECT_GE(Renderer3D::Last().cameras, 1);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // meshes wind counter-clockwise in a right-handed sense; the left-handed view mirrors them
     glDisable(GL_BLEND);
 
     glUseProgram(s.meshProgram);
@@ -321,10 +322,11 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
         for (std::size_t i = 0; i + 1 < n + (l.loop && n > 2 ? 1 : 0); ++i) {
             const glm::vec3 a = l.points[i], b = l.points[(i + 1) % n];
             const glm::vec3 along = b - a;
-            glm::vec3 side = glm::cross(along, glm::normalize((a + b) * 0.5f - eye));
+            glm::vec3 side =
+                glm::cross(along, l.faceCamera ? glm::normalize((a + b) * 0.5f - eye) : glm::vec3(0, 1, 0));
             if (glm::length(side) < 1e-6f) continue;
             side = glm::normalize(side) * (l.width * 0.5f);
-            Quad(s.billboards, (a + b) * 0.5f, along * 0.5f, side, {0, 0, 1, 1}, l.color, false);
+            Quad(s.billboards, (a + b) * 0.5f, along * 0.5f, side, Atlas::White().uv, l.color, false);
         }
     }
     for (const Ref<ParticleSystem>& ref : s.particles) {
@@ -343,6 +345,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     DrawBillboards(s, s.billboards, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
 }
 
 }  // namespace
@@ -447,11 +450,12 @@ unsigned Camera::TargetTexture() {
 
 glm::mat4 Camera::View() const {
     const glm::vec3 eye = Owner().Position();
-    return glm::lookAt(eye, eye + Owner().Forward(), Owner().Up());
+    // Left-handed, as the scene is: looking along +z, +x is to the right.
+    return glm::lookAtLH(eye, eye + Owner().Forward(), Owner().Up());
 }
 
 glm::mat4 Camera::Projection(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
 float Camera::Aspect() const {

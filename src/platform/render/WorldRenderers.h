@@ -45,6 +45,8 @@ public:
     float width = 0.1f;
     glm::vec4 color{1, 1, 1, 1};
     bool loop = false;
+    /// Faces the camera; when false the band lies flat (a mark on the ground).
+    bool faceCamera = true;
 
     void OnEnable() override;
     void OnDisable() override;
