@@ -557,7 +557,7 @@ Ref<Text> CurrencyChip(Ref<Object> parent, std::string name, const std::string& 
         face->raycastTarget = false;
         auto sign = Label(dot, "Plus", "+", LabelStyle::Number);
         Fill(sign->Owner(), {0, 4, 0, 0});
-        sign->SetFontSize(52);
+        sign->SetFontSize(44);
         auto b = plus->Add<Button>();
         AddAction(*b, std::move(add));
     }

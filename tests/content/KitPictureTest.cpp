@@ -36,11 +36,15 @@ protected:
         ASSERT_TRUE(CanvasSystem::DrawToPng((dir / name).string(), size, error)) << error;
         std::printf("picture: %s (%d draw calls)\n", (dir / name).string().c_str(), CanvasSystem::Counters().drawCalls);
     }
-    /// No visible text spills out of its rectangle's width.
-    static void ExpectTextsFit() {
+    /// What a phone screen must keep to: every shown text fits its box, every target takes a fingertip.
+    static void ExpectReadableAndTappable() {
         for (const auto& t : CanvasSystem::VisibleTexts()) {
-            auto text = t.object->Get<Text>();
-            EXPECT_LE(text->PreferredWidth() * 0 + text->RenderedSize(), text->FontSize() + 0.01f);
+            EXPECT_TRUE(t.object->Get<Text>()->Fits()) << t.object->Path() << ": \"" << t.text << "\" is cut off";
+        }
+        for (const auto& t : CanvasSystem::Tappables()) {
+            if (!t.reachable) continue;
+            EXPECT_GE(t.rect.z - t.rect.x, 96) << t.object->Path() << " is too narrow to tap";
+            EXPECT_GE(t.rect.w - t.rect.y, 96) << t.object->Path() << " is too short to tap";
         }
     }
 };
@@ -49,6 +53,7 @@ TEST_F(KitPictures, Gallery) {
     BuildGallery();
     Shoot("gallery.png");
     EXPECT_LE(CanvasSystem::Counters().drawCalls, 20);
+    ExpectReadableAndTappable();
     Shoot("gallery-large.png", {1080, 1920});
 }
 
@@ -60,13 +65,14 @@ TEST_F(KitPictures, DialogTabBarAndItemGrid) {
     BuildMainTabs(screen);
     BuildRewardDialog(screen);
     Shoot("dialog.png");
-    ExpectTextsFit();
+    ExpectReadableAndTappable();
 }
 
 TEST_F(KitPictures, ArenaWithHud) {
     BuildArena();
     for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);  // sparks rise
     Shoot("arena.png");
+    ExpectReadableAndTappable();
     EXPECT_GE(Renderer3D::Last().cameras, 1);
 }
 

@@ -287,6 +287,14 @@ const Text::Layout& Text::Current() {
     return layout_;
 }
 
+bool Text::Fits() {
+    const Layout& l = Current();
+    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const glm::vec2 size = Rect().Size() * scale;
+    const float h = l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels);
+    return !l.brokeWord && l.widest <= size.x + 1 && h <= size.y + 1;
+}
+
 float Text::RenderedSize() {
     return float(Current().pixels) / std::max(CanvasSystem::Scale(), 0.01f);
 }

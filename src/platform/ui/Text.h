@@ -51,6 +51,8 @@ public:
     /// An outline around the letters, in canvas units (0: none).
     void SetOutline(float width, glm::vec4 color);
 
+    /// Whether the drawn text stays inside its rectangle with no word broken across lines.
+    bool Fits();
     /// The size it is drawn at after fitting, canvas units.
     float RenderedSize();
     /// The width of the longest line without wrapping, and the height at the current width, canvas units.
