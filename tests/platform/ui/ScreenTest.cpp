@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,66 @@ TEST_F(Screen, AnExceptionInAClickListenerEndsOnlyThatListener) {
     EXPECT_EQ(after, 0) << "the throwing listener ended the click";
     Frame();
     Errors::Reset();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(Screen, TextIsDrawnWhereItsAlignmentPutsIt) {
+    auto back = Box("Back", {}, {540, 960}, {1000, 600});
+    back->Get<Image>()->SetColor({1, 1, 1, 1});
+    auto label = Box("Label", back, {540, 960}, {1000, 600}, false);
+    auto text = label->Add<Text>();
+    text->SetValue("IIII");
+    text->SetFontSize(80);
+    text->SetColor({0, 0, 0, 1});
+    struct Case {
+        TextAnchor anchor;
+        float expectX, expectY;  // where the ink's centre falls, as fractions of the box
+    };
+    const Case cases[] = {{TextAnchor::UpperLeft, 0.05f, 0.93f},
+                          {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                          {TextAnchor::LowerRight, 0.95f, 0.07f}};
+    for (const Case& c : cases) {
+        text->SetAlignment(c.anchor);
+        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+        // The box covers pixels 20..520 across and 330..630 down (rows counted from the top).
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 330; y < 630; ++y) {
+            for (int x = 20; x < 520; ++x) {
+                if (px[(std::size_t(y) * 540 + x) * 4] < 100) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        }
+        ASSERT_GT(n, 50) << "no ink for alignment " << int(c.anchor);
+        const float fx = float((sx / n - 20) / 500), fy = float(1 - (sy / n - 330) / 300);
+        EXPECT_NEAR(fx, c.expectX, 0.06f) << "alignment " << int(c.anchor);
+        EXPECT_NEAR(fy, c.expectY, 0.08f) << "alignment " << int(c.anchor);
+    }
+}
+
+TEST_F(Screen, SeveralFingersPressAndClickAtOnce) {
+    int left = 0, right = 0;
+    Box("Left", {}, {270, 960}, {300, 300})->Add<Button>()->onClick.Add([&] { ++left; });
+    Box("Right", {}, {810, 960}, {300, 300})->Add<Button>()->onClick.Add([&] { ++right; });
+    Input::PointerDown(1, {270, 960});
+    Input::PointerDown(2, {810, 960});
+    Frame();
+    EXPECT_EQ(Input::PointersHeld(), 2);
+    Input::PointerUp(2, {810, 960});
+    Frame();
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 0) << "the first finger is still down";
+    Input::PointerUp(1, {270, 960});
+    Frame();
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(Input::AnyInputHeld());
 }
 
 }  // namespace
