@@ -187,6 +187,11 @@ TEST_F(Canvas_, TwoHundredWidgetsTakeFewDrawCallsAndAnUnchangedFrameAllocatesAnd
     }
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
+    allocations = 0;
+    counting = true;
+    Frame(3);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0) << "whole engine frames";
     EXPECT_EQ(CanvasSystem::Counters().layouts, layouts);
     EXPECT_EQ(CanvasSystem::Counters().textLayouts, texts);
     // A change lays out again, once.
