@@ -85,6 +85,27 @@ ScrollParts BuildInventory(Ref<Object> parent, int items) {
     return list;
 }
 
+DialogParts BuildSettingsDialog(Ref<Object> parent) {
+    auto d = Dialog(parent, "SettingsDialog", "SETTINGS", {920, 900});
+    Size(SliderRow(d.body, "Music", "Music", 0.7f)->Owner().Parent(), -1, Skin::kTouch);
+    Size(SliderRow(d.body, "Sound", "Sound", 1)->Owner().Parent(), -1, Skin::kTouch);
+    Size(Switch(d.body, "Vibration", "Vibration", true)->Owner().Parent(), -1, Skin::kTouch);
+    Size(Switch(d.body, "Notifications", "Notifications", false)->Owner().Parent(), -1, Skin::kTouch);
+    PrimaryButton(d.footer, "Done", "DONE", Action([root = d.root] { root->SetActive(false); }));
+    return d;
+}
+
+ScrollParts BuildQuestList(Ref<Object> parent) {
+    auto list = ScrollList(parent, "Quests");
+    list.content->Get<ColumnLayout>()->expandCross = true;
+    ListRow(list.content, "Quest", "Sword", "Defeat 50 foes", "38 / 50  ·  <color=#2f9e44>+200</color> coins", "GO");
+    ListRow(list.content, "Quest", "Trophy", "Win 3 arenas in a row", "Reward: <sprite name=Gem> 30", "CLAIM");
+    ListRow(list.content, "Quest", "Map", "Explore the Ember Cave", "Chapter 2 unlocks at level 10");
+    ListRow(list.content, "Quest", "Dragon", "Slay the <i>ancient</i> dragon", "A boss quest  ·  hard", "GO");
+    ListRow(list.content, "Quest", "Chest", "Open 5 chests", "2 / 5", "GO");
+    return list;
+}
+
 void BuildGallery() {
     auto screen = Screen("KitGallery");
     BuildTopBar(screen);

@@ -19,6 +19,10 @@ ScrollParts BuildInventory(Ref<Object> parent, int items);
 /// A small lit arena with a hero, foes and a fighting HUD over it (the "KitArena" scene).
 void BuildArena();
 
+/// A settings dialog with switches and sliders, and a quest list of rows.
+DialogParts BuildSettingsDialog(Ref<Object> parent);
+ScrollParts BuildQuestList(Ref<Object> parent);
+
 /// The top bar with currencies.
 Ref<Object> BuildTopBar(Ref<Object> parent);
 

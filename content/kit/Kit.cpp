@@ -308,9 +308,13 @@ Ref<Toggle> Switch(Ref<Object> parent, std::string name, std::string text, bool 
     auto label = Label(row, "Label", std::move(text), LabelStyle::Body);
     RectOf(label->Owner()).Stretch({0, 0, 200, 0});
     label->SetAlignment(TextAnchor::MiddleLeft);
-    auto track = Node(row, "Switch");
-    Place(track, {1, 0.5f}, {176, 88});
+    auto hit = Node(row, "Switch");  // a fingertip's height around the track
+    Place(hit, {1, 0.5f}, {196, Skin::kTouch});
+    hit->Add<Image>()->SetColor(Hex(0, 0));
+    auto track = Node(hit, "Track");
+    Place(track, {0.5f, 0.5f}, {176, 88});
     auto back = track->Add<Image>();
+    back->raycastTarget = false;
     back->SetColor(Hex(0xB9A58A));
     back->radius = 44;
     auto knobOff = Node(track, "KnobOff");
@@ -331,7 +335,8 @@ Ref<Toggle> Switch(Ref<Object> parent, std::string name, std::string text, bool 
     k2->SetColor(Skin::kLight);
     k2->radius = 36;
     k2->raycastTarget = false;
-    auto toggle = track->Add<Toggle>();
+    auto toggle = hit->Add<Toggle>();
+    toggle->targetGraphic = back;
     toggle->graphic = onState;
     toggle->pressedScale = 1;
     toggle->SetIsOn(on, false);
@@ -590,6 +595,57 @@ ScrollParts ScrollList(Ref<Object> parent, std::string name, glm::vec2 cell) {
     s.scroll = s.root->Add<ScrollRect>();
     s.scroll->content = Ref<RectTransform>(&cr);
     return s;
+}
+
+ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sprite, std::string title,
+                     std::string caption, std::string buttonText, Action action) {
+    ListRowParts r;
+    auto card = Panel(parent, std::move(name), PanelStyle::Inset);
+    r.root = Ref<Object>(&card->Owner());
+    RectOf(r.root).SetSize({900, 170});
+    Size(r.root, -1, 170);
+    auto tile = Node(r.root, "IconTile");
+    Place(tile, {0, 0.5f}, {130, 130}, {20, 0});
+    auto back = tile->Add<Image>();
+    back->SetGradient(Skin::kHeaderTop, Skin::kHeaderBottom);
+    back->radius = Skin::kRadiusSmall;
+    back->raycastTarget = false;
+    Fill(Ref<Object>(&Icon(tile, "Icon", sprite)->Owner()), {18, 18, 18, 18});
+    const float right = buttonText.empty() ? 30.0f : 300.0f;
+    r.title = Label(r.root, "Title", std::move(title), LabelStyle::Heading);
+    Fill(r.title->Owner(), {175, 85, right, 18});
+    r.title->SetFontSize(Skin::kBody);
+    r.title->SetAlignment(TextAnchor::MiddleLeft);
+    r.title->SetBestFit(true, 24);
+    r.caption = Label(r.root, "Caption", std::move(caption), LabelStyle::Caption);
+    Fill(r.caption->Owner(), {175, 18, right, 85});
+    r.caption->SetAlignment(TextAnchor::MiddleLeft);
+    r.caption->SetBestFit(true, 20);
+    if (!buttonText.empty()) {
+        r.button = PrimaryButton(r.root, "Button", std::move(buttonText), std::move(action));
+        Place(Ref<Object>(&r.button->Owner()), {1, 0.5f}, {250, 116}, {-24, 4});
+        r.button->Owner().Find("Label")->Get<Text>()->SetFontSize(Skin::kBody);
+    }
+    return r;
+}
+
+Ref<Text> Badge(Ref<Object> parent, std::string text) {
+    auto dot = Node(parent, "Badge");
+    Place(dot, {1, 1}, {64, 64}, {8, 8});
+    RectOf(dot).SetPivot({0.75f, 0.75f});
+    auto img = dot->Add<Image>();
+    img->SetGradient(Skin::kDangerTop, Skin::kDangerBottom);
+    img->radius = 32;
+    img->outlineWidth = 4;
+    img->outlineColor = Skin::kLight;
+    img->raycastTarget = false;
+    auto label = Label(dot, "Count", text, LabelStyle::Number);
+    Fill(label->Owner(), {4, 6, 4, 4});
+    label->SetFontSize(Skin::kSmall);
+    label->SetOutline(2, Skin::kDangerEdge);
+    label->SetBestFit(true, 16);
+    dot->SetActive(!text.empty());
+    return label;
 }
 
 namespace Skin {

@@ -68,6 +68,19 @@ TEST_F(KitPictures, DialogTabBarAndItemGrid) {
     ExpectReadableAndTappable();
 }
 
+TEST_F(KitPictures, SettingsAndAQuestList) {
+    auto screen = Screen("Pictures");
+    BuildTopBar(screen);
+    auto quests = BuildQuestList(screen);
+    Fill(quests.root, {30, 200, 30, 160});
+    Badge(Ref<Object>(&quests.content->Child(0)->Get<RectTransform>()->Owner()), "3");
+    Shoot("quests.png");
+    ExpectReadableAndTappable();
+    BuildSettingsDialog(screen);
+    Shoot("settings.png");
+    ExpectReadableAndTappable();
+}
+
 TEST_F(KitPictures, ArenaWithHud) {
     BuildArena();
     for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);  // sparks rise

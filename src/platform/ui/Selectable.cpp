@@ -57,8 +57,13 @@ void Selectable::Refresh() {
         applied_ = baseColor_ * tint;
         g->SetColor(applied_);
     }
+    // The press shrinks the object from the scale it has otherwise (which content may set).
+    const glm::vec3 now = Owner().LocalScale();
+    if (!scaled_ || now != appliedScale_) baseScale_ = now;
+    scaled_ = true;
     const float s = pressed_ && usable ? pressedScale : 1.0f;
-    Owner().SetLocalScale({s, s, 1});
+    appliedScale_ = baseScale_ * glm::vec3(s, s, 1);
+    Owner().SetLocalScale(appliedScale_);
 }
 
 }  // namespace platform

@@ -41,6 +41,8 @@ private:
     bool tinted_ = false;
     glm::vec4 baseColor_{1};
     glm::vec4 applied_{1};
+    bool scaled_ = false;
+    glm::vec3 baseScale_{1}, appliedScale_{1};
 };
 
 }  // namespace platform

@@ -104,6 +104,11 @@ TEST_F(Canvas_, TapsReachOnlyTheTopmostVisibleInteractableButton) {
     EXPECT_EQ(CanvasSystem::HitTest({540, 960}), cover);
     Tap({540, 960});
     EXPECT_EQ(clicks, 3);
+    // Draw order is tree order: moved under the button, the cover no longer covers it.
+    cover->SetAsFirstSibling();
+    EXPECT_TRUE(CanvasSystem::Reaches(a, {540, 960}));
+    cover->SetAsLastSibling();
+    EXPECT_FALSE(CanvasSystem::Reaches(a, {540, 960}));
     // A cover that lets pointers through does not.
     cover->Get<Image>()->raycastTarget = false;
     EXPECT_TRUE(CanvasSystem::Reaches(a, {540, 960}));
@@ -144,12 +149,21 @@ TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     EXPECT_FALSE(Input::AnyInputHeld());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(a->LocalScale().x, 1.0f);
+    // A scale that content gives the button is kept around presses.
+    a->SetLocalScale({2, 2, 1});
+    Input::PointerDown(0, {540, 960});
+    Frame();
+    EXPECT_NEAR(a->LocalScale().x, 2 * button->pressedScale, 1e-5f);
+    Input::PointerUp(0, {540, 960});
+    Frame();
+    EXPECT_EQ(a->LocalScale().x, 2.0f);
+    EXPECT_EQ(clicks, 2);
     // Released elsewhere: no click.
     Input::PointerDown(0, {540, 960});
     Frame();
     Input::PointerUp(0, {100, 100});
     Frame();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Canvas_, TwoHundredWidgetsTakeFewDrawCallsAndAnUnchangedFrameAllocatesAndLaysOutNothing) {
