@@ -118,10 +118,7 @@ void Walk(Object& o, Context ctx, F& visit) {
     if (!o.ActiveSelf() || o.IsDoomed()) return;
     Enter(o, ctx);
     if (!visit(o, ctx)) return;
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Walk(*child, ctx, visit);
-    }
+    o.ForEachChild([&](Object& child) { Walk(child, ctx, visit); });
 }
 
 template <class F>
@@ -288,10 +285,7 @@ void Layouts(Object& o, bool& any, long& count) {
             }
         }
     }
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Layouts(*child, any, count);
-    }
+    o.ForEachChild([&](Object& child) { Layouts(child, any, count); });
 }
 
 }  // namespace
