@@ -193,7 +193,7 @@ void Text::Parse() {
 float Text::Advance(const Item& item, int pixels) const {
     if (item.sprite) return Fonts::Ascent(item.style, pixels) * 1.15f * item.sprite->Aspect() + pixels * 0.1f;
     if (item.cp == '\n') return 0;
-    return Fonts::Get(item.style, pixels, item.cp).advance;
+    return Fonts::Advance(item.style, pixels, item.cp);
 }
 
 void Text::LayOut(Layout& out, int pixels, float maxWidth) const {

@@ -63,6 +63,14 @@ TEST_F(Canvas_, RectanglesFollowAnchorsPivotSizeDeltaAndScale) {
         const UiRect got = r->WorldRect();
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.expected[i], 0.01f) << "case " << (&c - cases);
     }
+    // Offsets move one corner and keep the other.
+    auto o = Object::Create("Offsets", canvas);
+    auto r = o->Add<RectTransform>();
+    r->Stretch({10, 20, 30, 40});
+    EXPECT_EQ(r->OffsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(r->OffsetMax(), glm::vec2(-30, -40));
+    r->SetOffsetMax({0, 0});
+    EXPECT_EQ(r->WorldRect(), UiRect(10, 20, 1080, 1920));
     // Scale applies about the pivot and to children; a hidden object still has a position.
     auto parent = Box("P", canvas, {540, 960}, {400, 400});
     parent->SetLocalScale({0.5f, 0.5f, 1});
