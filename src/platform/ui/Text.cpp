@@ -323,6 +323,7 @@ int Text::CharacterCount() {
 void Text::Paint(const Painter& painter) {
     const Layout& l = Current();
     if (l.placed.empty()) return;
+    const glm::vec4 base = color_ * stateTint;
     const UiRect r = Rect().WorldRect();
     const glm::vec4 px = painter.ToPixels(r);
     const int lines = int(l.lineWidths.size());
@@ -349,15 +350,15 @@ void Text::Paint(const Painter& painter) {
                 const AtlasRegion& region = it.sprite->Region();
                 const float h = l.ascent * 1.15f, w = h * it.sprite->Aspect();
                 const float y0 = baseline - l.ascent * 0.2f;
-                glm::vec4 c{1, 1, 1, color_.w};
+                glm::vec4 c{1, 1, 1, base.w};
                 painter.Pixels({penX + l.pixels * 0.05f, y0, penX + l.pixels * 0.05f + w, y0 + h}, region, c);
                 continue;
             }
             const Glyph& g = Fonts::Get(it.style, l.pixels, it.cp, pass == 0 ? outline : 0);
             if (!g.region.texture) continue;
-            glm::vec4 c = it.colored ? glm::vec4(glm::vec3(it.color), it.color.w * color_.w) : color_;
-            if (pass == 0) c = glm::vec4(glm::vec3(outlineColor_), outlineColor_.w * color_.w);
-            if (g.color) c = {1, 1, 1, color_.w};
+            glm::vec4 c = it.colored ? glm::vec4(glm::vec3(it.color), it.color.w * base.w) : base;
+            if (pass == 0) c = glm::vec4(glm::vec3(outlineColor_), outlineColor_.w * base.w);
+            if (g.color) c = {1, 1, 1, base.w};
             const float x0 = penX + g.offset.x, y1 = baseline + g.offset.y;
             painter.Pixels({x0, y1 - g.size.y, x0 + g.size.x, y1}, g.region, c);
         }

@@ -150,6 +150,8 @@ TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     EXPECT_TRUE(Input::AnyInputHeld());
     EXPECT_TRUE(button->IsPressed());
     EXPECT_LT(a->LocalScale().x, 1.0f) << "a pressed button reacts";
+    EXPECT_EQ(a->Get<Image>()->stateTint, button->pressedColor);
+    EXPECT_EQ(a->Get<Image>()->Color(), glm::vec4(1)) << "its own colour is left alone";
     Frame();
     EXPECT_FALSE(Input::PointerWentDown());
     Input::PointerUp(0, {500, 900});
@@ -157,6 +159,7 @@ TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     EXPECT_FALSE(Input::AnyInputHeld());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(a->LocalScale().x, 1.0f);
+    EXPECT_EQ(a->Get<Image>()->stateTint, button->normalColor);
     // A scale that content gives the button is kept around presses.
     a->SetLocalScale({2, 2, 1});
     Input::PointerDown(0, {540, 960});
