@@ -108,6 +108,7 @@ ScrollParts BuildQuestList(Ref<Object> parent) {
 
 void BuildGallery() {
     auto screen = Screen("KitGallery");
+    AddMenuMusic(screen);
     BuildTopBar(screen);
     auto title = Label(screen, "Title", "Brindlecove", LabelStyle::Title);
     Place(title->Owner(), {0.5f, 1}, {900, 120}, {0, -210});

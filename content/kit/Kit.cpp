@@ -34,6 +34,30 @@ std::shared_ptr<AudioClip> MakeClick() {
     return std::make_shared<AudioClip>("Click", std::move(samples));
 }
 
+std::shared_ptr<AudioClip>& MusicClip() {
+    static std::shared_ptr<AudioClip> clip;
+    return clip;
+}
+
+/// Eight seconds of soft chords that loop without a seam: each chord swells and fades within its two seconds.
+std::shared_ptr<AudioClip> MakeMusic() {
+    const double chords[4][3] = {
+        {261.63, 329.63, 392.00}, {220.00, 261.63, 329.63}, {174.61, 220.00, 261.63}, {196.00, 246.94, 293.66}};
+    const int per = AudioClip::kRate * 2;
+    std::vector<std::int16_t> samples(std::size_t(per) * 4);
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i < per; ++i) {
+            const double t = double(i) / AudioClip::kRate;
+            const double env = std::sin(3.14159265358979 * double(i) / per);
+            double v = 0;
+            for (double f : chords[c])
+                v += std::sin(2 * 3.14159265358979 * f * t) + 0.3 * std::sin(4 * 3.14159265358979 * f * t);
+            samples[std::size_t(c) * per + i] = std::int16_t(v * env * env * 1400);
+        }
+    }
+    return std::make_shared<AudioClip>("MenuMusic", std::move(samples));
+}
+
 void AddAction(Button& b, Action action) {
     b.onClick.Add([] { PlayClick(); });
     if (action.call) b.onClick.Add(std::move(action.call), action.owner);
@@ -82,6 +106,18 @@ void RegisterAssets() {
         if (!Sprites::Find(n.name)) Sprites::AddEmoji(n.name, n.emoji);
     }
     if (!ClickClip()) ClickClip() = MakeClick();
+    if (!MusicClip()) MusicClip() = MakeMusic();
+}
+
+void AddMenuMusic(Ref<Object> o) {
+    RegisterAssets();
+    auto source = o->Add<AudioSource>();
+    source->clip = MusicClip();
+    source->group = AudioGroup::Music;
+    source->loop = true;
+    source->volume = 0.35f;
+    source->playOnAwake = true;  // again each time the screen comes back
+    source->Play();
 }
 
 void PlayClick() {

@@ -142,5 +142,7 @@ Ref<platform::Text> Badge(Ref<Object> parent, std::string text);
 
 /// Plays the kit's button sound.
 void PlayClick();
+/// Adds the menus' quiet music loop to an object (it plays while the object is active).
+void AddMenuMusic(Ref<Object> o);
 
 }  // namespace content::kit
