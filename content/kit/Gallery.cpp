@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer3D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -209,6 +210,14 @@ void BuildArena() {
     sparks->spread = 0.3f;
     sparks->gravity = {0, 1, 0};
     sparks->startSize = 0.5f;
+    RegisterAssets();
+    for (int i = 0; i < 3; ++i) {
+        auto gem = Object::Create("Pickup", world);
+        gem->SetPosition({-1.5f + i * 0.9f, 0.9f, 1.5f + i * 0.4f});
+        auto sprite = gem->Add<SpriteRenderer>();
+        sprite->sprite = Sprites::Find("Gem");
+        sprite->size = {0.8f, 0.8f};
+    }
     auto shield = Part(world, "Bubble", Mesh::Sphere(1.2f, 2), {0, 0.9f, -1}, Hex(0x7FD4FF, 0.25f));
     (void)shield;
     auto eye = Object::Create("MainCamera");

@@ -108,6 +108,16 @@ struct BillboardVertex {
     float disc;
 };
 
+/// Camera-facing quads, in runs of one texture each.
+struct Billboards {
+    std::vector<BillboardVertex> vertices;
+    std::vector<std::pair<unsigned, int>> runs;  // texture, first vertex
+    void Clear() {
+        vertices.clear();
+        runs.clear();
+    }
+};
+
 struct State {
     unsigned generation = 0;
     GLuint meshProgram = 0, billboardProgram = 0, vao = 0, vbo = 0;
@@ -120,7 +130,7 @@ struct State {
     std::vector<Ref<LineRenderer>> lines;
     std::vector<Ref<ParticleSystem>> particles;
     std::vector<unsigned> shown, shownLast;
-    std::vector<BillboardVertex> billboards, shadows;
+    Billboards billboards, shadows;
     struct Transparent {
         MeshRenderer* renderer;
         float distance;
@@ -201,35 +211,41 @@ glm::u8vec4 Bytes(glm::vec4 c) {
     return glm::u8vec4(glm::round(glm::clamp(c, glm::vec4(0), glm::vec4(1)) * 255.0f));
 }
 
-/// A quad facing the camera (or lying flat when `flat`), as two triangles.
-void Quad(std::vector<BillboardVertex>& out, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 uv,
-          glm::vec4 color, bool disc) {
+/// A quad of two triangles; `texture` 0 is the atlas page of the white block.
+void Quad(Billboards& out, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 uv, glm::vec4 color, bool disc,
+          unsigned texture = 0) {
+    if (texture == 0) texture = Atlas::White().texture;
+    if (out.runs.empty() || out.runs.back().first != texture) out.runs.emplace_back(texture, int(out.vertices.size()));
     const glm::u8vec4 c = Bytes(color);
     const float d = disc ? 1.0f : 0.0f;
     const BillboardVertex v[4] = {{centre - right - up, {uv.x, uv.w}, c, d},
                                   {centre + right - up, {uv.z, uv.w}, c, d},
                                   {centre + right + up, {uv.z, uv.y}, c, d},
                                   {centre - right + up, {uv.x, uv.y}, c, d}};
-    out.insert(out.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    out.vertices.insert(out.vertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
-void DrawBillboards(State& s, const std::vector<BillboardVertex>& verts, const glm::mat4& viewProj) {
-    if (verts.empty()) return;
+void DrawBillboards(State& s, const Billboards& b, const glm::mat4& viewProj) {
+    if (b.vertices.empty()) return;
     glUseProgram(s.billboardProgram);
     glUniformMatrix4fv(glGetUniformLocation(s.billboardProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(glGetUniformLocation(s.billboardProgram, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, Atlas::White().texture);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    const std::size_t bytes = verts.size() * sizeof(BillboardVertex);
+    const std::size_t bytes = b.vertices.size() * sizeof(BillboardVertex);
     if (bytes > s.vboBytes) {
         s.vboBytes = std::max(bytes, s.vboBytes * 2);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vboBytes), nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), verts.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
-    ++s.last.drawCalls;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), b.vertices.data());
+    for (std::size_t i = 0; i < b.runs.size(); ++i) {
+        const int first = b.runs[i].second;
+        const int end = i + 1 < b.runs.size() ? b.runs[i + 1].second : int(b.vertices.size());
+        glBindTexture(GL_TEXTURE_2D, b.runs[i].first);
+        glDrawArrays(GL_TRIANGLES, first, end - first);
+        ++s.last.drawCalls;
+    }
     glBindVertexArray(0);
 }
 
@@ -278,7 +294,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glUniform3fv(glGetUniformLocation(s.meshProgram, "uFog"), 1, glm::value_ptr(glm::vec3(cam.clearColor)));
     glUniform2f(glGetUniformLocation(s.meshProgram, "uFogRange"), cam.farClip * 0.35f, cam.farClip);
     s.transparent.clear();
-    s.shadows.clear();
+    s.shadows.Clear();
     for (const Ref<MeshRenderer>& ref : s.meshes) {
         if (!Draws(ref, cam.cullingMask) || !ref->mesh) continue;
         MeshRenderer& r = *ref;
@@ -306,14 +322,13 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glUseProgram(s.meshProgram);
     for (const auto& t : s.transparent) DrawMesh(s, *t.renderer, viewProj);
 
-    s.billboards.clear();
+    s.billboards.Clear();
     for (const Ref<SpriteRenderer>& ref : s.sprites) {
         if (!Draws(ref, cam.cullingMask) || !ref->sprite) continue;
         const AtlasRegion& region = ref->sprite->Region();
         if (!region.texture) continue;
-        // Sprites share the atlas page of the white block in the common case; others draw in their own call.
         Quad(s.billboards, ref->Owner().Position(), right * ref->size.x * 0.5f, up * ref->size.y * 0.5f, region.uv,
-             ref->color, false);
+             ref->color, false, region.texture);
     }
     for (const Ref<LineRenderer>& ref : s.lines) {
         if (!Draws(ref, cam.cullingMask)) continue;
@@ -339,7 +354,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
             const glm::vec4 color = glm::mix(ps.startColor, ps.endColor, t);
             const bool disc = !region || !region->texture;
             Quad(s.billboards, p.position, right * size, up * size, disc ? glm::vec4(0, 0, 1, 1) : region->uv, color,
-                 disc);
+                 disc, disc ? 0u : region->texture);
         }
     }
     DrawBillboards(s, s.billboards, viewProj);
