@@ -252,7 +252,7 @@ void Text::LayOut(Layout& out, int pixels, float maxWidth) const {
 
 const Text::Layout& Text::Current() {
     Parse();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     const glm::vec2 size = Rect().Size();
     if (layoutVersion_ == version_ && layoutSize_ == size && layoutScale_ == scale) return layout_;
     layoutVersion_ = version_;
@@ -287,21 +287,26 @@ const Text::Layout& Text::Current() {
     return layout_;
 }
 
+float Text::PixelScale() {
+    // Letters are set at the size they are drawn at: the canvas's scale times the scales above the text.
+    return std::max(CanvasSystem::Scale() * std::abs(Rect().WorldScale().y), 0.01f);
+}
+
 bool Text::Fits() {
     const Layout& l = Current();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     const glm::vec2 size = Rect().Size() * scale;
     const float h = l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels);
     return !l.brokeWord && l.widest <= size.x + 1 && h <= size.y + 1;
 }
 
 float Text::RenderedSize() {
-    return float(Current().pixels) / std::max(CanvasSystem::Scale(), 0.01f);
+    return float(Current().pixels) / PixelScale();
 }
 
 float Text::PreferredWidth() {
     Parse();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     const bool keep = wrap_;
     wrap_ = false;
     LayOut(measure_, std::max(1, int(std::lround(fontSize_ * scale))), 1e9f);
@@ -311,7 +316,7 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const Layout& l = Current();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     return (l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels)) / scale;
 }
 
@@ -333,7 +338,7 @@ void Text::Paint(const Painter& painter) {
     float top = px.w;  // upper
     if (row == 1) top = (px.y + px.w) / 2 + blockH / 2;
     if (row == 2) top = px.y + blockH;
-    const float outlinePx = outline_ * painter.scale;
+    const float outlinePx = outline_ * PixelScale();
     const int outline = outline_ > 0 ? std::max(1, int(std::lround(outlinePx))) : 0;
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const Placed& p : l.placed) {

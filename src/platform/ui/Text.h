@@ -92,6 +92,8 @@ private:
     void Parse();
     void LayOut(Layout& out, int pixels, float maxWidthPx) const;
     float Advance(const Item& item, int pixels) const;
+    /// Pixels per unit of the text's own rectangle.
+    float PixelScale();
     /// Brings the cached layout up to date for the canvas scale; returns it.
     const Layout& Current();
 

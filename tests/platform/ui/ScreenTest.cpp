@@ -101,6 +101,32 @@ TEST_F(Screen, TextIsDrawnWhereItsAlignmentPutsIt) {
     }
 }
 
+TEST_F(Screen, TextUnderAScaledParentIsSetAtTheSizeItIsDrawn) {
+    auto holder = Box("Holder", {}, {540, 960}, {1000, 400}, false);
+    auto label = Box("Label", holder, {540, 960}, {1000, 400}, false);
+    auto text = label->Add<Text>();
+    text->SetValue("WWWWWW");
+    text->SetFontSize(100);
+    text->SetColor({1, 1, 1, 1});
+    const auto inkWidth = [] {
+        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+        int lo = 540, hi = -1;
+        for (int y = 380; y < 580; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                if (px[(std::size_t(y) * 540 + x) * 4] > 128) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        }
+        return hi - lo;
+    };
+    const int full = inkWidth();
+    ASSERT_GT(full, 100);
+    holder->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_NEAR(inkWidth(), full / 2, full * 0.08) << "the letters shrink with their parent";
+}
+
 TEST_F(Screen, SeveralFingersPressAndClickAtOnce) {
     int left = 0, right = 0;
     Box("Left", {}, {270, 960}, {300, 300})->Add<Button>()->onClick.Add([&] { ++left; });
