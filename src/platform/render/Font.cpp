@@ -90,8 +90,8 @@ TTF_Font* FontAt(State& s, FontStyle style, int pixels, int outline) {
 }
 
 void CheckGeneration(State& s) {
-    if (s.generation == gpu::Generation()) return;
-    s.generation = gpu::Generation();
+    if (s.generation == Atlas::Generation()) return;
+    s.generation = Atlas::Generation();
     s.glyphs.clear();
     s.emojis.clear();
 }

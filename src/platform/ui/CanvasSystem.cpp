@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/ErrorBoundary.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Batch2D.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderTarget.h"
@@ -343,6 +344,7 @@ void UpdateLayouts() {
 
 void Draw(glm::ivec2 targetPx) {
     State& s = state();
+    if (Atlas::PageCount() > 3) Atlas::Reset();  // glyphs of sizes no longer drawn go; the rest come back
     Painter painter;
     painter.offset = {s.viewport.x, s.viewport.y};
     painter.scale = s.scale;
