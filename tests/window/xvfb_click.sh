@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game under a virtual display, clicks PLAY with xdotool, sees the click take effect, then quits
-# the game with SIGTERM and expects a clean exit.
+# Starts the real game under a virtual display, clicks PLAY with xdotool and sees the click take effect, hides and
+# shows the window and sees the game pause and resume, then quits it with SIGTERM and expects a clean exit.
 #   xvfb_click.sh PATH/TO/brindlecove
 set -euo pipefail
 bin=$1
@@ -37,6 +37,20 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 grep -q 'gallery: Play tapped 1' "$work/out.log" || { echo "the click did not reach PLAY:"; cat "$work/out.log"; exit 1; }
+
+# Hidden, the game pauses and rests; shown again, it resumes.
+xdotool windowunmap "$wid"
+for _ in $(seq 1 50); do
+    grep -q 'app: paused' "$work/out.log" && break
+    sleep 0.1
+done
+grep -q 'app: paused' "$work/out.log" || { echo "no pause was reported"; cat "$work/out.log"; exit 1; }
+xdotool windowmap "$wid"
+for _ in $(seq 1 50); do
+    grep -q 'app: resumed' "$work/out.log" && break
+    sleep 0.1
+done
+grep -q 'app: resumed' "$work/out.log" || { echo "no resume was reported"; cat "$work/out.log"; exit 1; }
 
 kill -TERM "$pid"
 status=0

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/ErrorBoundary.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Batch2D.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderTarget.h"
@@ -118,10 +119,7 @@ void Walk(Object& o, Context ctx, F& visit) {
     if (!o.ActiveSelf() || o.IsDoomed()) return;
     Enter(o, ctx);
     if (!visit(o, ctx)) return;
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Walk(*child, ctx, visit);
-    }
+    o.ForEachChild([&](Object& child) { Walk(child, ctx, visit); });
 }
 
 template <class F>
@@ -288,10 +286,7 @@ void Layouts(Object& o, bool& any, long& count) {
             }
         }
     }
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Layouts(*child, any, count);
-    }
+    o.ForEachChild([&](Object& child) { Layouts(child, any, count); });
 }
 
 }  // namespace
@@ -349,6 +344,7 @@ void UpdateLayouts() {
 
 void Draw(glm::ivec2 targetPx) {
     State& s = state();
+    if (Atlas::PageCount() > 3) Atlas::Reset();  // glyphs of sizes no longer drawn go; the rest come back
     Painter painter;
     painter.offset = {s.viewport.x, s.viewport.y};
     painter.scale = s.scale;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/Atlas.h"
 #include "platform/render/Display.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Engine.h"
@@ -57,6 +58,11 @@ TEST_F(Render, PanelsAndTextDrawOffscreenToAPng) {
     EXPECT_TRUE(std::filesystem::file_size(path) > 1000);
     EXPECT_LE(CanvasSystem::Counters().drawCalls, 2);
     std::printf("picture: %s\n", path.c_str());
+
+    // Emptying the atlas loses nothing: glyphs and sprites are packed again, and the picture is the same.
+    const std::vector<std::uint8_t> before = CanvasSystem::DrawToPixels({540, 960});
+    Atlas::Reset();
+    EXPECT_EQ(CanvasSystem::DrawToPixels({540, 960}), before);
 }
 
 }  // namespace
