@@ -11,10 +11,11 @@ namespace platform {
 
 class Light : public Component {
 public:
+    // Ambient and sun add up to about 1 on a face that looks up, so that colours are shown as they are.
     glm::vec3 color{1, 0.96f, 0.88f};
-    float intensity = 0.75f;
-    glm::vec3 skyAmbient{0.62f, 0.66f, 0.78f};
-    glm::vec3 groundAmbient{0.42f, 0.38f, 0.36f};
+    float intensity = 0.6f;
+    glm::vec3 skyAmbient{0.56f, 0.58f, 0.66f};
+    glm::vec3 groundAmbient{0.44f, 0.41f, 0.40f};
 
     void OnEnable() override;
     void OnDisable() override;

@@ -156,7 +156,7 @@ struct State {
     std::size_t vboBytes = 0, instanceBytes = 0;
     glm::vec3 sunDirection =
         glm::normalize(glm::vec3(-0.4f, -1.0f, 0.5f));  // lights the faces a camera behind looks at
-    glm::vec3 sunColor{0.8f, 0.77f, 0.7f}, ambient{0.52f, 0.55f, 0.64f};
+    glm::vec3 sunColor{0.62f, 0.6f, 0.55f}, ambient{0.5f, 0.52f, 0.6f};
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<MeshRenderer>> meshes;
     std::vector<Ref<SpriteRenderer>> sprites;

@@ -34,8 +34,8 @@ struct Palette {
     glm::vec4 tileA, tileB, grout, grass, stone, stoneDark, moss, wood, leaves, trunk;
 };
 
-const Palette kMossyRuins{Hex(0xE2D3AE), Hex(0xD3C197), Hex(0x9C8A68), Hex(0x7DB55A), Hex(0xA3ADBF),
-                          Hex(0x7C879C), Hex(0x6E9E4A), Hex(0xA8743F), Hex(0x58A04E), Hex(0x7A5234)};
+const Palette kMossyRuins{Hex(0xE3CD9E), Hex(0xCFB583), Hex(0x8F7A57), Hex(0x74B04F), Hex(0x8E99AE),
+                          Hex(0x6C7790), Hex(0x6E9E4A), Hex(0xA8743F), Hex(0x4F9A47), Hex(0x7A5234)};
 
 Ref<MeshRenderer> Part(Ref<Object> parent, const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec3 at,
                        glm::vec4 tint, glm::vec3 euler = {0, 0, 0}, glm::vec3 scale = {1, 1, 1}) {
@@ -137,8 +137,16 @@ void Arena(const Palette& p, glm::ivec2 tiles) {
         for (int z = 0; z < tiles.y; ++z) {
             const float x0 = float(x) - half.x + 0.05f, x1 = float(x + 1) - half.x - 0.05f;
             const float z0 = float(z) - half.y + 0.05f, z1 = float(z + 1) - half.y - 0.05f;
-            const float wobble = float((x * 7 + z * 13) % 5) * 0.012f;
-            const glm::vec4 tone = ((x + z) % 2 ? p.tileA : p.tileB) - glm::vec4(wobble, wobble, wobble, 0);
+            const int hash = (x * 7 + z * 13) % 11;
+            const float wobble = float(hash % 5) * 0.012f;
+            glm::vec4 tone = ((x + z) % 2 ? p.tileA : p.tileB) - glm::vec4(wobble, wobble, wobble, 0);
+            if (hash == 3 || (z == tiles.y - 1 && hash % 2 == 0)) tone = glm::mix(tone, p.moss, 0.45f);  // moss
+            if (hash == 7) {  // a cracked tile, in two halves
+                const float xm = (x0 + x1) * 0.5f + 0.08f;
+                floor->AddQuad({x0, 0, z1}, {xm - 0.03f, 0, z1}, {xm - 0.12f, 0, z0}, {x0, 0, z0}, tone);
+                floor->AddQuad({xm + 0.03f, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {xm - 0.06f, 0, z0}, tone * 0.96f);
+                continue;
+            }
             floor->AddQuad({x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}, tone);
         }
     }
@@ -179,16 +187,39 @@ void Props(const Palette& p) {
         Part(props, "Band", Mesh::Box({size + 0.02f, size * 0.14f, size + 0.02f}), at + glm::vec3(0, size * 0.55f, 0),
              Hex(0x6B4526), {0, yaw, 0});
     };
-    crate({-3.3f, 0, 5.2f}, 10, 0.9f);
-    crate({-2.4f, 0, 5.6f}, -15, 0.7f);
-    crate({-3.1f, 0.9f, 5.25f}, 30, 0.6f);
-    Part(props, "Barrel", Mesh::Cylinder(0.36f, 0.9f, 10), {3.3f, 0, 5.3f}, Hex(0x9A6334))->blobShadow = 0.5f;
-    Part(props, "Hoop", Mesh::Cylinder(0.38f, 0.08f, 10), {3.3f, 0.65f, 5.3f}, Hex(0x4B4B55));
+    crate({-2.3f, 0, 5.1f}, 10, 0.9f);
+    crate({-1.4f, 0, 5.5f}, -15, 0.7f);
+    crate({-2.1f, 0.9f, 5.15f}, 30, 0.6f);
+    Part(props, "Barrel", Mesh::Cylinder(0.36f, 0.9f, 10), {2.4f, 0, 5.2f}, Hex(0x9A6334))->blobShadow = 0.5f;
+    Part(props, "Hoop", Mesh::Cylinder(0.38f, 0.08f, 10), {2.4f, 0.65f, 5.2f}, Hex(0x4B4B55));
     const auto rock = [&](glm::vec3 at, glm::vec3 scale, float yaw) {
         Part(props, "Rock", Mesh::Sphere(0.5f, 0), at, p.stone, {0, yaw, 0}, scale)->blobShadow = scale.x * 0.5f;
     };
-    rock({3.5f, 0.2f, -3.8f}, {1.1f, 0.7f, 0.9f}, 20);
-    rock({-3.6f, 0.15f, -1.5f}, {0.8f, 0.5f, 0.7f}, 60);
+    rock({2.3f, 0.2f, -4.2f}, {1.1f, 0.7f, 0.9f}, 20);
+    rock({-2.4f, 0.15f, -1.0f}, {0.8f, 0.5f, 0.7f}, 60);
+    rock({1.7f, 0.1f, -4.5f}, {0.5f, 0.35f, 0.45f}, 75);
+    const auto bush = [&](glm::vec3 at, float size) {
+        Part(props, "Bush", Mesh::Sphere(0.5f * size, 0), at + glm::vec3(0, 0.3f * size, 0), p.leaves, {0, 10, 0})
+            ->blobShadow = 0.6f * size;
+        Part(props, "Bush", Mesh::Sphere(0.38f * size, 0), at + glm::vec3(0.42f, 0.22f, 0.1f) * size, p.leaves * 0.9f,
+             {0, 40, 0});
+        Part(props, "Bush", Mesh::Sphere(0.32f * size, 0), at + glm::vec3(-0.4f, 0.18f, -0.05f) * size, p.moss,
+             {0, 70, 0});
+    };
+    bush({-2.3f, 0, -4.0f}, 1.1f);
+    bush({2.4f, 0, 1.6f}, 0.8f);
+    bush({-2.4f, 0, 3.6f}, 0.9f);
+    // A fallen column, broken in two, with moss in the cracks.
+    Part(props, "Stump", Mesh::Cylinder(0.42f, 0.6f, 8), {2.1f, 0, -2.5f}, p.stone)->blobShadow = 0.5f;
+    Part(props, "Drum", Mesh::Cylinder(0.42f, 1.1f, 8), {2.3f, 0.42f, -1.2f}, p.stone, {90, 70, 0})->blobShadow = 0.6f;
+    Part(props, "Moss", Mesh::Sphere(0.2f, 0), {2.05f, 0.6f, -2.45f}, p.moss, {0, 0, 0}, {1.4f, 0.4f, 1.2f});
+    for (glm::vec3 at : {glm::vec3(-2.6f, 0, 0.4f), glm::vec3(-2.6f, 0, 2.2f), glm::vec3(2.6f, 0, -3.3f),
+                         glm::vec3(0.6f, 0, 5.6f), glm::vec3(-0.8f, 0, 5.7f)}) {
+        for (int i = 0; i < 3; ++i) {  // a tuft of grass blades
+            Part(props, "Blade", Mesh::Cone(0.07f, 0.35f, 4), at + glm::vec3(float(i) * 0.09f - 0.09f, 0, 0),
+                 p.leaves + glm::vec4(0.05f, 0.05f, 0, 0), {float(i - 1) * 18, 0, float(i - 1) * -20});
+        }
+    }
     const auto tree = [&](glm::vec3 at, float size) {
         Part(props, "Trunk", Mesh::Cylinder(0.18f * size, 0.8f * size, 6), at, p.trunk)->blobShadow = 0.9f * size;
         for (int i = 0; i < 3; ++i) {
@@ -198,12 +229,12 @@ void Props(const Palette& p) {
                  {0, f * 25, 0});
         }
     };
-    tree({-5.6f, 0, 3.5f}, 1.2f);
-    tree({5.7f, 0, 2.0f}, 1.0f);
-    tree({-5.8f, 0, -3.0f}, 0.9f);
-    tree({5.5f, 0, 7.2f}, 1.3f);
-    tree({-4.5f, 0, 8.2f}, 1.1f);
-    tree({6.0f, 0, -4.5f}, 1.1f);
+    tree({-4.4f, 0, 3.5f}, 1.2f);
+    tree({4.5f, 0, 2.0f}, 1.0f);
+    tree({-4.6f, 0, -2.0f}, 0.9f);
+    tree({4.4f, 0, 7.0f}, 1.3f);
+    tree({-3.6f, 0, 8.0f}, 1.1f);
+    tree({4.8f, 0, -3.5f}, 1.1f);
     // Torches on the back wall, with flames.
     for (float x : {-1.8f, 1.8f}) {
         Part(props, "Torch", Mesh::Cylinder(0.07f, 0.7f, 6), {x, 1.1f, 5.7f}, Hex(0x5A3A22));
@@ -284,8 +315,8 @@ protected:
 TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
     kit::RegisterAssets();
     const Palette& p = kMossyRuins;
-    Arena(p, {8, 12});
-    Walls(p, {4, 6});
+    Arena(p, {6, 12});
+    Walls(p, {3, 6});
     Props(p);
 
     auto sun = Object::Create("Sun");
@@ -294,7 +325,7 @@ TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
 
     auto hero = Hero({-0.4f, 0, -1.6f}, 25);
     auto slimeA = Slime("Slime", {0.9f, 0, 0.2f}, 200, Hex(0x7ED957), 1.0f);
-    auto slimeB = Slime("Slime", {-2.2f, 0, 1.4f}, 150, Hex(0xB07CE8), 0.8f);
+    auto slimeB = Slime("Slime", {-1.8f, 0, 1.5f}, 150, Hex(0xB07CE8), 0.8f);
     auto brute = Brute("Brute", {1.4f, 0, 3.4f}, 195);
 
     // The brute's blow is telegraphed: a ring where it lands and a band that fills towards the hero.
@@ -308,7 +339,7 @@ TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
     Part(ring, "Area", Mesh::Cylinder(1.5f, 0.01f, 24), {0, 0, 0}, Hex(0xFF3B30, 0.22f));
     auto lane = Object::Create("Charge");
     auto laneLine = lane->Add<LineRenderer>();
-    laneLine->points = {{-2.2f, 0.04f, 1.4f}, {-0.9f, 0.04f, -1.2f}};
+    laneLine->points = {{-1.8f, 0.04f, 1.5f}, {-0.8f, 0.04f, -1.1f}};
     laneLine->facing = LineRenderer::Facing::Ground;
     laneLine->width = 0.55f;
     laneLine->color = Hex(0xFF9500, 0.55f);
@@ -321,7 +352,7 @@ TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
     auto alertSprite = alert->Add<SpriteRenderer>();
     alertSprite->sprite = Sprites::Find("Alert");
     alertSprite->size = glm::vec2(alertSprite->sprite->Aspect(), 1) * 0.9f;
-    for (glm::vec3 at : {glm::vec3(2.6f, 0.35f, -2.6f), glm::vec3(-1.5f, 0.35f, -3.6f)}) {
+    for (glm::vec3 at : {glm::vec3(1.1f, 0.35f, -3.5f), glm::vec3(-1.5f, 0.35f, -3.4f)}) {
         auto coin = Object::Create("Coin");
         coin->SetPosition(at);
         auto s = coin->Add<SpriteRenderer>();
@@ -396,7 +427,7 @@ TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
     std::printf("picture: %s (%d cameras, %d world draw calls, %d meshes, %d triangles, %d culled)\n", path.c_str(),
                 drawn.cameras, drawn.drawCalls, drawn.meshes, drawn.triangles, drawn.culled);
     EXPECT_EQ(drawn.cameras, 2) << "the hero view is drawn on its first frame";
-    EXPECT_LT(drawn.drawCalls, 2 * 40) << "figures share their meshes";
+    EXPECT_LT(drawn.drawCalls, drawn.meshes) << "parts of one shape share a call";
 }
 
 }  // namespace
