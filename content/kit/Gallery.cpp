@@ -271,7 +271,9 @@ void BuildArena() {
     skills->Get<RowLayout>()->controlCrossSize = false;
     ItemTile(skills, "Skill", "Fire", Tier::Epic, "3");
     ItemTile(skills, "Skill", "Shield", Tier::Rare);
-    ItemTile(skills, "Skill", "Bolt", Tier::Legendary, "5s");
+    auto bolt = ItemTile(skills, "Skill", "Bolt", Tier::Legendary, "5s");
+    Cooldown(Ref<Object>(&bolt->Owner()), 0.4f);
+    bolt->Owner().Find("Corner")->SetAsLastSibling();
 }
 
 void RegisterGallery() {

@@ -662,6 +662,18 @@ ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sp
     return r;
 }
 
+Ref<Image> Cooldown(Ref<Object> tile, float remaining) {
+    auto o = Node(tile, "Cooldown");
+    Fill(o, {12, 12, 12, 12});
+    auto img = o->Add<Image>();
+    img->SetColor(Hex(0x0B0C24, 0.62f));
+    img->radius = Skin::kRadiusSmall;
+    img->fillMethod = Image::FillMethod::Radial;
+    img->SetFillAmount(remaining);
+    img->raycastTarget = false;
+    return img;
+}
+
 Ref<Text> Badge(Ref<Object> parent, std::string text) {
     auto dot = Node(parent, "Badge");
     Place(dot, {1, 1}, {64, 64}, {8, 8});

@@ -137,6 +137,9 @@ struct ListRowParts {
 ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sprite, std::string title,
                      std::string caption, std::string buttonText = {}, Action action = {});
 
+/// A dark sweep over a tile for what is left of a cooldown (1: all of it); set its fill amount as time passes.
+Ref<platform::Image> Cooldown(Ref<Object> tile, float remaining);
+
 /// A red dot with a count on a corner of its parent (new items, unread mail); hidden while the text is empty.
 Ref<platform::Text> Badge(Ref<Object> parent, std::string text);
 

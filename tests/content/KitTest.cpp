@@ -59,6 +59,14 @@ protected:
     }
 };
 
+TEST_F(Kit, ASettledScreenLaysNothingOutAgain) {
+    Frames(5);
+    const auto before = CanvasSystem::Counters();
+    Frames(10);
+    EXPECT_EQ(CanvasSystem::Counters().layouts, before.layouts);
+    EXPECT_EQ(CanvasSystem::Counters().textLayouts, before.textLayouts);
+}
+
 TEST_F(Kit, PlayOpensTheDialogWhichCoversTheScreenUntilClaimed) {
     EXPECT_FALSE(Shows("VICTORY!"));
     Tap("Safe/Play");

@@ -59,5 +59,8 @@ pid=
 cat "$work/out.log"
 [ "$status" -eq 0 ] || { echo "exit status $status after SIGTERM"; exit 1; }
 grep -q 'app: quit' "$work/out.log" || { echo "no quit was reported"; exit 1; }
+# Presenting does not wait under a virtual display, so the loop holds itself to 60 frames a second.
+rate=$(sed -n 's/.*app: quit after [0-9]* frames (\([0-9.]*\) a second).*/\1/p' "$work/out.log")
+awk -v r="$rate" 'BEGIN { exit !(r > 0 && r < 64) }' || { echo "ran at $rate frames a second"; exit 1; }
 grep -q 'gallery: Play tapped 1' "$work/data/game.log" || { echo "the log file missed the click"; exit 1; }
 echo "clicked and quit cleanly"

@@ -145,6 +145,8 @@ int Run(const Options& options, const std::function<void()>& start) {
     auto last = Clock::now();
     bool minimised = false, paused = false, running = true;
     int fastFrames = 0;  // frames in a row that presenting did not wait
+    long frames = 0;
+    const auto started = Clock::now();
     while (running && !quitAsked) {
         SDL_Event e;
         if (minimised) {  // rest: no frames until the window comes back
@@ -160,6 +162,7 @@ int Run(const Options& options, const std::function<void()>& start) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         Engine::Frame(dt, DrawFrame);
+        ++frames;
         const auto beforePresent = Clock::now();
         Display::Present();
         const double presentTook = std::chrono::duration<double>(Clock::now() - beforePresent).count();
@@ -170,7 +173,11 @@ int Run(const Options& options, const std::function<void()>& start) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    Log::Info("app: quit");
+    const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "app: quit after %ld frames (%.1f a second)", frames,
+                  ran > 0 ? double(frames) / ran : 0.0);
+    Log::Info(line);
     Engine::Quit();
     Engine::Shutdown();
     Audio::Close();

@@ -42,9 +42,12 @@ void Image::Paint(const Painter& painter) {
         }
     }
     glm::vec4 uv{0, 0, 1, 1};
+    float radial = 1;
     if (fillAmount_ < 1) {
         if (fillAmount_ <= 0) return;
-        if (fillMethod == FillMethod::Horizontal) {
+        if (fillMethod == FillMethod::Radial) {
+            radial = fillAmount_;
+        } else if (fillMethod == FillMethod::Horizontal) {
             const float w = (r.z - r.x) * fillAmount_;
             if (fillFromEnd) {
                 r.x = r.z - w;
@@ -76,7 +79,7 @@ void Image::Paint(const Painter& painter) {
         const glm::vec4 c = outlineColor * stateTint;
         painter.Shape(r + glm::vec4(-o, -o, o, o), c, c, radius > 0 ? radius + o : 0, softness);
     }
-    painter.Shape(r, top, bottom, radius, softness, region, uv);
+    painter.Shape(r, top, bottom, radius, softness, region, uv, radial);
 }
 
 void RawImage::Paint(const Painter& painter) {

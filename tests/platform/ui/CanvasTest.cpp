@@ -368,6 +368,23 @@ TEST_F(Canvas_, ScrollViewsDragWithInertiaScrollByWheelAndClip) {
     EXPECT_NEAR(cr->AnchoredPosition().y, 0, 0.01f);
     Tap(Centre(rows[2]));
     EXPECT_EQ(clicked, 2);
+
+    // Sideways: a wide strip moves only across, within its bounds.
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    cr->SetAnchors({0, 0}, {0, 1});
+    cr->SetPivot({0, 0.5f});
+    cr->SetSizeDelta({2400, 0});
+    cr->SetAnchoredPosition({0, 0});
+    Frame();
+    Drag({900, 960}, {-500, 40}, 5);
+    Frame(60);
+    EXPECT_NEAR(cr->AnchoredPosition().y, 0, 1e-3f);
+    EXPECT_GE(cr->AnchoredPosition().x, -1600 - 1e-3f);
+    EXPECT_LT(cr->AnchoredPosition().x, -500);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(cr->AnchoredPosition().x, -1600, 0.01f);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4f);
 }
 
 TEST_F(Canvas_, RichTextParsesTagsAndShowsBadInputHarmlessly) {

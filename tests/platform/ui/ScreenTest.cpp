@@ -127,6 +127,21 @@ TEST_F(Screen, TextUnderAScaledParentIsSetAtTheSizeItIsDrawn) {
     EXPECT_NEAR(inkWidth(), full / 2, full * 0.08) << "the letters shrink with their parent";
 }
 
+TEST_F(Screen, ARadialFillSweepsClockwiseFromTwelve) {
+    auto o = Box("Sweep", {}, {540, 960}, {800, 800});
+    auto img = o->Get<Image>();
+    img->SetColor({1, 1, 1, 1});
+    img->fillMethod = Image::FillMethod::Radial;
+    img->SetFillAmount(0.25f);
+    const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+    // The square spans pixels 70..470 across and 280..680 down; sample each quarter's middle.
+    const auto lit = [&](int x, int y) { return px[(std::size_t(y) * 540 + x) * 4] > 128; };
+    EXPECT_TRUE(lit(370, 380)) << "upper right";
+    EXPECT_FALSE(lit(370, 580)) << "lower right";
+    EXPECT_FALSE(lit(170, 580)) << "lower left";
+    EXPECT_FALSE(lit(170, 380)) << "upper left";
+}
+
 TEST_F(Screen, SeveralFingersPressAndClickAtOnce) {
     int left = 0, right = 0;
     Box("Left", {}, {270, 960}, {300, 300})->Add<Button>()->onClick.Add([&] { ++left; });
