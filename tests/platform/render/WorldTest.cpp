@@ -195,6 +195,28 @@ TEST_F(World, WhatACameraDrawsIsWhereWorldToScreenSaysInAnyViewport) {
     EXPECT_GT(Seen(*cam, {0, -3, 0}).y, 120);
 }
 
+TEST_F(World, CamerasDrawByDepthAndOneThatKeepsTheColourDrawsOverTheOther) {
+    Thing("Red", Mesh::Box({2, 2, 2}), {0, 2, 0}, {1, 0, 0, 1});
+    auto blue = Thing("Blue", Mesh::Box({2, 2, 2}), {0, -2, 0}, {0, 0, 1, 1});
+    blue->SetLayer(3);
+    // Made first, drawn last: it keeps what the other drew and adds only layer 3.
+    auto overlay = Eye({0, 0, -12}, {0, 0, 0});
+    overlay->depth = 1;
+    overlay->clearColorBuffer = false;
+    overlay->cullingMask = 1u << 3;
+    auto main = Eye({0, 0, -12}, {0, 0, 0});
+    main->cullingMask = ~(1u << 3);
+    Shoot();
+    EXPECT_EQ(Renderer3D::Last().cameras, 2);
+    EXPECT_GT(Seen(*main, {0, 2, -1}).x, 120) << "the first camera's picture is kept";
+    EXPECT_GT(Seen(*main, {0, -2, -1}).z, 120) << "the second draws over it";
+    EXPECT_TRUE(Grey(Seen(*main, {3, 0, 0})));
+    overlay->clearColorBuffer = true;
+    overlay->clearColor = {0, 0, 0, 1};
+    Shoot();
+    EXPECT_LT(Seen(*main, {0, 2, -1}).x, 10) << "a clearing camera hides what was drawn before it";
+}
+
 TEST_F(World, TransparentMeshesBlendBackToFrontOverOpaqueOnes) {
     // Registered near first: drawing in that order would put the far blue over the near red.
     Thing("Near", Mesh::Quad({3, 3}), {0, 0, -2}, {1, 0, 0, 0.6f});
