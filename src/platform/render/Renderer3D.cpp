@@ -172,6 +172,7 @@ struct State {
     std::vector<BillboardVertex> billboards;
     std::vector<Run> runs;
     std::vector<Card> cards;
+    std::vector<glm::vec3> points;
     bool sealed = false;
     Stats last;
 };
@@ -498,7 +499,12 @@ void AddLines(State& s, const Camera& cam, glm::vec3 eye) {
     for (const Ref<LineRenderer>& ref : s.lines) {
         if (!Draws(ref, cam.cullingMask)) continue;
         const LineRenderer& l = *ref;
-        const std::vector<glm::vec3> points = l.WorldPoints();
+        std::vector<glm::vec3>& points = s.points;
+        points.assign(l.points.begin(), l.points.end());
+        if (l.local) {
+            const glm::mat4 m = l.Owner().WorldMatrix();
+            for (glm::vec3& p : points) p = glm::vec3(m * glm::vec4(p, 1));
+        }
         const std::size_t n = points.size();
         if (n < 2 || l.fill <= 0 || l.color.w <= 0) continue;
         const std::size_t segments = l.loop && n > 2 ? n : n - 1;
