@@ -400,7 +400,7 @@ TEST_F(WorldPicture, ArenaFightFromAThreeQuarterViewWithTheHud) {
     cam->fieldOfView = 42;
     cam->clearColor = Hex(0x9ED6F0);
     auto face = Object::Create("HeroCamera", hero);
-    face->SetLocalPosition({0.3f, 1.75f, 1.6f});
+    face->SetLocalPosition({1.2f, 1.9f, 1.2f});  // from the front, on the lit side
     face->LookAt(hero->TransformPoint({0, 1.55f, 0}));
     auto heroView = face->Add<Camera>();
     heroView->targetSize = {256, 256};
