@@ -12,7 +12,8 @@ class Sprite;
 
 class Image : public Graphic {
 public:
-    enum class FillMethod { Horizontal, Vertical };
+    /// Radial uncovers clockwise from twelve o'clock (a cooldown's sweep).
+    enum class FillMethod { Horizontal, Vertical, Radial };
 
     const Sprite* GetSprite() const { return sprite_; }
     void SetSprite(const Sprite* sprite) { sprite_ = sprite; }

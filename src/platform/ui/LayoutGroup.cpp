@@ -14,15 +14,13 @@ namespace {
 /// The children a layout places: active, with a rectangle, not ignoring layouts.
 template <class F>
 void ForLaidOut(Object& parent, F&& f) {
-    const int n = parent.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        Object* c = parent.Child(i).TryGet();
-        if (!c || !c->ActiveSelf()) continue;
-        RectTransform* r = c->Get<RectTransform>().TryGet();
-        if (!r) continue;
-        if (auto le = c->Get<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
-        f(*c, *r);
-    }
+    parent.ForEachChild([&](Object& c) {
+        if (!c.ActiveSelf()) return;
+        RectTransform* r = c.Get<RectTransform>().TryGet();
+        if (!r) return;
+        if (auto le = c.Get<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) return;
+        f(c, *r);
+    });
 }
 
 /// Puts a child's top-left corner at `topLeft` (from the parent's top-left corner, y down) with a size.
