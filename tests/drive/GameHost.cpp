@@ -364,6 +364,17 @@ void GameHost::Start(const std::string& scene) {
         stores_.clear();
     }
 
+    // The context opens before anything is built: fonts and sprites keep their textures in it. Nothing is drawn
+    // but for a picture.
+    if (!platform::Display::IsOpen()) {
+#if defined(__SANITIZE_ADDRESS__)
+        setenv("GALLIUM_DRIVER", "softpipe", 0);  // the default driver's shader compiler trips the sanitizer
+#endif
+        platform::Display::Options o;
+        o.offscreen = true;
+        displayError_.clear();
+        platform::Display::Open(o, displayError_);
+    }
     EnsureServicesPolled();
     Canvas::Install();
     Canvas::SetViewport({0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y});
@@ -557,15 +568,7 @@ std::string GameHost::Screen() {
 }
 
 void GameHost::Shot(const std::string& file) {
-    if (!platform::Display::IsOpen()) {
-#if defined(__SANITIZE_ADDRESS__)
-        setenv("GALLIUM_DRIVER", "softpipe", 0);  // the shader compiler of the default driver trips the sanitizer
-#endif
-        platform::Display::Options o;
-        o.offscreen = true;
-        std::string error;
-        if (!platform::Display::Open(o, error)) throw std::runtime_error("cannot draw a picture: " + error);
-    }
+    if (!platform::Display::IsOpen()) throw std::runtime_error("cannot draw a picture: " + displayError_);
     const fs::path path(file);
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string error;

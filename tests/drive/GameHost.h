@@ -95,6 +95,7 @@ private:
     std::map<std::string, std::string> stores_;
     std::unique_ptr<Watch> watch_;
     std::size_t errorsSeen_ = 0;
+    std::string displayError_;  // why the offscreen display did not open
     long frames_ = 0;
     std::int64_t clockMoved_ = 0;  // ticks the frames have moved the clock
     std::uint64_t monkeyState_ = 0;
