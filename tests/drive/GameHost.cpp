@@ -354,7 +354,14 @@ void GameHost::Start(const std::string& scene) {
     if (!services::Start(settings)) {
         throw std::runtime_error("the data folder " + setup_.dataDir + " cannot be used (see the log)");
     }
-    for (const auto& [service, on] : setup_.failures) services::Failures::Set(service, on);
+    std::string failing;
+    for (const auto& [service, on] : setup_.failures) {
+        services::Failures::Set(service, on);
+        if (on) failing += " " + service;
+    }
+    platform::Log::Info("drive: start " + std::to_string(starts) + " of this data folder at " +
+                        platform::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss") + ", seed " + std::to_string(setup_.seed) +
+                        (failing.empty() ? std::string() : ", failing" + failing));
     if (!stores_.empty()) {
         auto* embedded = dynamic_cast<services::EmbeddedBackend*>(&services::Backend());
         if (!embedded) throw std::runtime_error("store needs the embedded backend");
@@ -390,6 +397,7 @@ void GameHost::Start(const std::string& scene) {
         throw std::runtime_error("there is no scene named " + name + " (there are: " + known + ")");
     }
     platform::SceneManager::Load(name);
+    setup_.startedScene = name;
     started_ = true;
     // A load takes effect at the end of a frame, and the new screen is laid out and drawn in the next one.
     Frame();
@@ -442,6 +450,7 @@ std::string GameHost::WriteState(const Carried& carried) const {
     v.Set("backendUrl", setup_.backendUrl);
     v.Set("development", setup_.development);
     v.Set("scene", setup_.scene);
+    v.Set("startedScene", setup_.startedScene);
     v.Set("seed", std::to_string(setup_.seed));
     v.Set("clockTicks", std::int64_t(setup_.clockTicks));
     Value fails = Value::Object();
@@ -484,6 +493,7 @@ RunSetup GameHost::ReadState(const std::string& path, Carried& carried) {
     s.backendUrl = text("backendUrl");
     s.development = flag("development");
     s.scene = text("scene");
+    s.startedScene = text("startedScene");
     s.seed = std::stoull(text("seed"));
     if (const Value* m = v.Find("clockTicks")) s.clockTicks = m->AsInt64();
     if (const Value* m = v.Find("failures")) {

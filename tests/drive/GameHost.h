@@ -27,6 +27,7 @@ struct RunSetup {
     std::string tuning, content, backendTitle, backendUrl;
     bool development = false;
     std::string scene;  // --scene: the scene `start` opens when it names none
+    std::string startedScene;  // the scene the last start opened; a restart opens it again
     bool temporaryData = false;  // the data folder was made for this run and goes when it passes
     std::uint64_t seed = 1;
     std::int64_t clockTicks = 0;  // the local clock, in DateTime ticks

@@ -38,6 +38,7 @@ struct Command {
 int Parse(const std::vector<std::string>& args, Command& c) {
     CLI::App cli{"Plays a script against the real game on a virtual clock, with no window; exits non-zero with the "
                  "failed line and the screen when a step does not hold."};
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the command line wins
     app::AddOptions(cli, c.app);
     cli.add_option("--seed", c.seed, "Seed of every random source (default 1; mixed with the start count)");
     cli.add_option("--now", c.now, "The local clock at the first start (default " + std::string(kDefaultNow) + ")");
@@ -121,7 +122,16 @@ int Run(int argc, char** argv) {
     drive::GameHost host(setup);
     drive::Runner runner(host);
     host.SetCarry([&runner] { return runner.Carry(); });
-    const drive::RunResult result = runner.Run(script, carried);
+    drive::RunResult result;
+    if (!setup.startedScene.empty()) {
+        // Going on after a restart: the app starts again where it was started before.
+        try {
+            host.Start(setup.startedScene);
+        } catch (const std::exception& e) {
+            result = {false, "restart: " + std::string(e.what()) + "\n"};
+        }
+    }
+    if (result.passed) result = runner.Run(script, carried);
     host.Quit();
     if (!result.passed) {
         std::fprintf(stderr, "%s", result.report.c_str());
