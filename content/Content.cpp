@@ -2,6 +2,8 @@
 
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/screens/ServiceSandbox.h"
+#include "content/screens/ServiceSheets.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
@@ -9,6 +11,11 @@ namespace content {
 void RegisterAll() {
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterServiceSandbox();
+}
+
+void StartServices() {
+    StartServiceScreens();
 }
 
 std::string FirstScene() {

@@ -396,6 +396,7 @@ void GameHost::Start(const std::string& scene) {
         for (const std::string& n : platform::SceneManager::Names()) known += (known.empty() ? "" : ", ") + n;
         throw std::runtime_error("there is no scene named " + name + " (there are: " + known + ")");
     }
+    content::StartServices();
     platform::SceneManager::Load(name);
     setup_.startedScene = name;
     started_ = true;

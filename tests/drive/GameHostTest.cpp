@@ -24,7 +24,7 @@ using platform::json::Parse;
 
 constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
 
-class GameHostTest : public ::testing::Test {
+class DriveHost : public ::testing::Test {
 protected:
     fs::path root = fs::temp_directory_path() / ("gamehost-" + std::to_string(::getpid()));
 
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(GameHostTest, TunePatchesAnOverlayOfTheTuningFoldersThatTheGameReads) {
+TEST_F(DriveHost, TunePatchesAnOverlayOfTheTuningFoldersThatTheGameReads) {
     Write(root / "base/tuning/Economy.json", R"({"coins": 1, "level": 4, "shop": {"price": 2}})");
     Write(root / "base/tuning-tester/Bonus.json", R"({"rate": 2})");
     RunSetup setup = Fresh();
@@ -91,7 +91,7 @@ TEST_F(GameHostTest, TunePatchesAnOverlayOfTheTuningFoldersThatTheGameReads) {
     EXPECT_TRUE(fs::exists(testers / "Bonus.json"));
 }
 
-TEST_F(GameHostTest, TheClockMovesWithTheFramesAndBySteps) {
+TEST_F(DriveHost, TheClockMovesWithTheFramesAndBySteps) {
     GameHost host(Fresh());
     host.MoveClock(25 * 3600);
     host.Fail("write", true);
@@ -110,7 +110,7 @@ TEST_F(GameHostTest, TheClockMovesWithTheFramesAndBySteps) {
     EXPECT_EQ(platform::services::DeviceUniqueIdentifier(), GameHost::DeviceId());
 }
 
-TEST_F(GameHostTest, EachStartOfTheSameDataDrawsOtherNumbers) {
+TEST_F(DriveHost, EachStartOfTheSameDataDrawsOtherNumbers) {
     std::uint64_t first = 0, second = 0;
     {
         GameHost host(Fresh());
@@ -130,7 +130,7 @@ TEST_F(GameHostTest, EachStartOfTheSameDataDrawsOtherNumbers) {
     EXPECT_EQ(platform::Random::Shared().NextUInt64(), first) << "the same seed on fresh data draws the same";
 }
 
-TEST_F(GameHostTest, ARestartHandsOnEverythingTheNextProcessNeeds) {
+TEST_F(DriveHost, ARestartHandsOnEverythingTheNextProcessNeeds) {
     RunSetup setup = Fresh();
     setup.tuning = (root / "base/tuning").string();
     setup.scene = "KitControls";
@@ -164,7 +164,7 @@ TEST_F(GameHostTest, ARestartHandsOnEverythingTheNextProcessNeeds) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(GameHostTest, CaughtErrorsAreHandedOverOnce) {
+TEST_F(DriveHost, CaughtErrorsAreHandedOverOnce) {
     GameHost host(Fresh());
     host.Start("KitGallery");
     EXPECT_TRUE(host.TakeErrors().empty());
@@ -175,7 +175,7 @@ TEST_F(GameHostTest, CaughtErrorsAreHandedOverOnce) {
     EXPECT_TRUE(host.TakeErrors().empty());
 }
 
-TEST(PlainText, DropsTheRichTextTagsOnly) {
+TEST_F(DriveHost, PlainTextDropsTheRichTextTagsOnly) {
     EXPECT_EQ(PlainText("<color=#d9480f>Ember</color> <i>cave</i> <b>x2</b> <sprite name=Gem>"), "Ember cave x2 ");
     EXPECT_EQ(PlainText("a < b <unknown>"), "a < b <unknown>");
 }
