@@ -1,5 +1,6 @@
 #include "drive/GameHost.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -229,8 +229,42 @@ void EnsureServicesPolled() {
 }  // namespace
 
 std::string PlainText(const std::string& text) {
-    static const std::regex tags(R"(<(/?color(=[^>]*)?|/?i|/?b|sprite[^>]*)>)");
-    return std::regex_replace(text, tags, "");
+    // The tags the canvas's lettering knows; anything else between angle brackets is shown as written.
+    auto isTag = [](std::string_view inside) {
+        if (!inside.empty() && inside.front() == '/') inside.remove_prefix(1);
+        if (inside == "i" || inside == "b" || inside == "color") return true;
+        return inside.rfind("color=", 0) == 0 || inside.rfind("sprite", 0) == 0;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos && isTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+                i = close;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::optional<double> FirstNumber(const std::string& text) {
+    // Digits with thousands commas and a decimal part, and a minus sign right before them.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+        std::string digits = i > 0 && text[i - 1] == '-' ? "-" : "";
+        std::size_t j = i;
+        for (; j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == ','); ++j) {
+            if (text[j] != ',') digits += text[j];
+        }
+        if (j + 1 < text.size() && text[j] == '.' && std::isdigit(static_cast<unsigned char>(text[j + 1]))) {
+            digits += '.';
+            for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])); ++j) digits += text[j];
+        }
+        return std::stod(digits);
+    }
+    return std::nullopt;
 }
 
 const char* GameHost::DeviceId() {
@@ -535,12 +569,7 @@ std::optional<double> GameHost::NumberIn(const ObjectQuery& object) {
         if (!Visible(*o)) continue;
         auto text = TextOf(*o);
         if (!text) continue;
-        static const std::regex number(R"(-?\d[\d,]*(\.\d+)?)");
-        std::smatch m;
-        if (!std::regex_search(*text, m, number)) continue;
-        std::string digits = m.str();
-        std::erase(digits, ',');
-        return std::stod(digits);
+        if (auto number = FirstNumber(*text)) return number;
     }
     return std::nullopt;
 }

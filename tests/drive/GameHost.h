@@ -104,5 +104,7 @@ private:
 
 /// Text without the rich-text tags it is written with ("<color=red>5</color> <sprite name=Gem>" is "5 ").
 std::string PlainText(const std::string& text);
+/// The first number in a text: "Level 7 · 12,450 / -3.5" gives 7; none without digits.
+std::optional<double> FirstNumber(const std::string& text);
 
 }  // namespace drive

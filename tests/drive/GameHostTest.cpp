@@ -178,6 +178,16 @@ TEST_F(DriveHost, CaughtErrorsAreHandedOverOnce) {
 TEST_F(DriveHost, PlainTextDropsTheRichTextTagsOnly) {
     EXPECT_EQ(PlainText("<color=#d9480f>Ember</color> <i>cave</i> <b>x2</b> <sprite name=Gem>"), "Ember cave x2 ");
     EXPECT_EQ(PlainText("a < b <unknown>"), "a < b <unknown>");
+    EXPECT_EQ(PlainText("<color=red>5</color"), "5</color") << "an unclosed tag is shown as written";
+}
+
+TEST_F(DriveHost, FirstNumberReadsCountsAmountsAndFractions) {
+    EXPECT_EQ(FirstNumber("12,450"), 12450);
+    EXPECT_EQ(FirstNumber("25/30"), 25);
+    EXPECT_EQ(FirstNumber("Lv 12"), 12);
+    EXPECT_EQ(FirstNumber("x-3.5 left"), -3.5);
+    EXPECT_EQ(FirstNumber("Level 7. Next"), 7);
+    EXPECT_EQ(FirstNumber("none"), std::nullopt);
 }
 
 }  // namespace
