@@ -282,6 +282,7 @@ GameHost::GameHost(RunSetup setup) : setup_(std::move(setup)) {
 
 GameHost::~GameHost() {
     Quit();
+    if (platform::Display::IsOpen()) platform::Display::Close();
 }
 
 void GameHost::NeedNotStarted(const char* what) const {

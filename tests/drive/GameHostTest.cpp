@@ -13,6 +13,7 @@
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Random.h"
 #include "platform/json/Value.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Services.h"
 
@@ -164,9 +165,15 @@ TEST_F(DriveHost, ARestartHandsOnEverythingTheNextProcessNeeds) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(DriveHost, CaughtErrorsAreHandedOverOnce) {
+TEST_F(DriveHost, WhatTheGameDidIsSeenSinceThisStart) {
     GameHost host(Fresh());
     host.Start("KitGallery");
+    EXPECT_TRUE(host.Logged("drive: start 1 of this data folder"));
+    EXPECT_EQ(host.EventCount("level_start"), 0);
+    platform::services::AnalyticsLog::Record({"firebase", "level_start", {}});
+    platform::services::AnalyticsLog::Record({"gameanalytics", "level_start", {}});
+    EXPECT_EQ(host.EventCount("level_start"), 2);
+    EXPECT_EQ(host.SceneName(), "KitGallery");
     EXPECT_TRUE(host.TakeErrors().empty());
     platform::Errors::Report("Somewhere OnUpdate", "it broke");
     const auto errors = host.TakeErrors();
