@@ -459,7 +459,9 @@ void GameHost::Quit() {
 }
 
 void GameHost::Restart() {
-    const Carried carried = carry_ ? carry_() : Carried{};
+    // Without the runner's place the next process would start the script over, and restart again.
+    if (!carry_) throw std::logic_error("a restart needs to know where the script goes on");
+    const Carried carried = carry_();
     setup_.clockTicks = platform::Clock::Now().Ticks();
     Quit();
     const std::string state = WriteState(carried);

@@ -40,6 +40,8 @@ int Parse(const std::vector<std::string>& args, Command& c) {
                  "failed line and the screen when a step does not hold."};
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the command line wins
     app::AddOptions(cli, c.app);
+    cli.get_option("--data-dir")
+        ->description("Folder for the profile, analytics and log (default: a new temporary one, removed after a pass)");
     cli.add_option("--seed", c.seed, "Seed of every random source (default 1; mixed with the start count)");
     cli.add_option("--now", c.now, "The local clock at the first start (default " + std::string(kDefaultNow) + ")");
     cli.add_option("script", c.script, "The play script, or - to read it from standard input")->required();
