@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Services.h"
+#include "platform/ui/CanvasSystem.h"
 
 namespace drive {
 namespace {
@@ -180,6 +182,25 @@ TEST_F(DriveHost, WhatTheGameDidIsSeenSinceThisStart) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("it broke"), std::string::npos);
     EXPECT_TRUE(host.TakeErrors().empty());
+}
+
+TEST_F(DriveHost, APictureShowsTheScreenAsItIsAfterInput) {
+    GameHost host(Fresh());
+    host.Start("KitGallery");
+    ASSERT_EQ(host.Tap(ObjectQuery{"Play"}), std::nullopt);
+    const fs::path file = root / "shots/after-play.png";
+    host.Shot(file.string());
+    const std::string png = Read(file);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // A blank picture compresses to a few kilobytes; this one holds the gallery under the reward dialog.
+    const auto pixels = platform::CanvasSystem::DrawToPixels({108, 192});
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 100u);
+    EXPECT_GT(png.size(), 20'000u);
 }
 
 TEST_F(DriveHost, PlainTextDropsTheRichTextTagsOnly) {
