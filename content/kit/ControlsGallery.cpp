@@ -61,13 +61,13 @@ void BuildControls() {
     Label(confirm.body, "Question", "Keep these settings?", LabelStyle::Body);
     confirm.root->SetActive(false);
     SecondaryButton(confirm.footer, "Cancel", "CANCEL", Action([root = confirm.root] { root->SetActive(false); }));
-    PrimaryButton(confirm.footer, "Keep", "KEEP", Action([root = confirm.root, settings, saved] {
-                      ++settings->saves;
-                      saved->SetValue("Saved " + std::to_string(settings->saves) + " time" +
-                                      (settings->saves == 1 ? "" : "s"));
-                      Log::Info("controls: saved " + Describe(*settings));
-                      root->SetActive(false);
-                  }));
+    PrimaryButton(
+        confirm.footer, "Keep", "KEEP", Action([root = confirm.root, settings, saved] {
+            ++settings->saves;
+            saved->SetValue("Saved " + std::to_string(settings->saves) + " time" + (settings->saves == 1 ? "" : "s"));
+            Log::Info("controls: saved " + Describe(*settings));
+            root->SetActive(false);
+        }));
     auto save = PrimaryButton(screen, "Save", "SAVE", Action([root = confirm.root] {
                                   root->SetActive(true);
                                   root->SetAsLastSibling();

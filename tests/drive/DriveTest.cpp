@@ -25,8 +25,8 @@ Outcome Drive(const std::string& script, const std::string& arguments = {}, cons
     fs::create_directories(dir);
     const fs::path file = dir / ("script" + std::to_string(++n) + ".play");
     std::ofstream(file) << script;
-    const std::string command =
-        "cd '" + dir.string() + "' && " + environment + " '" BRINDLECOVE_DRIVE "' " + arguments + " '" + file.string() + "' 2>&1";
+    const std::string command = "cd '" + dir.string() + "' && " + environment + " '" BRINDLECOVE_DRIVE "' " +
+                                arguments + " '" + file.string() + "' 2>&1";
     Outcome out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -100,8 +100,9 @@ TEST(Drive, APassingRunLeavesNoTemporaryFolderAndUsesAGivenOne) {
 }
 
 TEST(Drive, ScriptOptionsAndTheCommandLineChooseTheSceneAndTheClock) {
-    Outcome out = Drive("options --scene KitControls --now \"2031-01-02 03:04:05\"\nstart\nexpect scene KitControls\n"
-                        "expect log \"at 2031-01-02 03:04:05\"\n");
+    Outcome out = Drive(
+        "options --scene KitControls --now \"2031-01-02 03:04:05\"\nstart\nexpect scene KitControls\n"
+        "expect log \"at 2031-01-02 03:04:05\"\n");
     EXPECT_EQ(out.code, 0) << out.output;
     out = Drive("options --scene KitControls\nstart\nexpect scene KitGallery\n", "--scene KitGallery");
     EXPECT_EQ(out.code, 0) << "the command line wins: " << out.output;

@@ -31,6 +31,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -64,8 +65,8 @@ struct GameHost::Watch {
 
     Watch() {
         logListener = platform::Log::AddListener([this](const platform::LogLine& line) { log.push_back(line.text); });
-        analyticsListener = services::AnalyticsLog::AddListener(
-            [this](const services::AnalyticsLine& line) { ++events[line.name]; });
+        analyticsListener =
+            services::AnalyticsLog::AddListener([this](const services::AnalyticsLine& line) { ++events[line.name]; });
     }
     ~Watch() {
         platform::Log::RemoveListener(logListener);
@@ -179,6 +180,16 @@ Object* Target(const ObjectQuery& q, std::string& why) {
     return found.front();
 }
 
+bool TakesPointers(Object& o) {
+    for (const auto& c : o.Components()) {
+        if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) ||
+            dynamic_cast<platform::IPointerDownHandler*>(c.get()) || dynamic_cast<platform::IDragHandler*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Why a press at the centre of `o` would not reach it; empty when it would.
 InputResult Reach(Object& o, const std::string& name, glm::vec2& centre) {
     if (!o.ActiveInHierarchy()) return name + " is hidden (inactive)";
@@ -197,7 +208,11 @@ InputResult Reach(Object& o, const std::string& name, glm::vec2& centre) {
     }
     Object* hit = Canvas::HitTest(centre).TryGet();
     if (!hit) return "nothing takes a pointer at the centre of " + name + " " + Point(centre);
-    if (hit == &o || hit->IsChildOf(o) || o.IsChildOf(*hit)) return std::nullopt;
+    if (hit == &o || hit->IsChildOf(o)) return std::nullopt;
+    // Under a label or an icon the press goes to the control that holds it; a control of its own must be hit.
+    if (o.IsChildOf(*hit) && !TakesPointers(o)) return std::nullopt;
+    if (o.IsChildOf(*hit))
+        return name + " takes no pointer at its centre " + Point(centre) + ": it lands on " + hit->Path();
     return name + " is covered by " + hit->Path() + " at " + Point(centre);
 }
 
@@ -303,7 +318,8 @@ void GameHost::Tune(bool tester, const std::string& key, const std::string& poin
     if (!services::DataFolder::IsPlainName(key)) throw std::runtime_error("'" + key + "' is not a tuning key");
     if (!setup_.tuned) {
         // The overlay starts as a copy of the tuning folders the game would read.
-        const std::string base = setup_.tuning.empty() ? std::string(BRINDLECOVE_CONTENT_DATA) + "/tuning" : setup_.tuning;
+        const std::string base =
+            setup_.tuning.empty() ? std::string(BRINDLECOVE_CONTENT_DATA) + "/tuning" : setup_.tuning;
         if (IsAddress(base)) throw std::runtime_error("tune needs a tuning folder, not the address " + base);
         fs::path baseTester = fs::path(base);
         if (!baseTester.has_filename()) baseTester = baseTester.parent_path();
@@ -395,8 +411,8 @@ void GameHost::Start(const std::string& scene) {
         if (on) failing += " " + service;
     }
     platform::Log::Info("drive: start " + std::to_string(starts) + " of this data folder at " +
-                        platform::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss") + ", seed " + std::to_string(setup_.seed) +
-                        (failing.empty() ? std::string() : ", failing" + failing));
+                        platform::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss") + ", seed " +
+                        std::to_string(setup_.seed) + (failing.empty() ? std::string() : ", failing" + failing));
     if (!stores_.empty()) {
         auto* embedded = dynamic_cast<services::EmbeddedBackend*>(&services::Backend());
         if (!embedded) throw std::runtime_error("store needs the embedded backend");
@@ -604,7 +620,8 @@ std::string GameHost::Screen() {
     }
     if (!covered.empty()) {
         out << "    covered:";
-        for (const auto& [name, count] : covered) out << " [" << name << "]" << (count > 1 ? "x" + std::to_string(count) : "");
+        for (const auto& [name, count] : covered)
+            out << " [" << name << "]" << (count > 1 ? "x" + std::to_string(count) : "");
         out << "\n";
     }
     return out.str();

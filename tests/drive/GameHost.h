@@ -23,16 +23,16 @@ namespace drive {
 
 /// What one run of the driver is set up with, and what a restart hands to the next process.
 struct RunSetup {
-    std::string dataDir;                    // the game's --data-dir
+    std::string dataDir;  // the game's --data-dir
     std::string tuning, content, backendTitle, backendUrl;
     bool development = false;
-    std::string scene;  // --scene: the scene `start` opens when it names none
-    std::string startedScene;  // the scene the last start opened; a restart opens it again
+    std::string scene;           // --scene: the scene `start` opens when it names none
+    std::string startedScene;    // the scene the last start opened; a restart opens it again
     bool temporaryData = false;  // the data folder was made for this run and goes when it passes
     std::uint64_t seed = 1;
     std::int64_t clockTicks = 0;  // the local clock, in DateTime ticks
     std::map<std::string, bool> failures;
-    bool tuned = false;  // `tune` made an overlay of the tuning folders in the data folder
+    bool tuned = false;      // `tune` made an overlay of the tuning folders in the data folder
     std::string scriptPath;  // the script; "-" when it came on standard input
     std::string scriptText;  // the script read from standard input, to go on with after a restart
     std::string program;     // this program, to execute again on restart

@@ -36,8 +36,9 @@ struct Command {
 
 /// Parses the command line; returns -1 to go on or the exit code.
 int Parse(const std::vector<std::string>& args, Command& c) {
-    CLI::App cli{"Plays a script against the real game on a virtual clock, with no window; exits non-zero with the "
-                 "failed line and the screen when a step does not hold."};
+    CLI::App cli{
+        "Plays a script against the real game on a virtual clock, with no window; exits non-zero with the "
+        "failed line and the screen when a step does not hold."};
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the command line wins
     app::AddOptions(cli, c.app);
     cli.get_option("--data-dir")
@@ -58,9 +59,8 @@ int Parse(const std::vector<std::string>& args, Command& c) {
 
 std::string MakeTemporaryFolder() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = (fs::path(tmp && *tmp ? tmp : fs::temp_directory_path().string()) /
-                           "brindlecove-drive-XXXXXX")
-                              .string();
+    std::string pattern =
+        (fs::path(tmp && *tmp ? tmp : fs::temp_directory_path().string()) / "brindlecove-drive-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
     return pattern;
 }
@@ -76,7 +76,8 @@ int Run(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--resume") {
         // A restart: the previous process handed on its state.
         setup = drive::GameHost::ReadState(argv[2], carried);
-        script = setup.scriptPath == "-" ? drive::ParseScript(setup.scriptText, "-") : drive::ReadScript(setup.scriptPath);
+        script =
+            setup.scriptPath == "-" ? drive::ParseScript(setup.scriptText, "-") : drive::ReadScript(setup.scriptPath);
     } else {
         std::vector<std::string> args(argv, argv + argc);
         Command first;

@@ -2,9 +2,9 @@
 // Runs a play script against a host, one step at a time. A failed step, or a caught error the script did not
 // allow, stops the run: the report names the line and shows the screen.
 
+#include <cstddef>
 #include <functional>
 #include <map>
-#include <cstddef>
 #include <string>
 #include <vector>
 

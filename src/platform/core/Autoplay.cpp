@@ -20,7 +20,8 @@ bool Registered() {
 
 void PlayFrame() {
     if (!Bot()) {
-        throw std::logic_error("No bot is registered: autoplay needs the game to register one with Autoplay::Register.");
+        throw std::logic_error(
+            "No bot is registered: autoplay needs the game to register one with Autoplay::Register.");
     }
     // A copy, so the bot may replace itself while it plays.
     auto bot = Bot();
