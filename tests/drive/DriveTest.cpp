@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,12 +17,35 @@ namespace fs = std::filesystem;
 struct Outcome {
     int code = -1;
     std::string output;  // standard output and error together
+    std::string keptFolder;
 };
 
+/// Where this test program's scripts go; removed when it ends.
+const fs::path& ScriptFolder() {
+    struct Folder {
+        fs::path path = fs::temp_directory_path() / ("drive-test-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static Folder folder;
+    return folder.path;
+}
+
 /// Runs the driver on a script written to a file of its own.
-Outcome Drive(const std::string& script, const std::string& arguments = {}, const std::string& environment = {}) {
+/// The data folder a failed run kept, as its report names it.
+std::string KeptFolder(const std::string& output) {
+    const std::string kept = "the data folder is kept: ";
+    const auto at = output.find(kept);
+    if (at == std::string::npos) return {};
+    return output.substr(at + kept.size(), output.find('\n', at) - at - kept.size());
+}
+
+Outcome Drive(const std::string& script, const std::string& arguments = {}, const std::string& environment = {},
+              bool keep = false) {
     static int n = 0;
-    const fs::path dir = fs::temp_directory_path() / ("drive-test-" + std::to_string(::getpid()));
+    const fs::path& dir = ScriptFolder();
     fs::create_directories(dir);
     const fs::path file = dir / ("script" + std::to_string(++n) + ".play");
     std::ofstream(file) << script;
@@ -34,6 +58,8 @@ Outcome Drive(const std::string& script, const std::string& arguments = {}, cons
     while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.output.append(buffer.data(), got);
     const int status = ::pclose(pipe);
     out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.keptFolder = KeptFolder(out.output);
+    if (!keep && !out.keptFolder.empty()) fs::remove_all(out.keptFolder);
     return out;
 }
 
@@ -65,16 +91,14 @@ TEST(Drive, RefusesTapsThatAPlayerCouldNotMakeAndSaysWhy) {
 }
 
 TEST(Drive, AFailureShowsTheScreenAndKeepsTheDataFolder) {
-    const Outcome out = Drive("start KitGallery\ntap Play\ntap Play\n");
+    const Outcome out = Drive("start KitGallery\ntap Play\ntap Play\n", {}, {}, true);
     ASSERT_EQ(out.code, 1);
     EXPECT_NE(out.output.find("  scene KitGallery"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("\"Played 1 time\""), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("[Claim]  KitGallery/Safe/RewardDialog/Window/Footer/Claim"), std::string::npos);
     EXPECT_NE(out.output.find("covered: "), std::string::npos);
-    const std::string kept = "the data folder is kept: ";
-    const auto at = out.output.find(kept);
-    ASSERT_NE(at, std::string::npos);
-    const std::string folder = out.output.substr(at + kept.size(), out.output.find('\n', at) - at - kept.size());
+    const std::string folder = out.keptFolder;
+    ASSERT_FALSE(folder.empty()) << out.output;
     EXPECT_TRUE(fs::exists(fs::path(folder) / "profile.db")) << folder;
     EXPECT_TRUE(fs::exists(fs::path(folder) / "game.log")) << folder;
     fs::remove_all(folder);
@@ -88,7 +112,7 @@ TEST(Drive, APassingRunLeavesNoTemporaryFolderAndUsesAGivenOne) {
     Outcome out = Drive("start\ntap Play\n", {}, "TMPDIR='" + tmp.string() + "'");
     EXPECT_EQ(out.code, 0) << out.output;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary data folder goes with a passing run";
-    out = Drive("start\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'");
+    out = Drive("start\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'", true);
     EXPECT_EQ(out.code, 1);
     EXPECT_FALSE(fs::is_empty(tmp)) << "a failed run keeps it to look at";
     fs::remove_all(tmp);
