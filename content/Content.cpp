@@ -1,12 +1,21 @@
 #include "content/Content.h"
 
+#include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/screens/ServiceSandbox.h"
+#include "content/screens/ServiceSheets.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
 
 void RegisterAll() {
     kit::RegisterGallery();
+    kit::RegisterControlsGallery();
+    RegisterServiceSandbox();
+}
+
+void StartServices() {
+    StartServiceScreens();
 }
 
 std::string FirstScene() {

@@ -7,6 +7,9 @@ namespace content {
 
 /// Registers every scene and template of the content.
 void RegisterAll();
+/// Puts the services' own screens (store and advert sheets, notification banners) on screen; after
+/// platform::services::Start, before or after the first scene loads.
+void StartServices();
 /// The scene the game opens in.
 std::string FirstScene();
 
