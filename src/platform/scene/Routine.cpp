@@ -121,6 +121,9 @@ void Scheduler::SuspendUntil(RoutineEntry* entry, std::function<bool()> pred) {
 void Scheduler::Finish(RoutineEntry* entry) {
     MarkEnded(*entry, true);
     entry->running = false;
+    // Outside a walk the frame goes at once (a task that ended inside the call that made it); destroying a
+    // coroutine in its final suspension is sound, and nothing touches the frame after this.
+    Collect();
 }
 
 void Scheduler::Resumed(RoutineEntry* entry) {
