@@ -13,11 +13,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/WorldRenderers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasSystem.h"
 
@@ -445,118 +448,5 @@ template void Unregister<ParticleSystem>(ParticleSystem*);
 }  // namespace detail
 
 }  // namespace Renderer3D
-
-// ---- the components ----
-
-Camera::Camera() = default;
-Camera::~Camera() = default;
-
-RenderTarget* Camera::Target() {
-    if (!DrawsToTexture() || !Display::IsOpen()) return nullptr;
-    if (!target_) target_ = std::make_unique<RenderTarget>();
-    target_->Resize(targetSize);
-    return target_.get();
-}
-
-unsigned Camera::TargetTexture() {
-    RenderTarget* t = Target();
-    return t ? t->Texture() : 0;
-}
-
-glm::mat4 Camera::View() const {
-    const glm::vec3 eye = Owner().Position();
-    // Left-handed, as the scene is: looking along +z, +x is to the right.
-    return glm::lookAtLH(eye, eye + Owner().Forward(), Owner().Up());
-}
-
-glm::mat4 Camera::Projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
-}
-
-float Camera::Aspect() const {
-    if (DrawsToTexture()) return float(targetSize.x) / float(targetSize.y);
-    return CanvasSystem::kCanvasSize.x / CanvasSystem::kCanvasSize.y;
-}
-
-glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
-    const glm::vec4 clip = Projection(Aspect()) * View() * glm::vec4(world, 1);
-    const float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
-    const glm::vec2 ndc = glm::vec2(clip) / w;
-    const glm::vec2 size = DrawsToTexture() ? glm::vec2(targetSize) : CanvasSystem::kCanvasSize;
-    return {(ndc.x * 0.5f + 0.5f) * size.x, (ndc.y * 0.5f + 0.5f) * size.y, clip.w};
-}
-
-Camera* Camera::Main() {
-    Camera* first = nullptr;
-    for (const Ref<Camera>& ref : Renderer3D::detail::Cameras()) {
-        Camera* c = ref.TryGet();
-        if (!c || !c->IsActiveAndEnabled() || c->DrawsToTexture()) continue;
-        if (c->Owner().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
-}
-
-void Camera::OnEnable() {
-    Renderer3D::detail::Register(this);
-}
-void Camera::OnDisable() {
-    Renderer3D::detail::Unregister(this);
-}
-void MeshRenderer::OnEnable() {
-    Renderer3D::detail::Register(this);
-}
-void MeshRenderer::OnDisable() {
-    Renderer3D::detail::Unregister(this);
-}
-void SpriteRenderer::OnEnable() {
-    Renderer3D::detail::Register(this);
-}
-void SpriteRenderer::OnDisable() {
-    Renderer3D::detail::Unregister(this);
-}
-void LineRenderer::OnEnable() {
-    Renderer3D::detail::Register(this);
-}
-void LineRenderer::OnDisable() {
-    Renderer3D::detail::Unregister(this);
-}
-void ParticleSystem::OnEnable() {
-    Renderer3D::detail::Register(this);
-}
-void ParticleSystem::OnDisable() {
-    Renderer3D::detail::Unregister(this);
-    particles_.clear();
-}
-
-void ParticleSystem::Emit(int count) {
-    const glm::vec3 origin = Owner().Position();
-    const auto next = [this] {
-        seed_ = seed_ * 1664525u + 1013904223u;
-        return float(seed_ >> 8) / float(1u << 24);
-    };
-    for (int i = 0; i < count; ++i) {
-        const float angle = next() * 6.2831853f;
-        const float tilt = next() * std::clamp(spread, 0.0f, 1.0f) * 1.5707963f;
-        const glm::vec3 dir{std::cos(angle) * std::sin(tilt), std::cos(tilt), std::sin(angle) * std::sin(tilt)};
-        particles_.push_back({origin, dir * speed * (0.7f + 0.6f * next()), 0, lifetime * (0.8f + 0.4f * next())});
-    }
-}
-
-void ParticleSystem::OnUpdate() {
-    const float dt = Time::DeltaTime();
-    if (playing && rate > 0) {
-        owed_ += rate * dt;
-        const int n = int(owed_);
-        owed_ -= float(n);
-        Emit(n);
-    }
-    for (auto& p : particles_) {
-        p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-}
 
 }  // namespace platform

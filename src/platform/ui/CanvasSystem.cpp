@@ -13,11 +13,13 @@
 #include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 

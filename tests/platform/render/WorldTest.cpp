@@ -2,13 +2,17 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer3D.h"
-#include "platform/render/WorldRenderers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "support/OffscreenDisplay.h"
 
 namespace platform {
