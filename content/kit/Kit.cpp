@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"

@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 
 #include "platform/core/Log.h"
-#include "platform/scene/Object.h"
 
 namespace platform {
 namespace {
@@ -45,51 +44,6 @@ void ApplyVolumes() {
 }
 
 }  // namespace
-
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
-
-AudioClip::~AudioClip() {
-    if (chunk_ && state().open) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
-}
-
-void* AudioClip::Chunk() {
-    if (chunk_ || !state().open || samples_.empty()) return chunk_;
-    // The device is opened in stereo 16-bit at the clip rate.
-    stereo_.resize(samples_.size() * 4);
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        std::memcpy(&stereo_[i * 4], &samples_[i], 2);
-        std::memcpy(&stereo_[i * 4 + 2], &samples_[i], 2);
-    }
-    chunk_ = Mix_QuickLoad_RAW(stereo_.data(), Uint32(stereo_.size()));
-    return chunk_;
-}
-
-void AudioSource::Play() {
-    Stop();
-    if (clip) channel_ = Audio::Play(*clip, group, volume, loop);
-}
-
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-    if (oneShot) Audio::Play(*oneShot, group, volume * volumeScale, false);
-}
-
-void AudioSource::Stop() {
-    if (channel_ >= 0) Audio::StopChannel(channel_);
-    channel_ = -1;
-}
-
-bool AudioSource::IsPlaying() const {
-    return channel_ >= 0 && Audio::ChannelPlaying(channel_);
-}
-
-void AudioSource::OnEnable() {
-    if (playOnAwake) Play();
-}
-
-void AudioSource::OnDisable() {
-    Stop();
-}
 
 namespace Audio {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 
