@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a rectangle at an aspect ratio: fitted inside its parent, covering it, or with one side following the other.
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutSizes.h"
 
 namespace platform {

@@ -16,7 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectMask.h"

@@ -2,7 +2,7 @@
 // A grid: children in cells of one size, left to right then top to bottom, a fixed number to a row or as many as
 // fit; it can centre its rows and size its height to them.
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutSizes.h"
 
 namespace platform {

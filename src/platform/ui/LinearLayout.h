@@ -3,7 +3,7 @@
 // size the children along their axis (sharing room by minimum, preferred and flexible sizes) and across it, and can
 // size themselves to their content (a list inside a scroll view). Everything settles in the frame it changed.
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutSizes.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fits a rectangle to the part of the canvas that no notch or rounded corner covers.
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutSizes.h"
 
 namespace platform {
