@@ -5,12 +5,16 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleRenderer.h"
 #include "platform/render/Renderer3D.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/WorldRenderers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 
 namespace content::kit {
 

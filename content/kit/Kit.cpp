@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask.h"
 
 namespace content::kit {
 

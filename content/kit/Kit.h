@@ -15,13 +15,18 @@
 
 #include "content/kit/Skin.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColumnLayout.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace content::kit {
 

@@ -1,7 +1,6 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Log.h"
-#include "platform/render/Renderer3D.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Painter.h"
 
@@ -80,16 +79,6 @@ void Image::Paint(const Painter& painter) {
         painter.Shape(r + glm::vec4(-o, -o, o, o), c, c, radius > 0 ? radius + o : 0, softness);
     }
     painter.Shape(r, top, bottom, radius, softness, region, uv, radial);
-}
-
-void RawImage::Paint(const Painter& painter) {
-    if (!texture) return;
-    Renderer3D::NoteShown(texture);  // a camera drawing into it has someone looking
-    AtlasRegion whole;
-    whole.texture = texture;
-    whole.uv = {0, 0, 1, 1};
-    const glm::vec4 c = color_ * stateTint;
-    painter.Shape(Rect().WorldRect(), c, c, radius, 0, &whole, uvRect);
 }
 
 }  // namespace platform

@@ -53,13 +53,4 @@ private:
     float fillAmount_ = 1;
 };
 
-/// Shows a texture that something else draws into (a camera's picture).
-class RawImage : public Graphic {
-public:
-    unsigned texture = 0;          // GL texture name; nothing is drawn while 0
-    glm::vec4 uvRect{0, 1, 1, 0};  // u0, v0 (top), u1, v1: render targets have their first row at the bottom
-    float radius = 0;
-    void Paint(const Painter& painter) override;
-};
-
 }  // namespace platform

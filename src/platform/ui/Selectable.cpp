@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "support/OffscreenDisplay.h"
 
 namespace platform {

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "support/OffscreenDisplay.h"
 
 namespace platform {

@@ -6,15 +6,20 @@
 
 #include "CanvasFixture.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ColumnLayout.h"
 #include "platform/ui/CutoutPanel.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 // The replacement operators pair malloc with free, which the warning cannot see through.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

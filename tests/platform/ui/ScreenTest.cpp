@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
+#include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ColumnLayout.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
