@@ -70,7 +70,6 @@ public:
 #undef PLAYERDATA_NUMBER_ACCESSOR
 #undef PLAYERDATA_ACCESSOR
 
-
 private:
     void Register();
     void OnLoggedIn(const platform::services::LoginResult& login);
