@@ -4,11 +4,17 @@
 #include "content/kit/Gallery.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
 
+std::string DataFolder() {
+    return BRINDLECOVE_CONTENT_DATA;
+}
+
 void RegisterAll() {
+    platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
     RegisterServiceSandbox();

@@ -35,10 +35,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-#ifndef BRINDLECOVE_CONTENT_DATA
-#define BRINDLECOVE_CONTENT_DATA "content/data"
-#endif
-
 namespace drive {
 
 using platform::Object;
@@ -318,8 +314,7 @@ void GameHost::Tune(bool tester, const std::string& key, const std::string& poin
     if (!services::DataFolder::IsPlainName(key)) throw std::runtime_error("'" + key + "' is not a tuning key");
     if (!setup_.tuned) {
         // The overlay starts as a copy of the tuning folders the game would read.
-        const std::string base =
-            setup_.tuning.empty() ? std::string(BRINDLECOVE_CONTENT_DATA) + "/tuning" : setup_.tuning;
+        const std::string base = setup_.tuning.empty() ? content::DataFolder() + "/tuning" : setup_.tuning;
         if (IsAddress(base)) throw std::runtime_error("tune needs a tuning folder, not the address " + base);
         fs::path baseTester = fs::path(base);
         if (!baseTester.has_filename()) baseTester = baseTester.parent_path();
@@ -389,12 +384,12 @@ void GameHost::Start(const std::string& scene) {
         settings.tuningTester = TuningFolder(true);
     } else if (!setup_.tuning.empty()) {
         settings.tuning = setup_.tuning;
-    } else if (fs::is_directory(std::string(BRINDLECOVE_CONTENT_DATA) + "/tuning")) {
-        settings.tuning = std::string(BRINDLECOVE_CONTENT_DATA) + "/tuning";
+    } else if (fs::is_directory(content::DataFolder() + "/tuning")) {
+        settings.tuning = content::DataFolder() + "/tuning";
     }
     settings.content = setup_.content;
-    if (fs::is_directory(std::string(BRINDLECOVE_CONTENT_DATA) + "/bundles")) {
-        settings.builtInContent = std::string(BRINDLECOVE_CONTENT_DATA) + "/bundles";
+    if (fs::is_directory(content::DataFolder() + "/bundles")) {
+        settings.builtInContent = content::DataFolder() + "/bundles";
     }
     settings.backendTitle = setup_.backendTitle;
     settings.backendUrl = setup_.backendUrl;
