@@ -17,7 +17,7 @@ void ServiceSandbox::Say(const std::string& text) {
 }
 
 void ServiceSandbox::OnStart() {
-    services::Store().Initialize({{kProduct, "1.99", "USD"}}, this);
+    services::Store().Initialize({{kProduct, "1.99", "USD", "100 gems"}}, this);
     services::Adverts().Init(this, true);
     services::Adverts().CreatePlacement(kPlacement, true);
     services::LocalNotifications().RegisterChannel({"reminders", "Reminders", "When energy is full again"});
