@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/foundation/Console.h"
 #include "content/kit/Gallery.h"
 #include "platform/scene/Scene.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterAll() {
     kit::RegisterGallery();
+    RegisterConsole();
 }
 
 std::string FirstScene() {
