@@ -9,15 +9,19 @@
 
 #include "combat/enemies/EnemyStats.h"
 #include "content/foundation/Icons.h"
+#include "content/kit/Kit.h"
 #include "foundation/icons/IconConfig.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
 #include "heroes/talents/ConfigTalentContainer.h"
 #include "levelruns/levels/LevelConfigData.h"
+#include "platform/core/ErrorBoundary.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "platform/render/Display.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/CanvasSystem.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -191,6 +195,62 @@ TEST_F(Icons, TheContentCoversEveryKeyOfTheStandInTuning) {
             EXPECT_EQ(row.EvolvedItems.size(), 3u) << platform::json::EnumName(row.ID);
         }
     }
+}
+
+/// Every picture of the content's tables on one sheet, for a person to see that each emoji is drawn.
+TEST(IconPictures, EveryPictureOnOneSheet) {
+    std::string error;
+    platform::Display::Options o;
+    o.offscreen = true;
+    ASSERT_TRUE(platform::Display::Open(o, error)) << error;
+    platform::Errors::Reset();
+    {
+        auto holder = Object::Create("Icons");
+        auto icons = content::AddIconConfig(holder);
+        std::vector<const platform::Sprite*> pictures{icons->GoldImage, icons->GemImage, icons->EventTokenImage,
+                                                      icons->EnergyImage, icons->QuestionMarkImage};
+        auto add = [&](const auto& rows) {
+            for (const auto& row : rows) pictures.push_back(row.image);
+        };
+        for (const auto& row : icons->WeaponIcons) {
+            pictures.push_back(row.image);
+            for (const auto* evolved : row.EvolvedItems) pictures.push_back(evolved);
+        }
+        add(icons->CharacterIcons);
+        add(icons->AbilityIcons);
+        add(icons->TalentIcons);
+        add(icons->PerkIcons);
+        add(icons->EnemyIcons);
+        add(icons->IslandImages);
+        add(icons->StatIcons);
+        add(icons->StorGoldIcons);
+        add(icons->StorGemIcons);
+        add(icons->StoreChestIcons);
+        add(icons->TierIcons);
+        add(icons->TalentTierIcons);
+        add(icons->SecondaryAbilityIcons);
+        for (const auto* p : icons->PerkTierBorders) pictures.push_back(p);
+        for (const auto* p : icons->PerkTierDashes) pictures.push_back(p);
+        auto screen = content::kit::Screen("IconSheet");
+        auto grid = content::kit::Grid(screen, "Sheet", {58, 58}, {4, 4});
+        content::kit::Fill(grid, {8, 8, 8, 8});
+        for (const auto* p : pictures) {
+            ASSERT_NE(p, nullptr);
+            auto cell = content::kit::Node(grid, "Cell");
+            auto img = cell->Add<platform::Image>();
+            img->SetSprite(p);
+            img->preserveAspect = true;
+            EXPECT_GT(p->Region().size.x, 0) << p->Name();
+        }
+        for (int i = 0; i < 3; ++i) platform::Engine::Frame(1.0 / 60);
+        const auto dir = std::filesystem::path(::testing::TempDir()) / "brindlecove-pictures";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(platform::CanvasSystem::DrawToPng((dir / "icons.png").string(), {1080, 1920}, error)) << error;
+        std::printf("picture: %s (%zu pictures)\n", (dir / "icons.png").string().c_str(), pictures.size());
+    }
+    EXPECT_EQ(platform::Errors::Count(), 0);
+    platform::Engine::Shutdown();
+    platform::Display::Close();
 }
 
 }  // namespace
