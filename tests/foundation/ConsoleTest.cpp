@@ -7,6 +7,7 @@
 
 #include "TuningFixture.h"
 #include "content/foundation/Console.h"
+#include "content/foundation/Development.h"
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/console/ScreenConsoleUI.h"
 #include "platform/core/Clock.h"
@@ -52,6 +53,7 @@ protected:
         platform::test::Frame();
         return ui;
     }
+    std::vector<std::string> Errors() const { return Texts(platform::LogLevel::Error); }
     static std::string TextOf(const Ref<ScreenConsoleUI>& ui) { return ui->consoleText->Value(); }
     static glm::vec2 Centre(const Ref<platform::Button>& b) {
         const glm::vec4 r = b->Owner().Get<platform::RectTransform>()->WorldRect();
@@ -97,6 +99,24 @@ TEST_F(Console, OffOrNotPlayingNothingIsBuilt) {
     EXPECT_FALSE(ScreenConsole::hasInit);
     EXPECT_FALSE(ScreenConsole::screenConsole);
     EXPECT_FALSE(platform::FindObjectOfType<ScreenConsoleUI>(true));
+}
+
+TEST_F(Console, OnlyADevelopmentSetUpShowsTheConsole) {
+    StartServices();
+    auto kept = Object::Create("DonNotDestroyHelper");
+    content::SetDevelopmentBuild(false);
+    EXPECT_TRUE(content::AddDevelopmentManager(kept)->profile);
+    ScreenConsole::Log("in a player's build");
+    EXPECT_FALSE(ScreenConsole::hasInit);
+
+    DevelopmentManager::hasUpdatedSettings = false;
+    content::SetDevelopmentBuild(true);
+    platform::Destroy(kept);
+    platform::test::Frame();
+    content::AddDevelopmentManager(Object::Create("DonNotDestroyHelper"));
+    ScreenConsole::Log("in a development set-up");
+    EXPECT_TRUE(ScreenConsole::hasInit);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(Console, EntriesAreColouredByLevelWithTheContextNamedAndAPageHoldsTheBannerAnd51) {
