@@ -80,7 +80,7 @@ TEST_F(Reader, TextThatCannotBeMappedReachesTheCallerAsAnErrorNamingTheKeyAndThe
         const char* key;
         const char* place;
     };
-    for (const Case& c : {Case{"Rows", "[1].id"}, Case{"Broken", ""}}) {
+    for (const Case& c : {Case{"Rows", "[1].id"}, Case{"Broken", "line 1, column"}}) {
         try {
             (void)ProfileManager::LoadConfigFileRemoteConfig<std::vector<Row>>(c.key);
             ADD_FAILURE() << c.key << " mapped";
