@@ -134,6 +134,7 @@ TEST_F(Console, EntriesAreColouredByLevelWithTheContextNamedAndAPageHoldsTheBann
     EXPECT_NE(text.find("<color=yellow><color=orange>Crate</color> : low {0} }}</color>"), std::string::npos) << text;
     EXPECT_NE(text.find("</color>]</color> <color=red>42</color>\n"), std::string::npos);
     EXPECT_EQ(ui->logLength, 3);
+    EXPECT_FALSE(Logged("42")) << "the platform log gets entries only when the panel asks for it";
 
     // The clear button empties the text but not the count: the page still turns after the 51st entry.
     Tap(ui->clearConsoleButton);
@@ -150,6 +151,12 @@ TEST_F(Console, EntriesAreColouredByLevelWithTheContextNamedAndAPageHoldsTheBann
     EXPECT_EQ(Count(text, "<color=white>"), 1) << text;
     EXPECT_NE(text.find("entry 104"), std::string::npos);
     EXPECT_EQ(ui->textMargins.w, ui->originalTextMargins.w - ui->consoleText->FontSize());
+    ui->enableConsoleLogs = true;
+    ScreenConsole::LogError("boom", crate);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, platform::LogLevel::Error);
+    EXPECT_EQ(lines.back().text, "<color=orange>Crate</color> : boom");
+    EXPECT_EQ(lines.back().context, "Crate");
 }
 
 TEST_F(Console, TheStampAndTheBannerReadAsTheyShould) {
