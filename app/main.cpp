@@ -6,6 +6,7 @@
 
 #include "AppOptions.h"
 #include "content/Content.h"
+#include "content/foundation/Development.h"
 #include "platform/core/Log.h"
 #include "platform/render/AppWindow.h"
 #include "platform/scene/Engine.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     fs::permissions(dataDir, fs::perms::owner_all, fs::perm_options::replace, ec);  // only its owner reads it
     platform::Log::OpenFile((dataDir / "game.log").string());
 
+    content::SetDevelopmentBuild(options.development);
     content::RegisterAll();
     std::string scene = options.scene.empty() ? content::FirstScene() : options.scene;
     if (!platform::SceneManager::Exists(scene)) {
