@@ -33,25 +33,6 @@
 #include "platform/json/Json.h"
 #include "support/TuningCheck.h"
 
-namespace platform::test {
-
-// A stage's biome is a Level by number, and the night biomes have no name in the biome picture list.
-template <>
-struct ExtraMembers<game::LevelIslandImageTypes> {
-    static bool Holds(long long number) {
-        const auto biome = static_cast<game::Level>(number);
-        return biome != game::Level::UNDEFINED && !json::EnumName(biome).empty();
-    }
-};
-
-// The early players' upgrade-material table is keyed by a number without a name.
-template <>
-struct ExtraMembers<game::DropTableTiers> {
-    static bool Holds(long long number) { return number == static_cast<long long>(game::EarlyUpgradeMaterialTable); }
-};
-
-}  // namespace platform::test
-
 namespace game::test {
 
 using Texts = std::map<std::string, std::string>;

@@ -10,6 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "economy/loot/DropTableTiers.h"
+#include "levelruns/levels/Level.h"
+#include "levelruns/levels/LevelIslandImageTypes.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Json.h"
@@ -17,10 +20,25 @@
 namespace platform::test {
 
 /// Numbers outside an enumeration's member list that a table may still hold (a biome written by number, a table
-/// key without a name). Specialise it beside the check that reads such a table.
+/// key without a name). Every specialisation lives here, so that each check that reads a table sees the same ones.
 template <class E>
 struct ExtraMembers {
     static bool Holds(long long) { return false; }
+};
+
+// A stage's biome is a Level by number, and the night biomes have no name in the biome picture list.
+template <>
+struct ExtraMembers<game::LevelIslandImageTypes> {
+    static bool Holds(long long number) {
+        const auto biome = static_cast<game::Level>(number);
+        return biome != game::Level::UNDEFINED && !json::EnumName(biome).empty();
+    }
+};
+
+// The early players' upgrade-material table is keyed by a number without a name.
+template <>
+struct ExtraMembers<game::DropTableTiers> {
+    static bool Holds(long long number) { return number == static_cast<long long>(game::EarlyUpgradeMaterialTable); }
 };
 
 namespace detail {

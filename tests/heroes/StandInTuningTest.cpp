@@ -1,0 +1,77 @@
+// All the stand-in tuning in one pass: every key read through the game's own reader, strictly (no member that no
+// field takes), every reference followed, every term and every icon present. Each table family's own test shows
+// that its check names each kind of fault.
+
+#include <gtest/gtest.h>
+
+#include "combat/enemies/EnemyStats.h"
+#include "content/foundation/Icons.h"
+#include "foundation/icons/IconConfig.h"
+#include "foundation/tuning/MiscellaneousConfigData.h"
+#include "heroes/HeroTuning.h"
+#include "heroes/characters/CharacterConfigData.h"
+#include "heroes/items/ConfigItemContainer.h"
+#include "heroes/talents/ConfigTalentContainer.h"
+#include "levelruns/levels/LevelConfigData.h"
+#include "meta/WorldTuningCheck.h"
+#include "platform/core/Localisation.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+
+namespace game::test {
+namespace {
+
+class StandInTuning : public HeroTuningFixture {
+protected:
+    StandInTuning() { platform::Localisation::LoadFile(TermsFile(), "en"); }
+    ~StandInTuning() override {
+        platform::Localisation::Clear();
+        platform::Engine::Shutdown();
+    }
+
+    /// Every key that the content folder holds, by name.
+    static game::test::Texts AllTuning() {
+        game::test::Texts texts;
+        for (const auto& entry : std::filesystem::directory_iterator(TuningDir()))
+            if (entry.path().extension() == ".json") texts[entry.path().stem().string()] = ReadFile(entry.path());
+        return texts;
+    }
+
+    /// The icon rows the content wires, against every key the tables use.
+    static std::vector<std::string> MissingIcons(const game::test::Texts& tuning) {
+        using platform::json::FromTuning;
+        using Levels = std::vector<std::shared_ptr<LevelConfigData>>;
+        IconKeys used;
+        auto items = FromTuning<ConfigItemContainer>(tuning.at("ConfigInventory"), "ConfigInventory");
+        if (items.InventoryList) used.AddItems(*items.InventoryList);
+        used.AddTalents(FromTuning<ConfigTalentContainer>(tuning.at("TalentConfig"), "TalentConfig").InventoryList);
+        used.AddHeroes(FromTuning<std::vector<std::shared_ptr<CharacterConfigData>>>(tuning.at("CharacterConfig"),
+                                                                                     "CharacterConfig"));
+        used.AddEnemies(FromTuning<std::vector<EnemyStats>>(tuning.at("EnemyConfig"), "EnemyConfig"));
+        used.AddLevels(FromTuning<Levels>(tuning.at("LevelConfig"), "LevelConfig"));
+        used.AddLevels(FromTuning<Levels>(tuning.at("ShortLevelConfig"), "ShortLevelConfig"));
+        used.AddFixedKeys();
+        const auto misc = FromTuning<MiscellaneousConfigData>(tuning.at("MiscellaneousConfig"), "MiscellaneousConfig");
+        auto icons = platform::Object::Create("DonNotDestroyHelper")->Add<IconConfig>();
+        content::WireIconConfig(*icons);
+        return icons->MissingIcons(used, misc.EvolutionPerTier);
+    }
+
+    static void Expect(const char* what, const std::vector<std::string>& faults) {
+        std::string all;
+        for (const auto& fault : faults) all += "  " + fault + "\n";
+        EXPECT_TRUE(faults.empty()) << what << ":\n" << all;
+    }
+};
+
+TEST_F(StandInTuning, EveryKeyLoadsStrictlyWithItsReferencesTermsAndIcons) {
+    const game::test::Texts tuning = AllTuning();
+    PutContentTuning();
+    Activate();
+    Expect("heroes, items, talents and enemies", CheckHeroTuning());
+    Expect("levels, economy and meta progression", WorldTuningCheck(tuning, ReadFile(TermsFile())).problems);
+    Expect("icons", MissingIcons(tuning));
+}
+
+}  // namespace
+}  // namespace game::test
