@@ -8,6 +8,7 @@
 
 #include "TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
+#include "levelruns/build/LevelManager.h"
 #include "platform/json/Json.h"
 #include "playerdata/ProfileManager.h"
 
@@ -50,9 +51,14 @@ TEST_F(MiscellaneousConfigs, LoadsOnceTheProfileIsLoadedAndOffersItsLookups) {
     for (const auto& line : lines) logged |= line.text.ends_with(" - <color=cyan>MiscellaneousConfig Loaded</color>");
     EXPECT_TRUE(logged);
 
-    EXPECT_FLOAT_EQ(config->BaseHealthDropChance(3), 0.2f);
-    EXPECT_FLOAT_EQ(config->BaseHealthDropChance(4), 0.1f) << "above 3 the general chance, whatever the map holds";
-    EXPECT_THROW(config->BaseHealthDropChance(2), std::out_of_range);
+    auto level = platform::Object::Create("LevelManager")->Add<LevelManager>();
+    const auto chanceOn = [&](int activeLevel) {
+        level->ActiveLevel = activeLevel;
+        return config->BaseHealthDropChance();
+    };
+    EXPECT_FLOAT_EQ(chanceOn(3), 0.2f);
+    EXPECT_FLOAT_EQ(chanceOn(4), 0.1f) << "above 3 the general chance, whatever the map holds";
+    EXPECT_THROW(chanceOn(2), std::out_of_range);
     EXPECT_FLOAT_EQ(config->MaxLevelPerTier(1), 15);
     EXPECT_FLOAT_EQ(config->GetWeaponDamageIncreasePerTier(2), 2.5f);
     EXPECT_FLOAT_EQ(config->GetArmourHealthIncreasePerTier(2), 12);

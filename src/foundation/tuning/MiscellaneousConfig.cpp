@@ -4,6 +4,7 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
+#include "levelruns/build/LevelManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -45,7 +46,8 @@ float MiscellaneousConfig::MaxLevelPerTier(int tier) const {
     return Lookup(MiscellaneousData.MaxLevelPerTier, "MaxLevelPerTier", tier);
 }
 
-float MiscellaneousConfig::BaseHealthDropChance(int activeLevel) const {
+float MiscellaneousConfig::BaseHealthDropChance() const {
+    const int activeLevel = LevelManager::Instance()->ActiveLevel;
     if (activeLevel > 3) return MiscellaneousData.BaseHealthDropChanceGeneral;
     return Lookup(MiscellaneousData.BaseHealthDropChancePerLevel, "BaseHealthDropChancePerLevel", activeLevel);
 }

@@ -28,8 +28,8 @@ public:
     float GetWeaponDamageIncreasePerTier(int tier) const;
     float GetArmourHealthIncreasePerTier(int tier) const;
     float MaxLevelPerTier(int tier) const;
-    /// The base health-drop chance on story level `activeLevel`: the level's own above 3, the general one after.
-    float BaseHealthDropChance(int activeLevel) const;
+    /// The base health-drop chance of the level being played: its own entry up to level 3, the general one above.
+    float BaseHealthDropChance() const;
     /// The EvolutionPerTier map; none until the record is loaded and when it has no such map.
     const MiscellaneousConfigData::ByNumber<int>* EvolutionPerTierDictionary() const;
     /// The level's price, or 10 with a log line when the level has none.
