@@ -8,7 +8,7 @@
 
 #include "TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
-#include "levelruns/build/LevelManager.h"
+#include "levelruns/LevelManager.h"
 #include "platform/json/Json.h"
 #include "playerdata/ProfileManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
-#include "levelruns/build/LevelManager.h"
+#include "levelruns/LevelManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
