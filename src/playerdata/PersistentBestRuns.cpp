@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsManager.h"
+
 namespace game {
 
 std::shared_ptr<LevelRun> PersistentBestRuns::Find(int level) const {
@@ -40,7 +42,7 @@ void PersistentBestRuns::SaveClaimedReward(int level, int arena, bool save) {
     claim->areaNumberRewardGained = arena;
     claim->claimed = true;
     run->ClaimedrewardsList->push_back(std::move(claim));
-    // TODO(#5): AnalyticsManager::ClaimProgressRewardStory(level, arena) once the analytics front end is merged.
+    AnalyticsManager::ClaimProgressRewardStory(level, arena);
     if (save) Save();
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsManager.h"
 #include "platform/core/Log.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -39,8 +42,9 @@ void PersistentDailyLevels::ClaimReward(int level) {
     auto run = Find(level);
     if (!run) return;
     run->rewardsClaimed = true;
-    // TODO(#5): AnalyticsManager::ClaimDailyDungeonEndReward(ProfileManager::DaysLoggedIn) once the analytics
-    // front end and the profile mirrors (#6) are merged.
+    // TODO(#6): the profile's DaysLoggedIn mirror, which holds the stored number read here.
+    const auto& profile = ProfileManager::PlayerPersistence;
+    AnalyticsManager::ClaimDailyDungeonEndReward(profile ? profile->DaysLoggedIn().Value() : 0);
     Save();
 }
 

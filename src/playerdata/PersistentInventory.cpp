@@ -97,8 +97,7 @@ std::vector<PersistentInventory::ItemRef> PersistentInventory::GetEquippedItems(
     return GetEquippedItemsForCharacter(equipped->CharacterType);
 }
 
-std::vector<PersistentInventory::ItemRef> PersistentInventory::GetEquippedItemsForCharacter(
-    CharacterTypes type) const {
+std::vector<PersistentInventory::ItemRef> PersistentInventory::GetEquippedItemsForCharacter(CharacterTypes type) const {
     std::vector<ItemRef> out;
     for (const ItemRef& item : value_.InventoryList)
         if (item && item->GetActiveForSpecificHero(type)) out.push_back(item);

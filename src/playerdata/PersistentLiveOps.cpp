@@ -7,7 +7,8 @@ namespace game {
 std::shared_ptr<SavedLiveOpsMessage> PersistentLiveOps::Find(int messageID) const {
     const auto& list = value_.Messages.messages;
     if (!list) return nullptr;
-    auto it = std::find_if(list->begin(), list->end(), [messageID](const auto& m) { return m && m->messageID == messageID; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [messageID](const auto& m) { return m && m->messageID == messageID; });
     return it == list->end() ? nullptr : *it;
 }
 

@@ -1,5 +1,6 @@
 #include "playerdata/PersistentMissions.h"
 
+#include "foundation/logging/HSDebug.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -15,8 +16,7 @@ PersistentMissions::MissionList* PersistentMissions::GetAllSavedMissionData() {
 
 void PersistentMissions::UpdateMissionData(const std::optional<MissionList>& missions) {
     if (!missions) {
-        // TODO(#5): through HSDebug::LogWarning once the log front end is merged.
-        platform::Log::Warning("Null list Returning");
+        HSDebug::LogWarning("Null list Returning");
         return;
     }
     MissionList copy = *missions;  // the argument may be the stored list itself

@@ -15,7 +15,8 @@ class PersistentMissions : public PersistentRecord<MissionsContainer> {
 public:
     using MissionList = std::vector<std::shared_ptr<MissionData>>;
 
-    explicit PersistentMissions(std::string key) : PersistentRecord(std::move(key), MissionsContainer(MissionCollection{})) {}
+    explicit PersistentMissions(std::string key)
+        : PersistentRecord(std::move(key), MissionsContainer(MissionCollection{})) {}
 
     /// The live list; none, with a log line, while there is no list.
     MissionList* GetAllSavedMissionData();

@@ -26,7 +26,9 @@ class PersistentSessionSave : public PersistentRecord<SessionSaveDto> {
 public:
     explicit PersistentSessionSave(std::string key) : PersistentRecord(std::move(key), SessionSaveDto(0, {}, 0, 0)) {}
 
-    void CreateSave(int health, Perks perks, int arena, int level) { SetValue(SessionSaveDto(health, perks, arena, level)); }
+    void CreateSave(int health, Perks perks, int arena, int level) {
+        SetValue(SessionSaveDto(health, perks, arena, level));
+    }
     const SessionSaveDto& GetSavedSession() const { return value_; }
 };
 

@@ -12,7 +12,8 @@ void PersistentUserLevelTracking::PlayerSaveNewLevel(int exp, bool save) {
     const int level = table ? table->GetLevelfromExp(exp) : 0;
     auto& list = value_.LevelUprewardsList;
     if (!list) list.emplace();
-    if (std::any_of(list->begin(), list->end(), [level](const auto& entry) { return entry && entry->level == level; })) {
+    if (std::any_of(list->begin(), list->end(),
+                    [level](const auto& entry) { return entry && entry->level == level; })) {
         platform::Log::Info("trying to claim oldreward");
         return;
     }

@@ -131,8 +131,8 @@ void PlayFabPlayerPersistence::Register() {
         Log::Warning("Player persistence: no daily challenge list was given; the daily challenges start empty.");
         SetDailyChallenges({});
     }
-#define PLAYERDATA_REGISTER(Name, list, text)                                            \
-    Name##_->OnChange.Add([this](auto value) { Write(#Name, text); });                  \
+#define PLAYERDATA_REGISTER(Name, list, text)                          \
+    Name##_->OnChange.Add([this](auto value) { Write(#Name, text); }); \
     list.push_back(Name##_.get());
 #define PLAYERDATA_REGISTER_FLAG(Name) PLAYERDATA_REGISTER(Name, persistentBools_, FlagText(value))
 #define PLAYERDATA_REGISTER_TEXT(Name) PLAYERDATA_REGISTER(Name, persistentStrings_, value)

@@ -40,7 +40,9 @@ public:
     bool HasInitialized() const override { return initialized_; }
 
 #define PLAYERDATA_ACCESSOR(Type, Name) \
-    Type& Name() override { return *Name##_; }
+    Type& Name() override {             \
+        return *Name##_;                \
+    }
 #define PLAYERDATA_FLAG_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentBool, Name)
 #define PLAYERDATA_TEXT_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentString, Name)
 #define PLAYERDATA_NUMBER_ACCESSOR(Name) PLAYERDATA_ACCESSOR(PersistentInt, Name)
@@ -68,8 +70,6 @@ public:
 #undef PLAYERDATA_NUMBER_ACCESSOR
 #undef PLAYERDATA_ACCESSOR
 
-    /// Whether writes are being dropped because the last Init could not read the profile.
-    bool WritesDropped() const { return dropWrites_; }
 
 private:
     void Register();

@@ -6,17 +6,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Singleton.h"
 #include "foundation/config/FirebaseBackend.h"
 #include "foundation/config/GameServicesBackend.h"
 #include "foundation/config/RemoteConfigValue.h"
+#include "heroes/items/ConfigItemContainer.h"
+#include "heroes/talents/ConfigTalentContainer.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
 namespace game {
 
 class IPlayerPersistence;
+struct PlayerItem;
 
 class ProfileManager : public Singleton::DoNotDestroy<ProfileManager> {
 public:
@@ -26,7 +30,7 @@ public:
     /// waits for it.
     static inline bool loadingPlayerProfile = false;
 
-    /// The one boundary to the stored profile, created with the profile object.
+    /// The one boundary to the stored profile, created with the profile object; none before.
     static inline std::shared_ptr<IPlayerPersistence> PlayerPersistence;
 
     /// Set in the editor on the profile object and never changed at run time: a test scene's set-up. Analytics
@@ -49,6 +53,14 @@ public:
         platform::Log::Info("LoadFileRemoteConfig called for: " + path);
         return MapRemoteConfig<T>(FirebaseBackend::ReadActivated(path), path);
     }
+
+    /// The item definitions, joined at start-up from "ConfigInventory" and its continuations.
+    static inline ConfigItemContainer ConfigContainer;
+    /// The talent definitions, read at start-up from "TalentConfig" after the items.
+    static inline ConfigTalentContainer TalentConfContainer;
+    /// A new list, at each call, of the owned items the equipped hero wears, in the order of the owned list;
+    /// empty without a stored-player-data service.
+    static std::vector<std::shared_ptr<PlayerItem>> ActiveItems();
 
     /// The testers' configuration backend, started by start-up.
     GameServicesBackend configBackend;

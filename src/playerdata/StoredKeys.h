@@ -6,21 +6,21 @@
 //
 // Each list takes a macro X and calls it once per row: X(Name) for scalars, X(RecordClass, Name) for records.
 
-#define PLAYERDATA_STORED_FLAGS(X)                                                                                \
-    X(AutoAttack)                                                                                                 \
-    X(LeftHanded)                                                                                                 \
-    X(HasSeenDiscordScreen)                                                                                       \
-    X(HasRated)                                                                                                   \
-    X(HasCompletedTutorial)                                                                                       \
-    X(HasCompletedEquipAndUpgradeTutorialCompleted)                                                               \
-    X(HasCompletedTalentUpgradeTutorialCompleted)                                                                 \
-    X(HasCompletedPlaystyleTutorialCompleted)                                                                     \
-    X(HasCompletedGoToBattleTutorialCompleted)                                                                    \
-    X(HasCompletedUnlockHeroTutorialCompleted)                                                                    \
-    X(HasCompletedStartIdleTutorialCompleted)                                                                     \
-    X(HasCompletedEquipChestTutorialCompleted)                                                                    \
-    X(HasCompletedEquipLegsTutorialCompleted)                                                                     \
-    X(HasCompletedEquipGlovesTutorialCompleted)                                                                   \
+#define PLAYERDATA_STORED_FLAGS(X)                  \
+    X(AutoAttack)                                   \
+    X(LeftHanded)                                   \
+    X(HasSeenDiscordScreen)                         \
+    X(HasRated)                                     \
+    X(HasCompletedTutorial)                         \
+    X(HasCompletedEquipAndUpgradeTutorialCompleted) \
+    X(HasCompletedTalentUpgradeTutorialCompleted)   \
+    X(HasCompletedPlaystyleTutorialCompleted)       \
+    X(HasCompletedGoToBattleTutorialCompleted)      \
+    X(HasCompletedUnlockHeroTutorialCompleted)      \
+    X(HasCompletedStartIdleTutorialCompleted)       \
+    X(HasCompletedEquipChestTutorialCompleted)      \
+    X(HasCompletedEquipLegsTutorialCompleted)       \
+    X(HasCompletedEquipGlovesTutorialCompleted)     \
     X(OpenedFuseScreen)
 
 #define PLAYERDATA_STORED_TEXTS(X) \
@@ -47,20 +47,20 @@
     X(EnergyAdsRemainingForToday)    \
     X(EventTokens)
 
-#define PLAYERDATA_STORED_RECORDS(X)                        \
-    X(PersistentInventory, Inventory)                       \
-    X(PersistentTalents, Talents)                           \
-    X(PersistentSessionSave, SessionEndSave)                \
-    X(PersistentChallenges, Challenges)                     \
-    X(PersistentChallenges, DailyChallenges)                \
-    X(PersistentEvents, Events)                             \
-    X(PersistentStoreLog, StoreLog)                         \
-    X(PersistentCharacterInventory, CharacterInventory)     \
-    X(PersistentArenaProgress, SavedArenaProgress)          \
-    X(PersistentUserLevelTracking, UserLevel)               \
-    X(PersistentBestRuns, SavedBestRuns)                    \
-    X(PersistentDailyLevels, SavedDailyLevels)              \
-    X(PersistentMissions, ActiveMissions)                   \
-    X(PersistentLiveOps, SavedLiveOps)                      \
-    X(PersistentEventProgress, SavedEventProgress)          \
+#define PLAYERDATA_STORED_RECORDS(X)                    \
+    X(PersistentInventory, Inventory)                   \
+    X(PersistentTalents, Talents)                       \
+    X(PersistentSessionSave, SessionEndSave)            \
+    X(PersistentChallenges, Challenges)                 \
+    X(PersistentChallenges, DailyChallenges)            \
+    X(PersistentEvents, Events)                         \
+    X(PersistentStoreLog, StoreLog)                     \
+    X(PersistentCharacterInventory, CharacterInventory) \
+    X(PersistentArenaProgress, SavedArenaProgress)      \
+    X(PersistentUserLevelTracking, UserLevel)           \
+    X(PersistentBestRuns, SavedBestRuns)                \
+    X(PersistentDailyLevels, SavedDailyLevels)          \
+    X(PersistentMissions, ActiveMissions)               \
+    X(PersistentLiveOps, SavedLiveOps)                  \
+    X(PersistentEventProgress, SavedEventProgress)      \
     X(PersistentLoginRewardTracking, LoginRewardsTracker)

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "combat/enemies/EnemyStats.h"
+#include "economy/loot/DropTable.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/config/FirebaseBackend.h"
+#include "foundation/tuning/MiscellaneousConfigData.h"
 #include "heroes/characters/CharacterAbilityConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
@@ -187,7 +189,7 @@ void CheckItems(Checker& c, const std::vector<std::shared_ptr<Item>>& items) {
 
 void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigData>>& heroes,
                  const std::vector<std::shared_ptr<CharacterAbilityConfig>>& abilities,
-                 const std::vector<std::shared_ptr<Item>>& items) {
+                 const std::vector<std::shared_ptr<Item>>& items, const std::set<DropTableTiers>& dropTables) {
     std::set<CharacterTypes> seen;
     std::set<AbilityTypes> rows;
     for (const auto& ability : abilities) {
@@ -208,6 +210,8 @@ void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigDa
         c.Term(where + ".Name", hero->Name);
         c.Term(where + ".Description", hero->Description);
         c.Term(where + ".WeaponDescription", hero->WeaponDescription);
+        c.Expect(dropTables.contains(static_cast<DropTableTiers>(hero->UniqueDropTable)),
+                 where + ".UniqueDropTable: no drop table " + std::to_string(hero->UniqueDropTable));
         c.Expect(hero->MaxFatigue > 0 && hero->SecondsToCharge > 0, where + ": energy needs a maximum and a rate");
         const int levels = static_cast<int>(hero->DamageStat.size());
         c.Expect(levels >= 1 && levels <= kLastHeroLevel, where + ": DamageStat holds 1 to 10 levels");
@@ -254,9 +258,12 @@ void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigDa
     }
 }
 
-void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const OrderedMap<int, UpgradeCost>& costs) {
+void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const OrderedMap<int, UpgradeCost>& costs,
+                  const MiscellaneousConfigData& misc) {
     std::set<TalentIds> seen;
     int topLevels = 0;
+    std::map<int, int> topOfTier;
+    std::map<TalentCategory, int> topOfTree;
     for (const auto& talent : talents.InventoryList) {
         const std::string where = "TalentConfig " + Name(talent->m_Type);
         c.Expect(seen.insert(talent->m_Type).second, where + ": defined twice");
@@ -270,13 +277,22 @@ void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const Ordere
         const int top = static_cast<int>(talent->LevelStat->size()) - 1;
         c.Keys(*talent->LevelStat, 0, top, where + ".LevelStat");
         topLevels += top;
+        topOfTier[talent->m_Tier] += top;
+        topOfTree[talent->Tree] += top;
     }
+    // Every tier can be opened: tiers 2 to 5 by the tier below, tier 6 by its own tree.
+    for (int tier = 2; tier <= 5; ++tier)
+        c.Expect(misc.TierPointCostTalents.contains(tier) && topOfTier[tier - 1] >= misc.TierPointCostTalents.at(tier),
+                 "TalentConfig: tier " + std::to_string(tier) + " can never open");
+    for (TalentCategory tree : platform::json::EnumValues<TalentCategory>())
+        c.Expect(misc.TierPointCostTalents.contains(6) && topOfTree[tree] >= misc.TierPointCostTalents.at(6),
+                 "TalentConfig: tier 6 of " + Name(tree) + " can never open");
     c.Expect(seen.size() == platform::json::EnumCount<TalentIds>(), "TalentConfig: every talent kind once");
     c.Expect(talents.InventoryList.size() != 9, "TalentConfig: exactly 9 talents read as an old set at every start");
     c.Keys(costs, 0, topLevels, "UpgradeTalentCostConfig");
 }
 
-void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies) {
+void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies, const std::set<DropTableTiers>& dropTables) {
     std::set<EnemyTypes> seen;
     for (const EnemyStats& enemy : enemies) {
         const std::string where = "EnemyConfig " + Name(enemy.EnemyType);
@@ -289,6 +305,12 @@ void CheckEnemies(Checker& c, const std::vector<EnemyStats>& enemies) {
             enemy.MinGoldBase <= enemy.MaxGoldBase && enemy.MinUpgradeMaterialsBase <= enemy.MaxUpgradeMaterialsBase,
             where + ": a minimum above its maximum");
         c.Expect(enemy.HealthStatBase > 0, where + ": no health");
+        for (const auto& [level, pointers] : enemy.DropTableOds)
+            for (const DropTablePointer& pointer : pointers)
+                c.Expect(dropTables.contains(pointer.Table) && pointer.Weight >= 2,
+                         where + ".DropTableOds." + std::to_string(level) + ": " + Name(pointer.Table) +
+                             " is no drop table, or its weight is below 2");
+        if (enemy.Boss) c.Keys(enemy.DropTableOds, 0, 8, where + ".DropTableOds");
     }
     for (EnemyTypes kind : platform::json::EnumValues<EnemyTypes>())
         if (kind != EnemyTypes::none) c.Expect(seen.contains(kind), "EnemyConfig: no row for " + Name(kind));
@@ -312,25 +334,40 @@ std::vector<std::string> CheckHeroTuning() {
     c.Read<OrderedMap<int, int>>("TalentUpgradeChanceConfig");
     c.Read<OrderedMap<int, int>>("ItemDropChanceConfig");
 
+    // The drop tables belong to the loot tuning; only their keys are needed here.
+    std::set<DropTableTiers> dropTables;
+    if (auto tables = ProfileManager::LoadConfigFileRemoteConfig<std::vector<DropTable>>("DropTableConfig"))
+        for (const DropTable& table : *tables) dropTables.insert(table.TableTier);
+
+    // The general tuning belongs to the foundation; its per-tier tables bound these ones.
+    const auto misc = ProfileManager::LoadConfigFileRemoteConfig<MiscellaneousConfigData>("MiscellaneousConfig");
+
     CheckItems(c, items);
-    CheckHeroes(c, heroes, abilities, items);
+    CheckHeroes(c, heroes, abilities, items, dropTables);
     int levels = 0;
     for (const auto& hero : heroes) levels = std::max(levels, static_cast<int>(hero->DamageStat.size()));
     c.Keys(heroCosts, 1, levels, "CharacterUpgradeCostConfig");
     c.Keys(tierCosts, 1, kLastTier, "CharacterUpgradeCostTierConfig");
-    c.Expect(itemCosts.contains(1) && c.HighestKey(itemCosts) >= 60, "UpgradeCostConfig: levels 1 to the highest cap");
+    float highestCap = 0;
+    for (const auto& [tier, cap] : misc.MaxLevelPerTier) {
+        highestCap = std::max(highestCap, cap);
+        c.Expect(maxing.XpFromMaxingTier.contains(tier) && maxing.BonusStatsFromMaxingTier.contains(tier),
+                 "MaxItemLevelRewardsConfig: no reward for tier " + std::to_string(tier));
+    }
+    c.Expect(itemCosts.contains(1) && c.HighestKey(itemCosts) >= highestCap,
+             "UpgradeCostConfig: levels 1 to the highest cap");
     for (int level = 1; level <= c.HighestKey(itemCosts); ++level)
         c.Expect(itemCosts.contains(level), "UpgradeCostConfig: no price for level " + std::to_string(level));
     c.Keys(maxing.XpFromMaxingTier, 0, kLastTier, "MaxItemLevelRewardsConfig.XpFromMaxingTier");
     c.Keys(maxing.BonusStatsFromMaxingTier, 0, kLastTier, "MaxItemLevelRewardsConfig.BonusStatsFromMaxingTier");
-    CheckTalents(c, talents, talentCosts);
+    CheckTalents(c, talents, talentCosts, misc);
     c.Keys(exp, 1, static_cast<int>(exp.size()), "ExpConfig");
     int previous = 0;
     for (const auto& [level, xp] : exp) {
         c.Expect(xp > previous, "ExpConfig: level " + std::to_string(level) + " needs more XP than the one before");
         previous = xp;
     }
-    CheckEnemies(c, enemies);
+    CheckEnemies(c, enemies, dropTables);
     return c.faults;
 }
 

@@ -16,6 +16,13 @@
 
 namespace platform::test {
 
+/// Numbers outside an enumeration's member list that a table may still hold (a biome written by number, a table
+/// key without a name). Specialise it beside the check that reads such a table.
+template <class E>
+struct ExtraMembers {
+    static bool Holds(long long) { return false; }
+};
+
 namespace detail {
 template <class T>
 struct Inner {
@@ -56,7 +63,7 @@ bool IsMember(const json::Value& v) {
     if (!number) return false;
     for (E value : json::EnumValues<E>())
         if (static_cast<long long>(value) == *number) return true;
-    return false;
+    return ExtraMembers<E>::Holds(*number);
 }
 }  // namespace detail
 

@@ -5,7 +5,7 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
-#include "platform/core/Numbers.h"
+#include "foundation/utilities/MathHelpers.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ int EnemyConfig::GetEnemyLevel(const int& value, EnemyTypes type) const {
     if (step <= 0)
         throw std::domain_error("EnemyConfig: " + std::string(platform::json::EnumName(type)) +
                                 " has a level step of " + std::to_string(step));
-    return step * platform::RoundToInt(static_cast<float>(value) / static_cast<float>(step));
+    return MathHelpers::RoundOff(value, step);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyTypes.h"
+#include "economy/loot/DropTablePointer.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Fields.h"
 
@@ -21,11 +22,12 @@ struct EnemyStats {
     int GoldIncrease = 0;  // per enemy level
     int MinUpgradeMaterialsBase = 0;
     int MaxUpgradeMaterialsBase = 0;
-    float UpgradeMaterialsIncrease = 0;  // per enemy level, rounded down
-    int UpgradeDropChance = 0;           // percent
-    int ExpValue = 0;                    // run XP of a kill
-    int PointValue = 0;                  // cost in an arena's point budget
-    int IncreaseValue = 0;               // divisor of the level step
+    float UpgradeMaterialsIncrease = 0;                                     // per enemy level, rounded down
+    platform::OrderedMap<int, std::vector<DropTablePointer>> DropTableOds;  // a boss's drop tables by enemy level
+    int UpgradeDropChance = 0;                                              // percent
+    int ExpValue = 0;                                                       // run XP of a kill
+    int PointValue = 0;                                                     // cost in an arena's point budget
+    int IncreaseValue = 0;                                                  // divisor of the level step
     int DamageStatBase = 0;
     int DamageStatIncrease = 0;
     int HealthStatBase = 0;
@@ -42,10 +44,10 @@ struct EnemyStats {
     bool ForceHeroMaterials = false;
 
     JSON_FIELDS(EnemyStats, EnemyType, ItemDropChance, GoldDropChance, MinGoldBase, MaxGoldBase, GoldIncrease,
-                MinUpgradeMaterialsBase, MaxUpgradeMaterialsBase, UpgradeMaterialsIncrease, UpgradeDropChance, ExpValue,
-                PointValue, IncreaseValue, DamageStatBase, DamageStatIncrease, HealthStatBase, HealthStatIncrease,
-                DamageReductionStat, ProjectileReductionStat, CritChanceStat, CritDamageStat, DodgeChanceStat,
-                m_Description, m_Name, Boss, Ranged, ForceHeroMaterials);
+                MinUpgradeMaterialsBase, MaxUpgradeMaterialsBase, UpgradeMaterialsIncrease, DropTableOds,
+                UpgradeDropChance, ExpValue, PointValue, IncreaseValue, DamageStatBase, DamageStatIncrease,
+                HealthStatBase, HealthStatIncrease, DamageReductionStat, ProjectileReductionStat, CritChanceStat,
+                CritDamageStat, DodgeChanceStat, m_Description, m_Name, Boss, Ranged, ForceHeroMaterials);
 };
 
 }  // namespace game

@@ -44,6 +44,11 @@ enum class Perks {
     PoisonWave = 35,
     TOTAL = 36,
 };
-JSON_ENUM(Perks, DamageIncrease, CritChanceIncrease, CritDamageIncrease, IncreaseMaxHp, Heal, Burn, Ice, ElectricCharge, DashPlosion, DashTrail, DeathBomb, DeathStun, BloodThirst, Circling, Adrenaline, RandomProjectileSpawner, Backstab, DashProjectile, CirclingFire, CirclingElectric, CirclingExplosive, CirclingPosion, FireDamageIncrease, ElectricDamageIncrease, ExplosionDamageIncrease, PosionDamageIncrease, Turret, FireTurret, ElectricTurret, ExplosiveTurret, FireWave, ElectricWave, PoisonTurret, Poison, ExplosiveWave, PoisonWave, TOTAL);
+JSON_ENUM(Perks, DamageIncrease, CritChanceIncrease, CritDamageIncrease, IncreaseMaxHp, Heal, Burn, Ice, ElectricCharge,
+          DashPlosion, DashTrail, DeathBomb, DeathStun, BloodThirst, Circling, Adrenaline, RandomProjectileSpawner,
+          Backstab, DashProjectile, CirclingFire, CirclingElectric, CirclingExplosive, CirclingPosion,
+          FireDamageIncrease, ElectricDamageIncrease, ExplosionDamageIncrease, PosionDamageIncrease, Turret, FireTurret,
+          ElectricTurret, ExplosiveTurret, FireWave, ElectricWave, PoisonTurret, Poison, ExplosiveWave, PoisonWave,
+          TOTAL);
 
 }  // namespace game

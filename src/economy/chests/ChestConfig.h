@@ -30,7 +30,8 @@ public:
     ChestData GetChestData(int position) const;
 
 private:
-    platform::Routine Load();
+    void ReadTable();
+    static int CampaignStage();
 };
 
 }  // namespace game

@@ -18,14 +18,14 @@ struct ChestData {
     int MinGold = 0;         // a level chest rolls only when it is 1 or more
     int MaxGold = 0;
     std::optional<std::vector<DropTablePointer>> DropTableOds;  // none: the item part gives nothing
-    int UpgradeDropChance = 0;  // percent
+    int UpgradeDropChance = 0;                                  // percent
     int MinUpgradeMaterials = 0;
     int MaxUpgradeMaterials = 0;
     bool ShouldDropHealth = false;
     int HealthDropAmount = 0;
 
-    JSON_FIELDS(ChestData, ChestType, ItemDropChance, GoldDropChance, MinGold, MaxGold, DropTableOds,
-                UpgradeDropChance, MinUpgradeMaterials, MaxUpgradeMaterials, ShouldDropHealth, HealthDropAmount);
+    JSON_FIELDS(ChestData, ChestType, ItemDropChance, GoldDropChance, MinGold, MaxGold, DropTableOds, UpgradeDropChance,
+                MinUpgradeMaterials, MaxUpgradeMaterials, ShouldDropHealth, HealthDropAmount);
 };
 
 }  // namespace game

@@ -25,8 +25,7 @@ enum class ChestTypes : std::int32_t {
     ShopRareChest1 = 13,
 };
 JSON_ENUM(ChestTypes, CommonChest, GreatChest, RareChest, EpicChest, LegendaryChest, ArtifactChest, TutorialChest,
-          TutorialChest2, TutorialChest2Repeated, none, UnnamedChest1, UnnamedChest2, ShopCommonChest1,
-          ShopRareChest1);
+          TutorialChest2, TutorialChest2Repeated, none, UnnamedChest1, UnnamedChest2, ShopCommonChest1, ShopRareChest1);
 
 enum class FairyType : std::int32_t { Roulette = 0, Trader = 1, Devil = 2, Fairy = 3 };
 JSON_ENUM(FairyType, Roulette, Trader, Devil, Fairy);

@@ -63,10 +63,9 @@ public:
     bool PurchaseableByToken = false;
     bool UnlockedByStory = false;
 
-    JSON_FIELDS(PurchasableItem, type, gemCost, goldCost, coinAmount, energyAmount, gemAmount, name, items,
-                chestType, maxLevel, freeEvery, freeFrom, keyUsedForFreeUnlock, DaysOfGameplayTillAvailable,
-                productName, price, BottomSubText, TopSubText, CharacterType, CharacterTokenPrice,
-                PurchaseableByToken, UnlockedByStory);
+    JSON_FIELDS(PurchasableItem, type, gemCost, goldCost, coinAmount, energyAmount, gemAmount, name, items, chestType,
+                maxLevel, freeEvery, freeFrom, keyUsedForFreeUnlock, DaysOfGameplayTillAvailable, productName, price,
+                BottomSubText, TopSubText, CharacterType, CharacterTokenPrice, PurchaseableByToken, UnlockedByStory);
 
     /// The store product id: the prefix immediately followed by the product name.
     std::string ProductId() const { return std::string(ProductIdPrefix) + productName; }

@@ -17,8 +17,7 @@ enum class PurchaseType : std::int32_t {
     StatBoostConsumables = 6,
     SpecialConsumables = 7,
 };
-JSON_ENUM(PurchaseType, Coins, Energy, Chest, SpecialOffer, Gems, Character, StatBoostConsumables,
-          SpecialConsumables);
+JSON_ENUM(PurchaseType, Coins, Energy, Chest, SpecialOffer, Gems, Character, StatBoostConsumables, SpecialConsumables);
 
 enum class StoreGoldTypes : std::int32_t { gold0 = 0, gold1 = 1, gold2 = 2 };
 JSON_ENUM(StoreGoldTypes, gold0, gold1, gold2);

@@ -10,15 +10,9 @@ void StorePurchasesDto::AddPurchaseLog(const PurchasableItem& info, bool free) {
     StorePurchaseLog entry;
     entry.purchaseType = info.type;
     switch (info.type) {
-        case PurchaseType::Coins:
-            entry.name = platform::Format("{0}coins", info.coinAmount);
-            break;
-        case PurchaseType::Energy:
-            entry.name = platform::Format("{0}energy", info.energyAmount);
-            break;
-        case PurchaseType::Chest:
-            entry.name = info.name;
-            break;
+        case PurchaseType::Coins: entry.name = platform::Format("{0}coins", info.coinAmount); break;
+        case PurchaseType::Energy: entry.name = platform::Format("{0}energy", info.energyAmount); break;
+        case PurchaseType::Chest: entry.name = info.name; break;
         case PurchaseType::SpecialOffer:
         case PurchaseType::Gems:
         case PurchaseType::Character:

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "heroes/CharacterTypes.h"
 #include "heroes/characters/CharacterAbilityConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
-#include "heroes/CharacterTypes.h"
 #include "heroes/items/UpgradeCost.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Routine.h"

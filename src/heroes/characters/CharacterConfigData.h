@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "heroes/characters/AbilityTypes.h"
 #include "heroes/CharacterTypes.h"
+#include "heroes/characters/AbilityTypes.h"
 #include "heroes/items/ItemClass.h"
 #include "heroes/items/WeaponID.h"
+#include "meta/missions/CharacterMissionModifiers.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/json/Fields.h"
 
@@ -22,9 +23,10 @@ struct CharacterConfigData {
     std::string Name;         // term
     std::string Description;  // term
     CharacterTypes CharcterType = CharacterTypes::Brindlecove;
-    int MaxFatigue = 0;             // the energy maximum
-    int SecondsToCharge = 0;        // real seconds per energy point given back
-    std::string WeaponDescription;  // term
+    std::vector<CharacterMissionModifiers> MissionStats;  // success bonus per mission kind
+    int MaxFatigue = 0;                                   // the energy maximum
+    int SecondsToCharge = 0;                              // real seconds per energy point given back
+    std::string WeaponDescription;                        // term
     platform::OrderedMap<int, float> DamageStat;
     platform::OrderedMap<int, float> HealthStat;
     platform::OrderedMap<int, AbilityTypes> AbilitiesAtLevel;  // by tier; key 1 is the base ability
@@ -40,10 +42,11 @@ struct CharacterConfigData {
     game::WeaponID DisplayWeaponID = game::WeaponID::Weapon5;  // the signature weapon, granted at unlock
     std::string UnlockMethod;
 
-    JSON_FIELDS(CharacterConfigData, Name, Description, CharcterType, MaxFatigue, SecondsToCharge, WeaponDescription,
-                DamageStat, HealthStat, AbilitiesAtLevel, DamageReductionTierStat, CritChanceTierStat,
-                CritDamageTierStat, FireDamageTierStat, ExplosionDamageTierStat, LightningDamageTierStat,
-                AvailableWeaponClasses, UniqueDropTable, CharacterProductID, DisplayWeaponID, UnlockMethod);
+    JSON_FIELDS(CharacterConfigData, Name, Description, CharcterType, MissionStats, MaxFatigue, SecondsToCharge,
+                WeaponDescription, DamageStat, HealthStat, AbilitiesAtLevel, DamageReductionTierStat,
+                CritChanceTierStat, CritDamageTierStat, FireDamageTierStat, ExplosionDamageTierStat,
+                LightningDamageTierStat, AvailableWeaponClasses, UniqueDropTable, CharacterProductID, DisplayWeaponID,
+                UnlockMethod);
 };
 
 }  // namespace game

@@ -1,25 +1,48 @@
 #pragma once
-// An owned hero: its level, prestige tier, unlock state, whether it is the equipped one, and its energy. The
-// hero list of the profile holds these records and hands the same objects out.
-//
-// TODO(#5): the constructor from a hero definition and the energy operations belong with the hero tables.
+// An owned hero: its level, prestige tier, unlock state, whether it is the equipped one, and its energy. The hero
+// list of the profile holds these records and hands the same objects out. The energy service moves the energy
+// and the regain time and saves the list itself; nothing here saves.
 
 #include <string>
 
 #include "heroes/CharacterTypes.h"
+#include "heroes/characters/CharacterConfigData.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
 #include "platform/json/Fields.h"
 
 namespace game {
 
 struct PlayerCharacter {
+    /// The invariant-culture general date and time of `LastEnergyRegain`.
+    static constexpr const char* RegainPattern = "MM/dd/yyyy HH:mm:ss";
+
     std::string ID;
     bool Active = false;
     int Level = 0;
     CharacterTypes CharacterType = CharacterTypes::Brindlecove;
     bool Unlocked = false;
     int Tier = 0;
-    std::string LastEnergyRegain;  // invariant-culture date and time text
+    std::string LastEnergyRegain;
     int FatigueStatus = 0;
+    /// Raised with the record after energy is added; not stored.
+    platform::Event<PlayerCharacter*> OnValueChanged;
+
+    /// What the stored-record reader fills.
+    PlayerCharacter() = default;
+    /// A new record of the defined hero: full energy regained now, a new id, locked and not equipped; level and
+    /// tier stay 0 for the profile to set.
+    explicit PlayerCharacter(const CharacterConfigData& definition);
+
+    /// The regain time; an empty text first becomes the current local time. An unreadable one reads as the
+    /// earliest date.
+    platform::DateTime LastEnergyRegainedTime();
+    void SetLastEnergyRegainedTime(platform::DateTime value) { LastEnergyRegain = value.ToString(RegainPattern); }
+
+    /// Adds energy up to the hero's maximum (from the hero table), then raises OnValueChanged.
+    void AddToFatigue(int additionValue);
+    /// Removes energy down to 0.
+    void RemovePointsFromFatigue(int amountToRemove);
 
     JSON_FIELDS(PlayerCharacter, ID, Active, Level, CharacterType, Unlocked, Tier, LastEnergyRegain, FatigueStatus);
 };

@@ -4,6 +4,8 @@
 
 #include "platform/core/Guid.h"
 #include "platform/json/Enum.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -31,6 +33,28 @@ PlayerItem::PlayerItem(const Item& source) {
     ID = platform::NewGuid();
     CharacterActive.emplace();
     for (CharacterTypes type : platform::json::EnumValues<CharacterTypes>()) CharacterActive->emplace_back(false, type);
+}
+
+namespace {
+
+std::shared_ptr<PlayerCharacter> EquippedHero() {
+    if (!ProfileManager::PlayerPersistence) return nullptr;
+    return ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+}
+
+}  // namespace
+
+bool PlayerItem::GetActiveForActiveHero() const {
+    auto hero = EquippedHero();
+    return hero && GetActiveForSpecificHero(hero->CharacterType);
+}
+
+bool PlayerItem::GetActiveForAnyOtherHeroThenEquipped() const {
+    auto hero = EquippedHero();
+    if (!CharacterActive) return false;
+    return std::any_of(CharacterActive->begin(), CharacterActive->end(), [&](const ActivePerCharacter& entry) {
+        return entry.Active && (!hero || entry.Character != hero->CharacterType);
+    });
 }
 
 bool PlayerItem::GetActiveForSpecificHero(CharacterTypes type) const {

@@ -26,6 +26,10 @@ struct PlayerItem : Item {
     /// A new copy of `source` with a new id, seen, and one unequipped flag per hero type.
     explicit PlayerItem(const Item& source);
 
+    /// Whether the equipped hero (of the published stored profile) has this copy equipped; false without a hero.
+    bool GetActiveForActiveHero() const;
+    /// Whether a hero type other than the equipped hero's has it equipped.
+    bool GetActiveForAnyOtherHeroThenEquipped() const;
     /// Whether hero type `type` has this copy equipped; false when it has no flag for it.
     bool GetActiveForSpecificHero(CharacterTypes type) const;
     /// Whether any hero type has it equipped.

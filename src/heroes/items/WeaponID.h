@@ -89,6 +89,17 @@ enum class WeaponID {
     MaoriToken = 79,
     None = 80,
 };
-JSON_ENUM(WeaponID, Weapon5, Mace, Axe, Shield, Sword, Hammer, ArmorUpgrade, WeaponUpgrade, Tier1Helmet, Tier1UpperBody, Tier1LowerBody, Tier1Gloves, Tier1Ring, Tier1shoes, Tier2Helmet, Tier2UpperBody, Tier2LowerBody, Tier2Gloves, Tier2Ring, Tier2shoes, Shield2, Club, SwordTier3, Tier3Helmet, Tier3UpperBody, Tier3LowerBody, Tier3Gloves, Tier3Ring, Tier3shoes, Weapon1, Weapon2, Weapon3, Weapon4, Tier4Helmet, Tier4UpperBody, Tier4LowerBody, Tier4Gloves, Tier4Ring, Tier4shoes, Tier5Helmet, Tier5UpperBody, Tier5LowerBody, Tier5Gloves, Tier5Ring, Tier5shoes, Weapon6, Weapon7, Weapon8, Weapon9, Weapon10, CharacterUpgradeMaterial, TalentToken, ChestKeyTier1, ChestKeyTier2, ChestKeyTier3, ChestKeyTier4, ChestKeyTier5, ChestKeyTier6, SecondaryWeaponUpgradeMaterial, JewelryUpgradeMaterial, LegsUpgradeMaterial, GlovesUpgradeMaterial, Tier1FuseMaterial, Tier2FuseMaterial, Tier3FuseMaterial, Tier4FuseMaterial, Tier5FuseMaterial, AttackDamagePotion, CritChancePotion, CritDamagePotion, DamageReductionPotion, GoldDropChancePotion, AbilityRechargePotion, FreeRespawnPotion, HeroFatigueRechargePotion, BrindlecoveToken, VikingToken, KatanaLadyToken, MonkToken, MaoriToken, None);
+JSON_ENUM(WeaponID, Weapon5, Mace, Axe, Shield, Sword, Hammer, ArmorUpgrade, WeaponUpgrade, Tier1Helmet, Tier1UpperBody,
+          Tier1LowerBody, Tier1Gloves, Tier1Ring, Tier1shoes, Tier2Helmet, Tier2UpperBody, Tier2LowerBody, Tier2Gloves,
+          Tier2Ring, Tier2shoes, Shield2, Club, SwordTier3, Tier3Helmet, Tier3UpperBody, Tier3LowerBody, Tier3Gloves,
+          Tier3Ring, Tier3shoes, Weapon1, Weapon2, Weapon3, Weapon4, Tier4Helmet, Tier4UpperBody, Tier4LowerBody,
+          Tier4Gloves, Tier4Ring, Tier4shoes, Tier5Helmet, Tier5UpperBody, Tier5LowerBody, Tier5Gloves, Tier5Ring,
+          Tier5shoes, Weapon6, Weapon7, Weapon8, Weapon9, Weapon10, CharacterUpgradeMaterial, TalentToken,
+          ChestKeyTier1, ChestKeyTier2, ChestKeyTier3, ChestKeyTier4, ChestKeyTier5, ChestKeyTier6,
+          SecondaryWeaponUpgradeMaterial, JewelryUpgradeMaterial, LegsUpgradeMaterial, GlovesUpgradeMaterial,
+          Tier1FuseMaterial, Tier2FuseMaterial, Tier3FuseMaterial, Tier4FuseMaterial, Tier5FuseMaterial,
+          AttackDamagePotion, CritChancePotion, CritDamagePotion, DamageReductionPotion, GoldDropChancePotion,
+          AbilityRechargePotion, FreeRespawnPotion, HeroFatigueRechargePotion, BrindlecoveToken, VikingToken,
+          KatanaLadyToken, MonkToken, MaoriToken, None);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/core/Guid.h"
 #include "platform/json/Enum.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -14,6 +16,12 @@ PlayerTalent::PlayerTalent(const Talent& source) {
     ID = platform::NewGuid();
     LevelForCharacter.emplace();
     for (CharacterTypes type : platform::json::EnumValues<CharacterTypes>()) LevelForCharacter->emplace_back(0, type);
+}
+
+int PlayerTalent::GetLevelForActiveHero() const {
+    if (!ProfileManager::PlayerPersistence) return 0;
+    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+    return hero ? GetLevelForHero(hero->CharacterType) : 0;
 }
 
 int PlayerTalent::GetLevelForHero(CharacterTypes type) const {

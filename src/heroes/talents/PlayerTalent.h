@@ -21,6 +21,8 @@ struct PlayerTalent : Talent {
     /// A new record of `source`'s kind with a new id and level 0 for every hero type.
     explicit PlayerTalent(const Talent& source);
 
+    /// The level for the equipped hero of the published stored profile; 0 without a hero or an entry.
+    int GetLevelForActiveHero() const;
     /// The level for hero type `type`; 0 when it has no entry for it.
     int GetLevelForHero(CharacterTypes type) const;
 

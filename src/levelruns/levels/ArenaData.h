@@ -20,8 +20,8 @@ namespace game {
 struct ArenaData {
     int MinEnemyAmount = 0;
     int MaxEnemyAmount = 0;
-    int PointTotal = 0;  // 0: the stage's formula
-    int WaveAmount = 0;  // carried; no reader
+    int PointTotal = 0;               // 0: the stage's formula
+    int WaveAmount = 0;               // carried; no reader
     int MinIndividualPointValue = 0;  // 0: the stage's formula
     int MaxIndividualPointValue = 0;  // 0: the stage's formula
     int MaxDuplicateEnemyTypes = 0;   // 0 means 100

@@ -35,6 +35,8 @@ public:
 
 private:
     platform::Routine Load();
+    void ReadTables();
+    static int SavedLevel();
 };
 
 }  // namespace game

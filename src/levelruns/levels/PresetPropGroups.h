@@ -65,6 +65,14 @@ enum class PresetPropGroups {
     GraveyardInfTile = 56,
     CastleInfTile = 57,
 };
-JSON_ENUM(PresetPropGroups, none, RampartsBlankTileFloor1, RampartsChestPropSet, Backalley, BridgeTile1, Castlewall, Farm, ForestCrossroad, ForestPath, ForestTrees, Shrine, ForestFairyTile, ForestChestPropSet, Castlewallbosstile, DesertTile1, DesertTile2, DesertTile3, DesertTile4, DesertTile5, JungleRuinsTile1, JungleRuinsTile2, JungleRuinsTile3, JungleRuinsTile4, JungleRuinsTile5, JungleRuinsTile6, OpenArenaForest1, OpenArenaForest2, OpenArenaForest3, JungleFairyTile, JungleChestTile, GraveyardTile1, GraveyardTile2, GraveyardTile3, GraveyardTile4, GraveyardTile5, GraveyardTile6, CastleTile1, CastleTile2, CastleTile3, CastleTile4, CastleTile5, CastleTile6, CastleFairy, CastleChest, DesertChest, DesertFairy, GraveYardChest, GraveyardFairy, ForestBossTile, DesertBossTile, JungleBossTile, GraveyardBossTile, CastleBossTile, ForestInfTile, DesertInfTile, JungleInfTile, GraveyardInfTile, CastleInfTile);
+JSON_ENUM(PresetPropGroups, none, RampartsBlankTileFloor1, RampartsChestPropSet, Backalley, BridgeTile1, Castlewall,
+          Farm, ForestCrossroad, ForestPath, ForestTrees, Shrine, ForestFairyTile, ForestChestPropSet,
+          Castlewallbosstile, DesertTile1, DesertTile2, DesertTile3, DesertTile4, DesertTile5, JungleRuinsTile1,
+          JungleRuinsTile2, JungleRuinsTile3, JungleRuinsTile4, JungleRuinsTile5, JungleRuinsTile6, OpenArenaForest1,
+          OpenArenaForest2, OpenArenaForest3, JungleFairyTile, JungleChestTile, GraveyardTile1, GraveyardTile2,
+          GraveyardTile3, GraveyardTile4, GraveyardTile5, GraveyardTile6, CastleTile1, CastleTile2, CastleTile3,
+          CastleTile4, CastleTile5, CastleTile6, CastleFairy, CastleChest, DesertChest, DesertFairy, GraveYardChest,
+          GraveyardFairy, ForestBossTile, DesertBossTile, JungleBossTile, GraveyardBossTile, CastleBossTile,
+          ForestInfTile, DesertInfTile, JungleInfTile, GraveyardInfTile, CastleInfTile);
 
 }  // namespace game

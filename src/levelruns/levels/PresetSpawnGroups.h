@@ -39,6 +39,12 @@ enum class PresetSpawnGroups {
     ForestPath2Archers2Orcs = 30,
     BridgeArchersandorc = 31,
 };
-JSON_ENUM(PresetSpawnGroups, none, Ramparts1Orcand1Archer, Ramparts1Shield, Ramparts2Archers, RampartsShieldandOrc, RampartsShieldWolf, RampartsTwoOrcs, Backally1tracer2orcs, Backally2wolf1Boomerang, Backally4Archers, Bridge2boomerang, BridgeArchersandshield, BridgeWolfOrcShieldBoomerang, Castlewall4archers1wolf, Castlewalltracerorcwolf, CastleWallWolfsandOrc, Crossroad2tracers1shield, Crossroad2wolves2archers, Crossroad3orcs, FarmArchersandShield, FarmOrcandShield, Forestpath2wolves1orc, ForestPathBoomerang2shields, ForestPathWolf2orcs, ForestTrees3shields, ForestTrees3Wolves, ForestTrees4archers1Tracer, ShrineOrcandCrawlers, ShrineOrcandShield, Castlewallboss, ForestPath2Archers2Orcs, BridgeArchersandorc);
+JSON_ENUM(PresetSpawnGroups, none, Ramparts1Orcand1Archer, Ramparts1Shield, Ramparts2Archers, RampartsShieldandOrc,
+          RampartsShieldWolf, RampartsTwoOrcs, Backally1tracer2orcs, Backally2wolf1Boomerang, Backally4Archers,
+          Bridge2boomerang, BridgeArchersandshield, BridgeWolfOrcShieldBoomerang, Castlewall4archers1wolf,
+          Castlewalltracerorcwolf, CastleWallWolfsandOrc, Crossroad2tracers1shield, Crossroad2wolves2archers,
+          Crossroad3orcs, FarmArchersandShield, FarmOrcandShield, Forestpath2wolves1orc, ForestPathBoomerang2shields,
+          ForestPathWolf2orcs, ForestTrees3shields, ForestTrees3Wolves, ForestTrees4archers1Tracer,
+          ShrineOrcandCrawlers, ShrineOrcandShield, Castlewallboss, ForestPath2Archers2Orcs, BridgeArchersandorc);
 
 }  // namespace game

@@ -53,9 +53,9 @@ struct StageData {
                 NormalEnemyDropTable, BossEnemyDropTable, ChestWeights, HardcodeEnemyLevels, MaxEnemiesAliveAtOnce,
                 BasePointValue, PointValueIncrease, MinIndividualPointBase, MinIndividualPointIncrease,
                 MaxIndividualPointBase, MaxIndividualPointIncrease, MaxEnemyItemDropWeights, ArenaDatas, LevelBiome,
-                RandomEnemies, NewFlowMode, MeleeTimeBetweenAttacks, RangedimeBetweenAttacks,
-                GroupRandomDeviationMin, GroupRandomDeviationMax, TimeBetweenPrepAndAttackMelee,
-                TimeBetweenPrepAndAttackRanged, MinArena, MaxArena);
+                RandomEnemies, NewFlowMode, MeleeTimeBetweenAttacks, RangedimeBetweenAttacks, GroupRandomDeviationMin,
+                GroupRandomDeviationMax, TimeBetweenPrepAndAttackMelee, TimeBetweenPrepAndAttackRanged, MinArena,
+                MaxArena);
 
     /// The biome as a `Level`, by number.
     game::Level Biome() const { return static_cast<game::Level>(static_cast<int>(LevelBiome)); }

@@ -24,12 +24,11 @@ public:
 
     /// The first definition with that key in the list concerned, or none.
     std::shared_ptr<game::ChallengeData> FindEndless(std::string_view id) const { return Find(ChallengeData, id); }
-    std::shared_ptr<game::ChallengeData> FindDaily(std::string_view id) const {
-        return Find(DailyChallengeData, id);
-    }
+    std::shared_ptr<game::ChallengeData> FindDaily(std::string_view id) const { return Find(DailyChallengeData, id); }
 
 private:
     platform::Routine Load();
+    void ReadTables();
     static std::shared_ptr<game::ChallengeData> Find(const std::vector<std::shared_ptr<game::ChallengeData>>& list,
                                                      std::string_view id);
 };

@@ -23,11 +23,11 @@ public:
     int target = 0;
     EnemyTypes EnemyTarget = EnemyTypes{};  // Kill, KillBeforeHitInLevel
     ChallengeTypes type = ChallengeTypes::Kill;
-    WeaponID ItemTarget = WeaponID{};             // Collect, Upgrade, Equip
+    WeaponID ItemTarget = WeaponID{};                  // Collect, Upgrade, Equip
     ChestTypes ChestTarget = ChestTypes::CommonChest;  // Open
-    Perks PerkTarget = Perks{};                   // Perk
-    TalentIds TalentTarget = TalentIds{};         // Talent
-    int LevelTarget = 0;  // Completion, CompletionWithoutDamage, KillBeforeHitInLevel
+    Perks PerkTarget = Perks{};                        // Perk
+    TalentIds TalentTarget = TalentIds{};              // Talent
+    int LevelTarget = 0;                               // Completion, CompletionWithoutDamage, KillBeforeHitInLevel
     RewardWrapper Rewards;
 
     JSON_FIELDS(ChallengeData, ChallengeID, Name, Description, target, EnemyTarget, type, ItemTarget, ChestTarget,

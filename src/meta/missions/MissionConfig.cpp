@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/config/Configuration.h"
+#include "foundation/logging/HSDebug.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace game {
 
+void MissionConfig::Init() {
+    // A missing first key gives an empty table; its continuations are read all the same.
+    preDefinedMissions = Configuration::LoadSplitTable<MissionsConfigData>(std::string(CONFIG_NAME))
+                             .value_or(std::vector<MissionsConfigData>{});
+    isConfigLoaded_ = true;
+}
+
 std::vector<MissionsConfigData> MissionConfig::GetRandomMissionsList(
     int userLevel, int missionCount, std::span<const MissionsConfigData> excludeList) const {
     if (!preDefinedMissions) {
-        platform::Log::Info("List is Null");
+        HSDebug::Log("List is Null");
         return {};
     }
     int band = 1;
@@ -26,7 +34,7 @@ std::vector<MissionsConfigData> MissionConfig::GetRandomMissionsList(
     std::vector<Keyed> pool;
     for (const MissionsConfigData& row : *preDefinedMissions)
         if (row.PlayerLevel == band) pool.push_back({0, &row});
-    platform::Log::Info(platform::Format("userLevel {0},missionCount {1} closest {2}", userLevel, missionCount, band));
+    HSDebug::Log(platform::Format("userLevel {0},missionCount {1} closest {2}", userLevel, missionCount, band));
 
     // Each row gets one random key from the shared source; a stable sort keeps the pool order among equal keys.
     for (Keyed& entry : pool) entry.key = platform::Random::Shared().NextUInt32() >> 1;

@@ -1,0 +1,135 @@
+// The item service: definitions by id, the worn weapon, the equipment sums with their per-level growth and the cap
+// bonus, the hero try-out level, and the two price tables and cap rewards as the tuning gives them.
+
+#include <gtest/gtest.h>
+
+#include "foundation/TuningFixture.h"
+#include "heroes/HeroesFixture.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/items/ItemConfig.h"
+#include "heroes/items/MaxItemLevelRewards.h"
+
+namespace game::test {
+namespace {
+
+using W = WeaponID;
+using S = Item::SubType;
+
+class ItemSums : public HeroesFixture {
+protected:
+    ItemSums() {
+        AddHero(CharacterTypes::Brindlecove, true);
+        AddHero(CharacterTypes::Bruiser, false);
+        rewards = platform::Object::Create("Rewards")->Add<MaxItemLevelRewards>();
+        Misc().MaxLevelPerTier = {{1, 10}, {2, 20}};
+        Misc().WeaponDamageIncreasePerTier = {{1, 0}, {2, 0}};
+        Misc().ArmourHealthIncreasePerTier = {{1, 0}, {2, 0}};
+        rewards->MaxItemLevelRewardsData.BonusStatsFromMaxingTier = {{1, 0.1f}, {2, 0.5f}};
+    }
+    platform::Ref<MaxItemLevelRewards> rewards;
+};
+
+TEST_F(ItemSums, TheCapBonusMultipliesTheRunningTotalSoTheOwnedOrderMatters) {
+    auto a = Define(W::Sword, S::PrimaryWeapon, {{1, 10}});
+    auto b = Define(W::Tier1Gloves, S::Glove, {{1, 20}});
+    Own(*a, 1, 3);   // below its cap
+    Own(*b, 1, 10);  // exactly at its cap: counts as capped
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentDamage(), 33);
+
+    persistence->Inventory().AllItems().clear();
+    Own(*b, 1, 10);
+    Own(*a, 1, 3);
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentDamage(), 32);
+}
+
+TEST_F(ItemSums, DamageGrowsByLevelAtTheOwnedTierAndItemsWithoutTheStatAddNothing) {
+    Misc().WeaponDamageIncreasePerTier = {{1, 1.5f}, {2, 2}};
+    auto sword = Define(W::Sword, S::PrimaryWeapon, {{1, 8}, {2, 13}});
+    auto helmet = Define(W::Tier1Helmet, S::Helmet, {});
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentDamage(), 0) << "nothing worn";
+    Own(*sword, 2, 4);
+    Own(*helmet, 1, 10);                         // at its cap, but it has no damage table, so no bonus either
+    Own(*sword, 1, 1, CharacterTypes::Bruiser);  // worn by another hero
+    Own(*sword, 1, 1, std::nullopt);             // not worn
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentDamage(), 13 + 2 * 4);
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentHealth(), 0);
+}
+
+TEST_F(ItemSums, PlainSumsTakeEachWornItemsTierWithoutGrowthOrBonus) {
+    auto ring = Define(W::Tier1Ring, S::Ring, {});
+    ring->CritChanceStat =
+        std::make_shared<platform::OrderedMap<int, float>>(platform::OrderedMap<int, float>{{1, 0.02f}, {2, 0.05f}});
+    auto shoes = Define(W::Tier1shoes, S::Shoes, {});
+    shoes->CritChanceStat =
+        std::make_shared<platform::OrderedMap<int, float>>(platform::OrderedMap<int, float>{{1, 0.01f}});
+    Own(*ring, 2, 20);
+    Own(*shoes, 1, 10);
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentCritChance(), 0.05f + 0.01f);
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentFireDamage(), 0);
+}
+
+TEST_F(ItemSums, TheTryOutLevelUsesTheTryOutHerosWeaponAtTierOneLevelOneForDamageOnly) {
+    Misc().WeaponDamageIncreasePerTier = {{1, 1.5f}, {2, 2}};
+    auto heroes = platform::Object::Create("Heroes")->Add<CharacterConfig>();
+    auto bruiser = std::make_shared<CharacterConfigData>();
+    bruiser->CharcterType = CharacterTypes::Bruiser;
+    bruiser->DisplayWeaponID = W::Axe;
+    heroes->CharacterConfigs.push_back(bruiser);
+    auto axe = Define(W::Axe, S::PrimaryWeapon, {{1, 12}, {2, 19}});
+    auto sword = Define(W::Sword, S::PrimaryWeapon, {{1, 8}});
+    auto plate = Define(W::Tier1UpperBody, S::UpperBody, {});
+    plate->HealthStat = std::make_shared<platform::OrderedMap<int, float>>(platform::OrderedMap<int, float>{{1, 25}});
+    Own(*sword, 1, 1, CharacterTypes::Bruiser);
+    Own(*plate, 1, 1, CharacterTypes::Bruiser);
+
+    EXPECT_EQ(ItemConfig::GetWeapon(), nullptr) << "the equipped Brindlecove wears nothing";
+    run->CharacterTestLevel = true;
+    run->TestCharacterType = CharacterTypes::Bruiser;
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentDamage(), 12 + 1.5f);
+    EXPECT_EQ(ItemConfig::GetWeapon(), axe);
+    EXPECT_FLOAT_EQ(ItemConfig::GetEquipmentHealth(), 25) << "health counts what the try-out hero wears";
+}
+
+TEST_F(ItemSums, TheFirstDefinitionOfAnIdWinsAndTheWornWeaponIsTheFirstInItsSlot) {
+    auto first = Define(W::Club, S::PrimaryWeapon, {{1, 7}});
+    Define(W::Club, S::PrimaryWeapon, {{1, 70}});
+    EXPECT_EQ(ItemConfig::GetConfigItem(W::Club), first);
+    EXPECT_EQ(ItemConfig::GetConfigItem(W::Mace), nullptr);
+    EXPECT_EQ(ItemConfig::GetWeapon(), nullptr) << "nothing worn";
+    auto shield = Define(W::Shield, S::SecondaryWeapon, {});
+    Own(*shield, 1, 1);
+    Own(*first, 1, 1);
+    EXPECT_EQ(ItemConfig::GetWeapon(), first);
+}
+
+class ItemTables : public TuningFixture {
+protected:
+    ~ItemTables() override { ProfileManager::loadingPlayerProfile = false; }
+};
+
+TEST_F(ItemTables, PricesAndCapRewardsLoadOnceTheProfileIsLoaded) {
+    Put("UpgradeCostConfig", R"({"0": {"GoldCost": 40, "ScrollCost": 1}, "1": {"GoldCost": 75, "ScrollCost": 2}})");
+    Put("UpgradeTalentCostConfig", R"({"0": {"GoldCost": 100, "ScrollCost": 1}})");
+    Put("MaxItemLevelRewardsConfig", R"({"XpFromMaxingTier": {"1": 20}, "BonusStatsFromMaxingTier": {"1": 0.05}})");
+    Activate();
+    auto tables = platform::Object::Create("Tables");
+    auto items = tables->Add<ItemConfig>();
+    auto rewards = tables->Add<MaxItemLevelRewards>();
+    platform::test::Frame(30);
+    EXPECT_FALSE(items->ItemConfigLoaded);
+    ProfileManager::loadingPlayerProfile = true;
+    platform::test::Frame();
+    ASSERT_TRUE(items->ItemConfigLoaded && rewards->MaxItemLevelRewardsLoaded);
+    EXPECT_EQ(items->GetGoldCost(1), 75);
+    EXPECT_EQ(items->GetScrollCost(1), 2);
+    EXPECT_EQ(items->UpgadeTalentCosts.at(0).GoldCost, 100);
+    EXPECT_THROW(items->GetGoldCost(2), std::out_of_range);
+    EXPECT_EQ(rewards->XpFromMaxingTier(1), 20);
+    EXPECT_FLOAT_EQ(rewards->BonusStatsFromMaxingTier(1), 0.05f);
+    bool logged = false;
+    for (const auto& line : Texts(platform::LogLevel::Info)) logged |= line.ends_with("UpgadeCosts Loaded40");
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace game::test

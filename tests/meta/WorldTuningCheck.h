@@ -1,0 +1,368 @@
+#pragma once
+// Loads the stand-in tuning of the level, chest, drop, shop, energy, mission and challenge tables through the real
+// mapper and cross-checks it: every member of every document is a field of its record, every enumeration value
+// is a named member, and every reference (a drop table, an item, a chest kind, a biome, a level, a term) lands.
+// Each problem is one line naming the key and the place, so a designer can find it.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "combat/enemies/EnemyStats.h"
+#include "economy/chests/ChestData.h"
+#include "economy/energy/EnergyConfigData.h"
+#include "economy/loot/DropTable.h"
+#include "economy/shop/PurchasableItem.h"
+#include "heroes/items/ConfigItemContainer.h"
+#include "levelruns/levels/DailyRewardGroup.h"
+#include "levelruns/levels/Level.h"
+#include "levelruns/levels/LevelConfigData.h"
+#include "meta/challenges/ChallengeData.h"
+#include "meta/missions/MissionsConfigData.h"
+#include "platform/json/Json.h"
+#include "support/TuningCheck.h"
+
+namespace platform::test {
+
+// A stage's biome is a Level by number, and the night biomes have no name in the biome picture list.
+template <>
+struct ExtraMembers<game::LevelIslandImageTypes> {
+    static bool Holds(long long number) {
+        const auto biome = static_cast<game::Level>(number);
+        return biome != game::Level::UNDEFINED && !json::EnumName(biome).empty();
+    }
+};
+
+// The early players' upgrade-material table is keyed by a number without a name.
+template <>
+struct ExtraMembers<game::DropTableTiers> {
+    static bool Holds(long long number) { return number == static_cast<long long>(game::EarlyUpgradeMaterialTable); }
+};
+
+}  // namespace platform::test
+
+namespace game::test {
+
+using Texts = std::map<std::string, std::string>;
+
+/// The keys this check covers, besides the item and enemy tables that it reads for references.
+inline const std::vector<std::string>& WorldTuningKeys() {
+    static const std::vector<std::string> keys = {
+        "LevelConfig",    "ShortLevelConfig", "ShortLevelRewardConfig", "DropTableConfig", "ChestConfig",
+        "PurchaseConfig", "EnergyConfigData", "MissionsDataConfig",     "ChallengeConfig", "DailyChallengeConfig"};
+    return keys;
+}
+
+/// The tables that the check reads only to find what the world's tables refer to.
+inline const std::vector<std::string>& ReferencedTuningKeys() {
+    static const std::vector<std::string> keys = {"ConfigInventory", "EnemyConfig"};
+    return keys;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class WorldTuningCheck {
+public:
+    std::vector<std::string> problems;
+
+    /// `tuning` holds the text of each key; `terms` the English terms object.
+    WorldTuningCheck(const Texts& tuning, const std::string& termsText) {
+        try {
+            Load(tuning, termsText);
+        } catch (const std::exception& error) {
+            problems.push_back(error.what());
+        }
+    }
+
+private:
+    std::set<std::string> terms_;
+    std::set<WeaponID> items_;
+    std::set<EnemyTypes> enemies_, bosses_;
+    std::map<EnemyTypes, int> points_;
+
+    template <class T>
+    T Read(const Texts& tuning, const std::string& key) {
+        auto it = tuning.find(key);
+        if (it == tuning.end()) {
+            problems.push_back(key + ": missing");
+            return T{};
+        }
+        return platform::test::ReadStrict<T>(it->second, key, problems);
+    }
+
+    void Term(const std::string& term, const std::string& at) {
+        if (term.empty())
+            problems.push_back(at + ": no term");
+        else if (!terms_.count(term))
+            problems.push_back(at + ": missing term " + term);
+    }
+
+    void Load(const Texts& tuning, const std::string& termsText) {
+        const platform::json::Value termsDocument = platform::json::Parse(termsText, "terms");
+        for (const auto& [term, text] : termsDocument.Members()) terms_.insert(term);
+
+        using Levels = std::vector<std::shared_ptr<LevelConfigData>>;
+        const auto story = Read<Levels>(tuning, "LevelConfig");
+        const auto daily = Read<Levels>(tuning, "ShortLevelConfig");
+        const auto dailyRewards = Read<std::vector<DailyRewardGroup>>(tuning, "ShortLevelRewardConfig");
+        const auto drops = Read<std::vector<DropTable>>(tuning, "DropTableConfig");
+        const auto chests = Read<std::vector<ChestData>>(tuning, "ChestConfig");
+        const auto shop = Read<std::vector<PurchasableItem>>(tuning, "PurchaseConfig");
+        const auto energy = Read<EnergyConfigData>(tuning, "EnergyConfigData");
+        const auto missions = Read<std::vector<MissionsConfigData>>(tuning, "MissionsDataConfig");
+        const auto endless = Read<std::vector<ChallengeData>>(tuning, "ChallengeConfig");
+        const auto dailyChallenges = Read<std::vector<ChallengeData>>(tuning, "DailyChallengeConfig");
+
+        // The item and enemy tables are checked on their own; here they only answer what exists.
+        for (const auto& item : Read<ConfigItemContainer>(tuning, "ConfigInventory")
+                                    .InventoryList.value_or(std::vector<std::shared_ptr<game::Item>>{}))
+            if (item) items_.insert(item->m_WeaponID);
+        for (const EnemyStats& enemy : Read<std::vector<EnemyStats>>(tuning, "EnemyConfig")) {
+            enemies_.insert(enemy.EnemyType);
+            points_[enemy.EnemyType] = enemy.PointValue;
+            if (enemy.Boss) bosses_.insert(enemy.EnemyType);
+        }
+
+        std::set<DropTableTiers> tables;
+        for (const DropTable& table : drops) {
+            if (!tables.insert(table.TableTier).second)
+                problems.push_back("DropTableConfig: table " + std::to_string(static_cast<int>(table.TableTier)) +
+                                   " twice");
+            for (const LootItemWeight& entry : table.ItemList) {
+                Item(entry.Item, "DropTableConfig");
+                if (entry.Weight < 2) problems.push_back("DropTableConfig: weights below 2 are never drawn last");
+            }
+        }
+        for (DropTableTiers needed : {DropTableTiers::UpgradeScrolls, EarlyUpgradeMaterialTable})
+            if (!tables.count(needed))
+                problems.push_back("DropTableConfig: no table " + std::to_string(static_cast<int>(needed)));
+        auto pointers = [&](const std::optional<std::vector<DropTablePointer>>& list, const std::string& at) {
+            if (!list) return;
+            for (const DropTablePointer& pointer : *list) {
+                if (!tables.count(pointer.Table))
+                    problems.push_back(at + ": no drop table " + std::to_string(static_cast<int>(pointer.Table)));
+                if (pointer.Weight < 2) problems.push_back(at + ": weights below 2 are never drawn last");
+            }
+        };
+
+        std::set<ChestTypes> chestKinds;
+        for (const ChestData& row : chests) {
+            chestKinds.insert(row.ChestType);
+            const std::string at = "ChestConfig." + std::string(platform::json::EnumName(row.ChestType));
+            pointers(row.DropTableOds, at);
+            if (row.MinGold < 1 || row.MinGold > row.MaxGold) problems.push_back(at + ": gold range");
+            if (row.HealthDropAmount > 7) problems.push_back(at + ": at most 7 health pick-ups");
+        }
+        if (chestKinds.count(ChestTypes::TutorialChest2) && !chestKinds.count(ChestTypes::TutorialChest2Repeated))
+            problems.push_back("ChestConfig: TutorialChest2 needs TutorialChest2Repeated");
+        auto chest = [&](ChestTypes kind, const std::string& at) {
+            if (kind != ChestTypes::none && !chestKinds.count(kind))
+                problems.push_back(at + ": no chest row " + std::string(platform::json::EnumName(kind)));
+        };
+        auto reward = [&](const RewardWrapper& wrapper, const std::string& at) {
+            chest(wrapper.ChestToTrigger, at);
+            for (const ItemReward& item : wrapper.itemRewards) Item(item.WeaponType, at);
+        };
+
+        std::set<int> storyNumbers;
+        auto levels = [&](const Levels& list, const std::string& key) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const std::string at = key + "[" + std::to_string(i) + "]";
+                if (!list[i]) {
+                    problems.push_back(at + ": null level");
+                    continue;
+                }
+                const LevelConfigData& level = *list[i];
+                Term(level.LevelName, at + ".LevelName");
+                Term(level.LevelDescription, at + ".LevelDescription");
+                if (!level.Stage(1)) problems.push_back(at + ": no stage 1");
+                for (const auto& [number, stage] : level.LevelStagesData) {
+                    const std::string st = at + ".LevelStagesData." + std::to_string(number);
+                    if (!stage) continue;
+                    if (stage->SceneName.empty()) problems.push_back(st + ": no scene");
+                    pointers(stage->NormalEnemyDropTable, st + ".NormalEnemyDropTable");
+                    pointers(stage->BossEnemyDropTable, st + ".BossEnemyDropTable");
+                    for (const auto& [kind, weight] : stage->ChestWeights) chest(kind, st + ".ChestWeights");
+                    for (EnemyTypes kind : stage->RandomEnemies) Enemy(kind, st + ".RandomEnemies");
+                    for (std::size_t a = 0; a < stage->ArenaDatas.size(); ++a)
+                        Arena(*stage, stage->ArenaDatas[a], st + ".ArenaDatas[" + std::to_string(a) + "]");
+                }
+            }
+        };
+        levels(story, "LevelConfig");
+        levels(daily, "ShortLevelConfig");
+        for (const auto& level : story)
+            if (level) storyNumbers.insert(level->LevelNumber);
+        for (int n = 1; n <= static_cast<int>(story.size()); ++n)
+            if (!storyNumbers.count(n)) problems.push_back("LevelConfig: no level " + std::to_string(n));
+        for (const DailyRewardGroup& group : dailyRewards)
+            reward(group.Rewards, "ShortLevelRewardConfig." + std::to_string(group.LevelReceivedAt));
+
+        std::set<std::string> loggedNames;
+        for (std::size_t i = 0; i < shop.size(); ++i) {
+            const PurchasableItem& row = shop[i];
+            const std::string at = "PurchaseConfig[" + std::to_string(i) + "]";
+            for (const ShopItem& item : row.items) Item(item.id, at + ".items");
+            switch (row.type) {
+                case PurchaseType::Coins:
+                    Picture<StoreGoldTypes>(row.productName, at);
+                    Term(row.TopSubText, at + ".TopSubText");
+                    break;
+                case PurchaseType::Gems:
+                    Picture<StoreGemTypes>(row.productName, at);
+                    Term(row.TopSubText, at + ".TopSubText");
+                    break;
+                case PurchaseType::Chest:
+                    Picture<StoreChestTypes>(row.productName, at);
+                    Term(row.name, at + ".name");
+                    Term(row.TopSubText, at + ".TopSubText");
+                    chest(row.chestType, at + ".chestType");
+                    Item(row.keyUsedForFreeUnlock, at + ".keyUsedForFreeUnlock");
+                    break;
+                case PurchaseType::SpecialOffer:
+                    Term(row.name, at + ".name");
+                    if (!row.OpensOfferScreen()) problems.push_back(at + ": an offer's product name holds \"offer\"");
+                    break;
+                case PurchaseType::Character:
+                    Item(row.CharacterTokenPrice.CharacterTokenID, at + ".CharacterTokenPrice");
+                    break;
+                case PurchaseType::StatBoostConsumables:
+                case PurchaseType::SpecialConsumables:
+                    if (row.items.empty()) problems.push_back(at + ": a consumable row lists its item");
+                    break;
+                default: break;
+            }
+            const bool logsName = row.type == PurchaseType::Chest || row.type == PurchaseType::SpecialOffer ||
+                                  row.type == PurchaseType::Gems || row.type == PurchaseType::Character;
+            if (logsName && !loggedNames.insert(row.name).second)
+                problems.push_back(at + ": the name " + row.name + " is used twice");
+        }
+        for (CharacterTypes hero : platform::json::EnumValues<CharacterTypes>()) {
+            if (hero == CharacterTypes::Brindlecove || hero == CharacterTypes::UNDEFINED) continue;
+            int rows = 0;
+            for (const PurchasableItem& row : shop)
+                rows += row.type == PurchaseType::Character && row.CharacterType == hero;
+            if (rows != 1)
+                problems.push_back("PurchaseConfig: " + std::to_string(rows) + " rows for the hero " +
+                                   std::string(platform::json::EnumName(hero)));
+        }
+
+        if (energy.START_ENERGY <= 0) problems.push_back("EnergyConfigData: no START_ENERGY");
+
+        std::set<std::string> titles;
+        for (const MissionsConfigData& row : missions) {
+            const std::string at = "MissionsDataConfig." + row.MissionInfo.Title;
+            if (!titles.insert(row.MissionInfo.Title).second) problems.push_back(at + ": title used twice");
+            if (row.MissionInfo.Duration <= 0) problems.push_back(at + ": no duration");
+            if (row.MissionInfo.MissionID == MissionType::UNDEFINED) problems.push_back(at + ": no mission kind");
+            if (!row.MissionRewards.MissionSuccessRewards || !row.MissionRewards.MissionFailRewards)
+                problems.push_back(at + ": both rewards");
+            if (row.MissionRewards.MissionSuccessRewards) reward(*row.MissionRewards.MissionSuccessRewards, at);
+            if (row.MissionRewards.MissionFailRewards) reward(*row.MissionRewards.MissionFailRewards, at);
+        }
+
+        if (std::none_of(missions.begin(), missions.end(), [](const auto& row) { return row.PlayerLevel <= 1; }))
+            problems.push_back("MissionsDataConfig: no missions for the first user levels");
+
+        std::set<std::string> ids;
+        auto challenges = [&](const std::vector<ChallengeData>& list, const std::string& key) {
+            for (const ChallengeData& definition : list) {
+                const std::string at = key + "." + definition.ChallengeID;
+                if (!ids.insert(definition.ChallengeID).second) problems.push_back(at + ": id used twice");
+                Term(definition.Name, at + ".Name");
+                reward(definition.Rewards, at);
+                if (definition.target < 1) problems.push_back(at + ": target below 1");
+                switch (definition.type) {
+                    case ChallengeTypes::Collect:
+                    case ChallengeTypes::Upgrade:
+                    case ChallengeTypes::Equip: Item(definition.ItemTarget, at + ".ItemTarget"); break;
+                    case ChallengeTypes::Kill: Enemy(definition.EnemyTarget, at + ".EnemyTarget"); break;
+                    case ChallengeTypes::Open: chest(definition.ChestTarget, at + ".ChestTarget"); break;
+                    case ChallengeTypes::Completion:
+                    case ChallengeTypes::CompletionWithoutDamage:
+                    case ChallengeTypes::KillBeforeHitInLevel:
+                        if (definition.type == ChallengeTypes::KillBeforeHitInLevel)
+                            Enemy(definition.EnemyTarget, at + ".EnemyTarget");
+                        if (!storyNumbers.count(definition.LevelTarget))
+                            problems.push_back(at + ": no level " + std::to_string(definition.LevelTarget));
+                        break;
+                    case ChallengeTypes::Talent:
+                    case ChallengeTypes::TalentUpgrade: problems.push_back(at + ": nothing reports this kind"); break;
+                    default: break;
+                }
+            }
+        };
+        challenges(endless, "ChallengeConfig");
+        challenges(dailyChallenges, "DailyChallengeConfig");
+        for (const char* wanted : {"Kill_10_Goblins", "Kill_10_Spiders"})
+            if (!ids.count(wanted)) problems.push_back(std::string("ChallengeConfig: no ") + wanted);
+        if (dailyChallenges.empty()) problems.push_back("DailyChallengeConfig: no daily challenge");
+    }
+
+    void Item(WeaponID id, const std::string& at) {
+        if (!items_.count(id)) problems.push_back(at + ": no item " + std::to_string(static_cast<int>(id)));
+    }
+
+    void Enemy(EnemyTypes kind, const std::string& at) {
+        if (!enemies_.count(kind)) problems.push_back(at + ": no enemy " + std::to_string(static_cast<int>(kind)));
+    }
+
+    // An arena's enemies exist, a combat arena names them one way only and can field its count within its
+    // budget, and a boss arena, never the first, holds a boss.
+    void Arena(const StageData& stage, const ArenaData& arena, const std::string& at) {
+        bool boss = false;
+        if (arena.ArenaEnemies)
+            for (EnemyTypes kind : *arena.ArenaEnemies) Enemy(kind, at + ".ArenaEnemies");
+        if (arena.EnemiesArena)
+            for (const auto& lineUp : *arena.EnemiesArena)
+                for (const ArenaEnemies& entry : lineUp) {
+                    Enemy(entry.EnemyType, at + ".EnemiesArena");
+                    boss = boss || bosses_.count(entry.EnemyType);
+                }
+        if (arena.tileType == TileType::Combat && arena.ArenaEnemies.has_value() == arena.EnemiesArena.has_value())
+            problems.push_back(at + ": a combat arena gives exactly one of ArenaEnemies and EnemiesArena");
+        if (arena.BossTile && !boss) problems.push_back(at + ": a boss arena holds no boss");
+        if (arena.BossTile && arena.ArenaNumber == 0) problems.push_back(at + ": the first arena is no boss arena");
+        if (arena.tileType == TileType::Boss) problems.push_back(at + ": a Boss tile never ends; use BossTile");
+        if (arena.presetPrefab) problems.push_back(at + ": presetPrefab stops every spawn");
+        if (arena.ArenaEnemies && !arena.ArenaEnemies->empty()) {
+            const int most = arena.MaxEnemyAmount - 1;  // the upper bound is exclusive
+            const int cap = arena.MaxDuplicateEnemyTypes == 0 ? 100 : arena.MaxDuplicateEnemyTypes;
+            if (static_cast<int>(arena.ArenaEnemies->size()) * cap < most)
+                problems.push_back(at + ": its kinds and duplicate cap cannot field " + std::to_string(most));
+            int cheapest = 0;
+            for (EnemyTypes kind : *arena.ArenaEnemies)
+                if (points_.count(kind) && (cheapest == 0 || points_[kind] < cheapest)) cheapest = points_[kind];
+            const int lowest = arena.MinIndividualPointValue != 0 ? arena.MinIndividualPointValue
+                                                                  : stage.MinIndividualPoints(arena.ArenaNumber);
+            const int budget = arena.PointTotal != 0 ? arena.PointTotal : stage.PointBudget(arena.ArenaNumber);
+            if (lowest < cheapest) problems.push_back(at + ": the lowest point value is below the cheapest kind");
+            if (budget < most * lowest) problems.push_back(at + ": the budget cannot field " + std::to_string(most));
+        }
+        if (arena.presetProp.empty()) problems.push_back(at + ": no tile");
+    }
+
+    template <class E>
+    void Picture(const std::string& productName, const std::string& at) {
+        if (!platform::json::EnumFromName<E>(productName) ||
+            platform::json::EnumName(*platform::json::EnumFromName<E>(productName)) != productName)
+            problems.push_back(at + ": product name " + productName + " is no " +
+                               std::string(platform::json::EnumTypeName<E>()));
+    }
+};
+
+}  // namespace game::test
