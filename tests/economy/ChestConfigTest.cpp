@@ -5,6 +5,7 @@
 #include "economy/chests/ChestConfig.h"
 #include "foundation/TuningFixture.h"
 #include "platform/scene/Object.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
@@ -55,6 +56,19 @@ TEST_F(ChestTable, LooksUpTheFirstRowOfAKindAndTheRepeatedTutorialChestPastTheFi
     ChestData copy = config->GetChestData(ChestTypes::GreatChest, 1);
     copy.MinGold = 99;
     EXPECT_EQ(config->ChestsConfig[0].MinGold, 10) << "rows are handed out as copies";
+}
+
+TEST_F(ChestTable, TheStoredCampaignStageDecidesTheSecondTutorialChest) {
+    auto config = Object::Create("Chests")->Add<ChestConfig>();
+    config->ChestsConfig = {Row(ChestTypes::TutorialChest2, 20), Row(ChestTypes::TutorialChest2Repeated, 30)};
+    EXPECT_THROW(config->GetChestData(ChestTypes::TutorialChest2), std::logic_error) << "no stored-data service yet";
+    auto persistence = std::make_shared<PlayFabPlayerPersistence>();
+    ProfileManager::PlayerPersistence = persistence;
+    persistence->CampaignStage().Set(1, true);
+    EXPECT_EQ(config->GetChestData(ChestTypes::TutorialChest2).MinGold, 20);
+    persistence->CampaignStage().Set(3, true);
+    EXPECT_EQ(config->GetChestData(ChestTypes::TutorialChest2).MinGold, 30);
+    ProfileManager::PlayerPersistence.reset();
 }
 
 TEST_F(ChestTable, ReadsAfterTheProfileAndAMissingKeyStillFinishesWithAnEmptyTable) {

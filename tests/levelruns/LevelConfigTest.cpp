@@ -7,6 +7,8 @@
 #include "levelruns/levels/LevelConfig.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Object.h"
+#include "playerdata/PersistentArenaProgress.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
@@ -71,6 +73,15 @@ TEST_F(LevelTables, ReadsEachKeyAndItsContinuationsUntilTheFirstMissingOneOnceTh
     EXPECT_EQ(config->GetStageData(2, 1)->SceneName, "ForestStage");
     EXPECT_EQ(config->GetStageData(2, 2), nullptr);
     EXPECT_EQ(config->GetStageData(7, 1), nullptr);
+
+    EXPECT_THROW(config->GetLevelDataFromSave(), std::logic_error) << "no stored-data service yet";
+    auto persistence = std::make_shared<PlayFabPlayerPersistence>();
+    ProfileManager::PlayerPersistence = persistence;
+    persistence->SavedArenaProgress().SetSavedLevel(2);
+    EXPECT_EQ(config->GetLevelDataFromSave(), config->LevelConfigs[1]);
+    persistence->SavedArenaProgress().SetSavedLevel(0);
+    EXPECT_EQ(config->GetLevelDataFromSave(), nullptr) << "no saved run: no level 0 is looked up as 1 here";
+    ProfileManager::PlayerPersistence.reset();
 }
 
 TEST_F(LevelTables, WaitsAFewTenthsOfASecondEvenWhenTheProfileIsReadyAndBearsMissingKeys) {

@@ -40,6 +40,30 @@ TEST_F(ChallengeTables, InitializeReadsBothListsAtOnceInTheirOrderWithoutWaiting
     EXPECT_EQ(config->FindEndless("Kill_10_Goblins")->EnemyTarget, EnemyTypes::MiniOrc);
     EXPECT_EQ(config->FindEndless("Daily_Perk"), nullptr);
     EXPECT_EQ(config->FindDaily("Daily_Perk")->PerkTarget, Perks::Burn);
+
+    const auto endless = config->BuildEndlessChallenges();
+    ASSERT_EQ(endless.size(), 3u);
+    EXPECT_EQ(endless[0]->Id(), "Kill_10_Goblins");
+    EXPECT_EQ(endless[0]->target, 10);
+    EXPECT_EQ(endless[2]->target, 99);
+    EXPECT_EQ(endless[1]->Progress(), 0);
+    EXPECT_FALSE(endless[1]->Claimed);
+}
+
+TEST(ChallengeProgress, ProgressStaysWithinZeroAndTheTargetAndAClaimIsNeverUndone) {
+    Challenge challenge("Kill_10_Goblins", 10);
+    challenge.AddProgress(7);
+    EXPECT_FALSE(challenge.IsCompleted());
+    challenge.AddProgress(2147483647, true);
+    EXPECT_EQ(challenge.Progress(), 10) << "no overflow past the target";
+    EXPECT_TRUE(challenge.IsCompleted());
+    EXPECT_TRUE(challenge.Claimed);
+    challenge.AddProgress(-2147483647 - 1, false);
+    EXPECT_EQ(challenge.Progress(), 0);
+    EXPECT_TRUE(challenge.Claimed);
+    challenge.Reset();
+    EXPECT_EQ(challenge.Progress(), 0);
+    EXPECT_TRUE(Challenge("Free", 0).IsCompleted()) << "a target of 0 is complete from the start";
 }
 
 TEST_F(ChallengeTables, MissingKeysGiveEmptyListsAndSayWhich) {

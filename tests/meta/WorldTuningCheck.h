@@ -28,6 +28,7 @@
 #include "levelruns/levels/LevelConfigData.h"
 #include "meta/challenges/ChallengeData.h"
 #include "meta/missions/MissionsConfigData.h"
+#include "meta/userlevel/UserExpData.h"
 #include "platform/json/Json.h"
 #include "support/TuningCheck.h"
 
@@ -57,8 +58,9 @@ using Texts = std::map<std::string, std::string>;
 /// The keys this check covers, besides the item and enemy tables that it reads for references.
 inline const std::vector<std::string>& WorldTuningKeys() {
     static const std::vector<std::string> keys = {
-        "LevelConfig",    "ShortLevelConfig", "ShortLevelRewardConfig", "DropTableConfig", "ChestConfig",
-        "PurchaseConfig", "EnergyConfigData", "MissionsDataConfig",     "ChallengeConfig", "DailyChallengeConfig"};
+        "LevelConfig",     "ShortLevelConfig",     "ShortLevelRewardConfig", "DropTableConfig",
+        "ChestConfig",     "PurchaseConfig",       "EnergyConfigData",       "MissionsDataConfig",
+        "ChallengeConfig", "DailyChallengeConfig", "UserExpDataConfig"};
     return keys;
 }
 
@@ -311,6 +313,20 @@ private:
         for (const char* wanted : {"Kill_10_Goblins", "Kill_10_Spiders"})
             if (!ids.count(wanted)) problems.push_back(std::string("ChallengeConfig: no ") + wanted);
         if (dailyChallenges.empty()) problems.push_back("DailyChallengeConfig: no daily challenge");
+
+        // User levels run from level 1 at no experience upwards without gaps, far enough for the menus' locks.
+        const auto userLevels = Read<std::vector<UserExpData>>(tuning, "UserExpDataConfig");
+        for (std::size_t i = 0; i < userLevels.size(); ++i) {
+            const UserExpData& row = userLevels[i];
+            const std::string at = "UserExpDataConfig[" + std::to_string(i) + "]";
+            if (row.Level != static_cast<int>(i) + 1) problems.push_back(at + ": levels run 1, 2, 3 ... without gaps");
+            if (i == 0 && row.ExpRequired != 0) problems.push_back(at + ": level 1 needs no experience");
+            if (i > 0 && row.ExpRequired <= userLevels[i - 1].ExpRequired)
+                problems.push_back(at + ": experience rises with the level");
+            if (row.Rewards.itemRewards)
+                for (const UserLevelUpReward& item : *row.Rewards.itemRewards) Item(item.WeaponType, at);
+        }
+        if (userLevels.size() < 16) problems.push_back("UserExpDataConfig: fewer than 16 user levels");
     }
 
     void Item(WeaponID id, const std::string& at) {

@@ -93,6 +93,8 @@ TEST(WorldTuning, EachKindOfFaultIsNamed) {
         {"ChestConfig", "/2", R"({"HealthDropAmount": 8})", "at most 7 health pick-ups"},
         {"DropTableConfig", "/3/ItemList/1", R"({"Weight": 1})", "weights below 2"},
         {"MissionsDataConfig", "/3/MissionInfo", R"({"MissionID": 0})", "no mission kind"},
+        {"UserExpDataConfig", "/3", R"({"Level": 5})", "UserExpDataConfig[3]: levels run 1, 2, 3"},
+        {"UserExpDataConfig", "/2", R"({"ExpRequired": 100})", "UserExpDataConfig[2]: experience rises"},
         {"EnergyConfigData", "", R"({"START_ENERGY": null})", "EnergyConfigData: no START_ENERGY"},
         {"ShortLevelConfig", "/0/LevelStagesData/1", R"({"SceneName": 3})", "expected a text"},
     };

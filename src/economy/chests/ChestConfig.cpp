@@ -5,6 +5,8 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 
 namespace game {
 
@@ -35,9 +37,9 @@ ChestData ChestConfig::GetChestData(int position) const {
     return ChestsConfig.at(static_cast<std::size_t>(position));
 }
 
-// TODO(#6): the stored campaign stage, read through ProfileManager::PlayerPersistence once start-up publishes it.
 int ChestConfig::CampaignStage() {
-    return 1;
+    if (!ProfileManager::PlayerPersistence) throw std::logic_error("Not initialized.");
+    return ProfileManager::PlayerPersistence->CampaignStage().Value();
 }
 
 }  // namespace game

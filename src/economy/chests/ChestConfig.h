@@ -22,7 +22,8 @@ public:
     void OnStart() override;
 
     /// A copy of the first row of that kind, `TutorialChest2` standing for `TutorialChest2Repeated` once the
-    /// stored campaign stage is not 1; the all-zero record when no row matches.
+    /// stored campaign stage is not 1; the all-zero record when no row matches. Throws "Not initialized." before
+    /// the stored-player-data service exists.
     ChestData GetChestData(ChestTypes type) const;
     /// The same for a given campaign stage.
     ChestData GetChestData(ChestTypes type, int campaignStage) const;

@@ -51,20 +51,14 @@ std::shared_ptr<PlayerTalent> TalentConfig::GetPlayerTalent(TalentIds id) const 
     return nullptr;
 }
 
-int TalentConfig::GetLevelForActiveHero(const PlayerTalent& talent) const {
-    if (!ProfileManager::PlayerPersistence) return 0;
-    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
-    return hero ? talent.GetLevelForHero(hero->CharacterType) : 0;
-}
-
 int TalentConfig::LevelOf(TalentIds type) const {
     auto owned = GetPlayerTalent(type);
-    return owned ? GetLevelForActiveHero(*owned) : 0;
+    return owned ? owned->GetLevelForActiveHero() : 0;
 }
 
 int TalentConfig::GetTotalTalentLevel() const {
     int total = 0;
-    for (const auto& talent : OwnedTalents()) total += GetLevelForActiveHero(*talent);
+    for (const auto& talent : OwnedTalents()) total += talent->GetLevelForActiveHero();
     return total;
 }
 
@@ -72,7 +66,7 @@ int TalentConfig::GetTotalTalentLevelOfTier(int tier) const {
     int total = 0;
     for (const auto& talent : OwnedTalents()) {
         auto definition = GetTalent(talent->m_Type);
-        if (definition && definition->m_Tier == tier) total += GetLevelForActiveHero(*talent);
+        if (definition && definition->m_Tier == tier) total += talent->GetLevelForActiveHero();
     }
     return total;
 }
@@ -81,7 +75,7 @@ int TalentConfig::GetTotalTalentLevelOfTree(TalentCategory tree) const {
     int total = 0;
     for (const auto& talent : OwnedTalents()) {
         auto definition = GetTalent(talent->m_Type);
-        if (definition && definition->Tree == tree) total += GetLevelForActiveHero(*talent);
+        if (definition && definition->Tree == tree) total += talent->GetLevelForActiveHero();
     }
     return total;
 }
@@ -90,7 +84,7 @@ float TalentConfig::GetActiveTalentBoost(const std::string& id) const {
     auto owned = GetPlayerTalent(id);
     if (!owned) return 0;
     auto definition = GetTalent(owned->m_Type);
-    return definition ? BoostAt(*definition, GetLevelForActiveHero(*owned)) : 0;
+    return definition ? BoostAt(*definition, owned->GetLevelForActiveHero()) : 0;
 }
 
 float TalentConfig::GetLevelTalentBoost(TalentIds type, int level) const {

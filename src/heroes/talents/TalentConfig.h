@@ -22,8 +22,6 @@ public:
     /// The first owned record with that id, or of that kind; none when absent.
     std::shared_ptr<PlayerTalent> GetPlayerTalent(const std::string& id) const;
     std::shared_ptr<PlayerTalent> GetPlayerTalent(TalentIds id) const;
-    /// The equipped hero's level of an owned record: its first entry for the hero's type, else 0.
-    int GetLevelForActiveHero(const PlayerTalent& talent) const;
 
     // Sums of the equipped hero's levels over every owned record, those of one tier, or those of one tree (tier
     // and tree from the definitions).

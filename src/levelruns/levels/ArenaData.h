@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/ArenaEnemies.h"
+#include "combat/enemies/EnemyTypes.h"
 #include "levelruns/levels/LevelEvents.h"
 #include "levelruns/levels/PresetPropGroups.h"
 #include "levelruns/levels/PresetSpawnGroups.h"

@@ -3,6 +3,8 @@
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
 #include "platform/core/Log.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/PersistentArenaProgress.h"
 
 namespace game {
 
@@ -65,10 +67,9 @@ std::shared_ptr<LevelConfigData> LevelConfig::GetLevelDataFromSave() const {
     return FindLevel(LevelConfigs, SavedLevel());
 }
 
-// TODO(#6): the saved run's level (PersistentArenaProgress::SavedLevel), read through
-// ProfileManager::PlayerPersistence once start-up publishes it.
 int LevelConfig::SavedLevel() {
-    return 0;
+    if (!ProfileManager::PlayerPersistence) throw std::logic_error("Not initialized.");
+    return ProfileManager::PlayerPersistence->SavedArenaProgress().SavedLevel();
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ public:
     std::shared_ptr<LevelConfigData> GetLevelData(int levelNumber) const;
     /// The stage under that key of GetLevelData(level); none when either is missing.
     std::shared_ptr<StageData> GetStageData(int level, int stage) const;
-    /// The story level of the saved unfinished run.
+    /// The story level of the saved unfinished run; throws "Not initialized." before the stored-player-data
+    /// service exists.
     std::shared_ptr<LevelConfigData> GetLevelDataFromSave() const;
 
     /// The first level of `levels` with that number, or none.

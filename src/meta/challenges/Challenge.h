@@ -17,6 +17,9 @@ struct Challenge {
     Challenge() = default;
     Challenge(std::string id, int target) : id(std::move(id)), target(target) {}
 
+    const std::string& Id() const { return id; }
+    int Progress() const { return progress; }
+
     /// Adds `amount` (which may be negative), held within 0..target.
     void AddProgress(int amount);
     /// The same, then marks it claimed when `claimed` is true (never clears the mark).

@@ -26,6 +26,13 @@ void ChallengeConfig::ReadTables() {
     DailyChallengeData = daily.value_or(Definitions{});
 }
 
+std::vector<std::shared_ptr<Challenge>> ChallengeConfig::BuildEndlessChallenges() const {
+    std::vector<std::shared_ptr<Challenge>> list;
+    for (const auto& definition : ChallengeData)
+        if (definition) list.push_back(std::make_shared<Challenge>(definition->ChallengeID, definition->target));
+    return list;
+}
+
 std::shared_ptr<game::ChallengeData> ChallengeConfig::Find(
     const std::vector<std::shared_ptr<game::ChallengeData>>& list, std::string_view id) {
     for (const auto& definition : list)

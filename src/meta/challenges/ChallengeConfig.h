@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "meta/challenges/Challenge.h"
 #include "meta/challenges/ChallengeData.h"
 #include "platform/scene/Routine.h"
 
@@ -21,6 +22,10 @@ public:
 
     /// Reads both keys at once and sets ChallengeConfigLoaded, then ends after one more frame.
     void initialize();
+
+    /// The endless list as start-up hands it to the stored data: one fresh entry per endless definition, in
+    /// configuration order, with the definition's id and target.
+    std::vector<std::shared_ptr<Challenge>> BuildEndlessChallenges() const;
 
     /// The first definition with that key in the list concerned, or none.
     std::shared_ptr<game::ChallengeData> FindEndless(std::string_view id) const { return Find(ChallengeData, id); }
