@@ -22,6 +22,7 @@
 #include "economy/energy/EnergyConfigData.h"
 #include "economy/loot/DropTable.h"
 #include "economy/shop/PurchasableItem.h"
+#include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
 #include "levelruns/levels/DailyRewardGroup.h"
 #include "levelruns/levels/Level.h"
@@ -66,7 +67,7 @@ inline const std::vector<std::string>& WorldTuningKeys() {
 
 /// The tables that the check reads only to find what the world's tables refer to.
 inline const std::vector<std::string>& ReferencedTuningKeys() {
-    static const std::vector<std::string> keys = {"ConfigInventory", "EnemyConfig"};
+    static const std::vector<std::string> keys = {"ConfigInventory", "EnemyConfig", "CharacterConfig"};
     return keys;
 }
 
@@ -252,6 +253,16 @@ private:
                                   row.type == PurchaseType::Gems || row.type == PurchaseType::Character;
             if (logsName && !loggedNames.insert(row.name).second)
                 problems.push_back(at + ": the name " + row.name + " is used twice");
+        }
+        // The hero screen buys a hero for real money with the product id of the hero's definition.
+        for (const auto& hero : Read<std::vector<std::shared_ptr<CharacterConfigData>>>(tuning, "CharacterConfig")) {
+            if (!hero) continue;
+            for (const PurchasableItem& row : shop)
+                if (row.type == PurchaseType::Character && row.CharacterType == hero->CharcterType &&
+                    row.ProductId() != hero->CharacterProductID)
+                    problems.push_back("PurchaseConfig: the hero row of " +
+                                       std::string(platform::json::EnumName(hero->CharcterType)) + " sells " +
+                                       row.ProductId() + " but the hero's definition buys " + hero->CharacterProductID);
         }
         for (CharacterTypes hero : platform::json::EnumValues<CharacterTypes>()) {
             if (hero == CharacterTypes::Brindlecove || hero == CharacterTypes::UNDEFINED) continue;

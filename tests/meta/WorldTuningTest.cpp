@@ -95,6 +95,8 @@ TEST(WorldTuning, EachKindOfFaultIsNamed) {
         {"MissionsDataConfig", "/3/MissionInfo", R"({"MissionID": 0})", "no mission kind"},
         {"UserExpDataConfig", "/3", R"({"Level": 5})", "UserExpDataConfig[3]: levels run 1, 2, 3"},
         {"UserExpDataConfig", "/2", R"({"ExpRequired": 100})", "UserExpDataConfig[2]: experience rises"},
+        {"PurchaseConfig", "/2", R"({"productName": "hero_monk_2"})",
+         "the hero row of Monk sells com.halvorstone.brindlecove.hero_monk_2"},
         {"EnergyConfigData", "", R"({"START_ENERGY": null})", "EnergyConfigData: no START_ENERGY"},
         {"ShortLevelConfig", "/0/LevelStagesData/1", R"({"SceneName": 3})", "expected a text"},
     };
