@@ -13,6 +13,7 @@
 #include "playerdata/PersistentInt.h"
 #include "playerdata/PersistentScalar.h"
 #include "playerdata/PersistentSessionSave.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
 
 namespace game {
 namespace {
@@ -172,6 +173,48 @@ TEST_F(StoredValues, FloatsAreStoredAsTheirShortestExactText) {
         else
             EXPECT_TRUE(std::isnan(back));
     }
+}
+
+TEST_F(StoredValues, EveryKeyIsItsAccessorsNameAndAFreshRecordWritesItsEmptyForm) {
+    PlayFabPlayerPersistence profile;
+    profile.SetChallenges({std::make_shared<Challenge>("Kill_10_Goblins", 10)});
+    profile.SetDailyChallenges({});
+    const std::map<std::string, std::string> fresh = {
+        {"Inventory", R"({"InventoryList":[]})"},
+        {"Talents", R"({"InventoryList":[]})"},
+        {"SessionEndSave", R"({"health":0,"perks":0,"arena":0,"level":0})"},
+        {"Challenges", R"({"challenges":[{"id":"Kill_10_Goblins","target":10,"progress":0,"Claimed":false}]})"},
+        {"DailyChallenges", R"({"challenges":[]})"},
+        {"Events", R"({"completedEvents":[]})"},
+        {"StoreLog", R"({"storePurchaseLogs":[]})"},
+        {"CharacterInventory", R"({"CharacterInventoryList":[]})"},
+        {"SavedArenaProgress",
+         R"({"Progress":{"level":0,"dead":false,"reviveUsed":false,"health":0,"arenaNumber":0,"playerLevel":0,)"
+         R"("playerExp":0,"displayedArenasDone":0,"displayedMaxArenas":0,"perksList":[],"playerLoot":[],)"
+         R"("playerUpgradeMats":[],"gold":0,"dropsReceivedFromEnemies":0}})"},
+        {"UserLevel", R"({"LevelUprewardsList":[]})"},
+        {"SavedBestRuns", R"({"BestRun":{"levelRuns":[]}})"},
+        {"SavedDailyLevels", R"({"DailyRuns":{"dailyRuns":[],"dailyRewards":[]}})"},
+        {"ActiveMissions", R"({"MissionCollection":{"MissionData":[]}})"},
+        {"SavedLiveOps", R"({"Messages":{"messages":[]}})"},
+        {"SavedEventProgress", R"({"AllPlayedEvents":{"eventRuns":[]}})"},
+        {"LoginRewardsTracker", R"({"LoginRewardsList":[]})"},
+    };
+    int keys = 0;
+#define CHECK_SCALAR(Name)                                                          \
+    EXPECT_EQ(profile.Name().Key(), #Name);                                         \
+    EXPECT_EQ(profile.Name().Value(), decltype(profile.Name().Value()){}) << #Name; \
+    ++keys;
+#define CHECK_RECORD(Type, Name)                                                        \
+    EXPECT_EQ(profile.Name().Key(), #Name);                                             \
+    EXPECT_FALSE(profile.Name().JsonValue()) << #Name;                                  \
+    EXPECT_EQ(profile.Name().ToJson(profile.Name().Value()), fresh.at(#Name)) << #Name; \
+    ++keys;
+    PLAYERDATA_STORED_FLAGS(CHECK_SCALAR)
+    PLAYERDATA_STORED_TEXTS(CHECK_SCALAR)
+    PLAYERDATA_STORED_NUMBERS(CHECK_SCALAR)
+    PLAYERDATA_STORED_RECORDS(CHECK_RECORD)
+    EXPECT_EQ(keys, 51);
 }
 
 }  // namespace
