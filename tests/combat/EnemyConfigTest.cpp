@@ -79,6 +79,11 @@ TEST_F(EnemyTable, AKindWithoutARecordReadsAsTheAllZeroRecord) {
         EXPECT_FALSE(stats.Boss);
     }
     EXPECT_EQ(table->GetEnemyStats(EnemyTypes::StoneGolem).ExpValue, 9) << "the two golems differ only in case";
+
+    table->EnemyConfigStats.reset();
+    EXPECT_EQ(table->GetEnemyStatsByType(EnemyTypes::StoneGolem).ExpValue, 0);
+    ASSERT_FALSE(Texts(LogLevel::Error).empty());
+    EXPECT_TRUE(Texts(LogLevel::Error).back().ends_with("Null Enemy Conig -- HANDLE ERROR RETURN TYPE!"));
 }
 
 TEST_F(EnemyTable, TheLevelStepRoundsToTheNearestMultipleWithTiesToEven) {

@@ -6,6 +6,7 @@
 
 #include "combat/enemies/EnemyStats.h"
 #include "economy/loot/DropTable.h"
+#include "economy/shop/PurchasableItem.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/config/FirebaseBackend.h"
 #include "foundation/tuning/MiscellaneousConfigData.h"
@@ -258,6 +259,30 @@ void CheckHeroes(Checker& c, const std::vector<std::shared_ptr<CharacterConfigDa
     }
 }
 
+/// Every hero but the starter has a catalogue row whose store product id is the hero's own, for hero tokens.
+void CheckHeroSales(Checker& c, const std::vector<std::shared_ptr<CharacterConfigData>>& heroes,
+                    const std::vector<std::shared_ptr<Item>>& items, const std::vector<PurchasableItem>& shop) {
+    for (const auto& hero : heroes) {
+        if (hero->CharcterType == CharacterTypes::Brindlecove) continue;
+        const std::string where = "CharacterConfig " + Name(hero->CharcterType);
+        auto row = std::find_if(shop.begin(), shop.end(), [&](const PurchasableItem& entry) {
+            return entry.type == PurchaseType::Character && entry.CharacterType == hero->CharcterType;
+        });
+        if (row == shop.end()) {
+            c.Fault(where + ": no catalogue row sells this hero");
+            continue;
+        }
+        c.Expect(row->ProductId() == hero->CharacterProductID,
+                 where + ".CharacterProductID: the catalogue sells the hero as " + row->ProductId());
+        auto token = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+            return item && item->m_WeaponID == row->CharacterTokenPrice.CharacterTokenID;
+        });
+        c.Expect(
+            token != items.end() && (*token)->m_Type == Item::Type::CharacterToken,
+            where + ": the catalogue's token " + Name(row->CharacterTokenPrice.CharacterTokenID) + " is no hero token");
+    }
+}
+
 void CheckTalents(Checker& c, const ConfigTalentContainer& talents, const OrderedMap<int, UpgradeCost>& costs,
                   const MiscellaneousConfigData& misc) {
     std::set<TalentIds> seen;
@@ -344,6 +369,9 @@ std::vector<std::string> CheckHeroTuning() {
 
     CheckItems(c, items);
     CheckHeroes(c, heroes, abilities, items, dropTables);
+    CheckHeroSales(c, heroes, items,
+                   ProfileManager::LoadConfigFileRemoteConfig<std::vector<PurchasableItem>>("PurchaseConfig")
+                       .value_or(std::vector<PurchasableItem>{}));
     int levels = 0;
     for (const auto& hero : heroes) levels = std::max(levels, static_cast<int>(hero->DamageStat.size()));
     c.Keys(heroCosts, 1, levels, "CharacterUpgradeCostConfig");
