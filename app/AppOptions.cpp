@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,8 +8,7 @@
 
 namespace app {
 
-int ParseOptions(int argc, char** argv, AppOptions& o) {
-    CLI::App cli{"Brindlecove: a single-player action game. Opens a portrait window; the mouse works as a finger."};
+void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for the profile, analytics, log and downloads (default: " + DefaultDataDir() + ")");
     cli.add_option("--tuning", o.tuning, "Remote configuration from this folder or URL instead of the built-in one");
@@ -17,6 +17,19 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--backend-url", o.backendUrl, "Address of a hosted backend instead of the embedded one");
     cli.add_flag("--development", o.development, "Show the console and the developer menu");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+}
+
+int CheckOptions(const AppOptions& o, const char* program) {
+    if (!o.backendUrl.empty() && o.backendTitle.empty()) {
+        std::fprintf(stderr, "%s: --backend-url needs --backend-title\n", program);
+        return 2;
+    }
+    return -1;
+}
+
+int ParseOptions(int argc, char** argv, AppOptions& o) {
+    CLI::App cli{"Brindlecove: a single-player action game. Opens a portrait window; the mouse works as a finger."};
+    AddOptions(cli, o);
     cli.footer(
         "Needs a display with OpenGL ES 3 (run under xvfb-run without one). Plays on in silence without a sound "
         "device. Ctrl-C or SIGTERM quits cleanly.");
@@ -25,11 +38,7 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (!o.backendUrl.empty() && o.backendTitle.empty()) {
-        std::fprintf(stderr, "brindlecove: --backend-url needs --backend-title\n");
-        return 2;
-    }
-    return -1;
+    return CheckOptions(o, "brindlecove");
 }
 
 std::string DefaultDataDir() {

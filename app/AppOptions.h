@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -14,6 +18,11 @@ struct AppOptions {
     bool development = false;  // console and developer menu
     std::string scene;         // the first scene; empty: the game's own first scene
 };
+
+/// Adds the program's options to a command line (the test driver takes the same ones).
+void AddOptions(CLI::App& cli, AppOptions& options);
+/// Checks what the options say together; returns 2 (having said why) when they do not fit, else -1.
+int CheckOptions(const AppOptions& options, const char* program);
 
 /// Parses the command line. Returns -1 to go on, or the exit code (0 after --help, 2 after a bad option).
 int ParseOptions(int argc, char** argv, AppOptions& options);

@@ -1,12 +1,27 @@
 #include "content/Content.h"
 
+#include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/screens/ServiceSandbox.h"
+#include "content/screens/ServiceSheets.h"
+#include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
 
+std::string DataFolder() {
+    return BRINDLECOVE_CONTENT_DATA;
+}
+
 void RegisterAll() {
+    platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
+    kit::RegisterControlsGallery();
+    RegisterServiceSandbox();
+}
+
+void StartServices() {
+    StartServiceScreens();
 }
 
 std::string FirstScene() {

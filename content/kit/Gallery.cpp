@@ -2,8 +2,19 @@
 
 #include <string>
 
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleRenderer.h"
+#include "platform/render/Renderer3D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 
 namespace content::kit {
 
@@ -80,8 +91,30 @@ ScrollParts BuildInventory(Ref<Object> parent, int items) {
     return list;
 }
 
+DialogParts BuildSettingsDialog(Ref<Object> parent) {
+    auto d = Dialog(parent, "SettingsDialog", "SETTINGS", {920, 900});
+    Size(SliderRow(d.body, "Music", "Music", 0.7f)->Owner().Parent(), -1, Skin::kTouch);
+    Size(SliderRow(d.body, "Sound", "Sound", 1)->Owner().Parent(), -1, Skin::kTouch);
+    Size(Switch(d.body, "Vibration", "Vibration", true)->Owner().Parent(), -1, Skin::kTouch);
+    Size(Switch(d.body, "Notifications", "Notifications", false)->Owner().Parent(), -1, Skin::kTouch);
+    PrimaryButton(d.footer, "Done", "DONE", Action([root = d.root] { root->SetActive(false); }));
+    return d;
+}
+
+ScrollParts BuildQuestList(Ref<Object> parent) {
+    auto list = ScrollList(parent, "Quests");
+    list.content->Get<ColumnLayout>()->expandCross = true;
+    ListRow(list.content, "Quest", "Sword", "Defeat 50 foes", "38 / 50  ·  <color=#2f9e44>+200</color> coins", "GO");
+    ListRow(list.content, "Quest", "Trophy", "Win 3 arenas in a row", "Reward: <sprite name=Gem> 30", "CLAIM");
+    ListRow(list.content, "Quest", "Map", "Explore the Ember Cave", "Chapter 2 unlocks at level 10");
+    ListRow(list.content, "Quest", "Dragon", "Slay the <i>ancient</i> dragon", "A boss quest  ·  hard", "GO");
+    ListRow(list.content, "Quest", "Chest", "Open 5 chests", "2 / 5", "GO");
+    return list;
+}
+
 void BuildGallery() {
     auto screen = Screen("KitGallery");
+    AddMenuMusic(screen);
     BuildTopBar(screen);
     auto title = Label(screen, "Title", "Brindlecove", LabelStyle::Title);
     Place(title->Owner(), {0.5f, 1}, {900, 120}, {0, -210});
@@ -110,8 +143,146 @@ void BuildGallery() {
     dialog.root->SetAsLastSibling();
 }
 
+namespace {
+
+Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
+                 float shadow = 0) {
+    auto o = Object::Create(name, parent);
+    o->SetLocalPosition(at);
+    auto r = o->Add<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->tint = color;
+    r->blobShadow = shadow;
+    return o;
+}
+
+/// A figure of primitives: a body, a head and what it holds.
+Ref<Object> Figure(const char* name, glm::vec3 at, glm::vec4 body, glm::vec4 head, float scale) {
+    auto root = Object::Create(name);
+    root->SetPosition(at);
+    root->SetLocalScale(glm::vec3(scale));
+    Part(root, "Body", Mesh::Cylinder(0.45f, 1.1f, 7), {0, 0, 0}, body, 0.7f);
+    Part(root, "Head", Mesh::Sphere(0.38f, 1), {0, 1.45f, 0}, head);
+    return root;
+}
+
+}  // namespace
+
+void BuildArena() {
+    Renderer3D::SetSun({-0.5f, -1, 0.35f}, {1.0f, 0.93f, 0.8f}, {0.45f, 0.42f, 0.55f});
+    auto world = Object::Create("Arena");
+    Part(world, "Ground", Mesh::Plane(60), {0, 0, 0}, Hex(0xD9B77E));
+    Part(world, "Floor", Mesh::Cylinder(7.5f, 0.05f, 16), {0, 0, 0}, Hex(0xC49A5E));
+    const glm::vec4 stone = Hex(0x9A8F85);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 6.2831853f * float(i) / 8;
+        auto pillar =
+            Part(world, "Pillar", Mesh::Cylinder(0.5f, 2.6f, 6), {std::cos(a) * 8, 0, std::sin(a) * 8}, stone, 0.8f);
+        Part(pillar, "Cap", Mesh::Box({1.3f, 0.3f, 1.3f}), {0, 2.7f, 0}, Hex(0xB5AAA0));
+    }
+    for (int i = 0; i < 5; ++i) {
+        Part(world, "Crate", Mesh::Box({1, 1, 1}), {-5.5f + i * 0.2f, 0.5f, 4.5f - i * 1.1f},
+             Hex(i % 2 ? 0xA0632B : 0x8C5524), 0.7f)
+            ->SetLocalEulerAngles({0, i * 17.0f, 0});
+    }
+    auto hero = Figure("Hero", {0, 0, -1}, Hex(0x3D7BE0), Hex(0xF2C9A0), 1);
+    Part(hero, "Sword", Mesh::Box({0.12f, 1.1f, 0.12f}), {0.6f, 0.9f, 0.2f}, Hex(0xE8E8F0))
+        ->SetLocalEulerAngles({0, 0, -30});
+    Part(hero, "Cape", Mesh::Box({0.8f, 0.9f, 0.08f}), {0, 0.6f, -0.45f}, Hex(0xD23B3B));
+    const glm::vec3 foes[] = {{3, 0, 2.5f}, {-3.2f, 0, 2}, {1.5f, 0, 4.2f}, {4.5f, 0, -1.5f}};
+    for (const glm::vec3& at : foes) {
+        auto foe = Figure("Enemy", at, Hex(0x7A3FA8), Hex(0x9BD75A), 0.8f);
+        Part(foe, "Horn", Mesh::Cone(0.15f, 0.5f, 5), {0, 1.75f, 0}, Hex(0xF0E6D0));
+    }
+    auto ring = Object::Create("Telegraph", world);
+    auto line = ring->Add<LineRenderer>();
+    for (int i = 0; i < 24; ++i) {
+        const float a = 6.2831853f * float(i) / 24;
+        line->points.push_back({3 + std::cos(a) * 1.6f, 0.06f, 2.5f + std::sin(a) * 1.6f});
+    }
+    line->loop = true;
+    line->facing = LineRenderer::Facing::Ground;
+    line->width = 0.12f;
+    line->color = Hex(0xFF3B30, 0.9f);
+    auto fire = Object::Create("Brazier", world);
+    fire->SetPosition({-2.5f, 0.9f, -3});
+    Part(fire, "Bowl", Mesh::Cylinder(0.45f, 0.3f, 8), {0, -0.3f, 0}, Hex(0x4A4A55), 0.5f);
+    Part(fire, "Stand", Mesh::Cylinder(0.12f, 0.6f, 6), {0, -0.9f, 0}, Hex(0x3A3A44));
+    auto flame = Object::Create("Flame", fire);
+    flame->SetLocalEulerAngles({-90, 0, 0});  // the cone opens upwards
+    auto sparks = flame->Add<ParticleSystem>();
+    sparks->rateOverTime = 40;
+    sparks->startLifetime = 0.8f;
+    sparks->startSpeed = 1.6f;
+    sparks->radius = 0.25f;
+    sparks->angle = 17;
+    sparks->gravityModifier = -0.1f;
+    sparks->startSize = 0.5f;
+    sparks->startColour = MinMaxColour({1, 0.9f, 0.4f, 1}, {1, 0.45f, 0.1f, 1});
+    sparks->simulationSpace = SimulationSpace::World;
+    auto glow = flame->Add<ParticleRenderer>();
+    glow->blend = ParticleBlend::Additive;
+    glow->endSize = 0.1f;
+    RegisterAssets();
+    for (int i = 0; i < 3; ++i) {
+        auto gem = Object::Create("Pickup", world);
+        gem->SetPosition({-1.5f + i * 0.9f, 0.9f, 1.5f + i * 0.4f});
+        auto sprite = gem->Add<SpriteRenderer>();
+        sprite->sprite = Sprites::Find("Gem");
+        sprite->size = {0.8f, 0.8f};
+    }
+    auto shield = Part(world, "Bubble", Mesh::Sphere(1.2f, 2), {0, 0.9f, -1}, Hex(0x7FD4FF, 0.25f));
+    (void)shield;
+    auto eye = Object::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0, 21, -17});
+    eye->LookAt({0, 0, 1.5f});
+    auto cam = eye->Add<Camera>();
+    cam->fieldOfView = 42;
+    cam->clearColor = Hex(0x87B5E5);
+    auto heroEye = Object::Create("HeroCamera");
+    heroEye->SetPosition({0, 2.0f, -4.2f});
+    heroEye->LookAt({0, 1.3f, -1});
+    auto heroCam = heroEye->Add<Camera>();
+    heroCam->targetSize = {256, 256};
+    heroCam->clearColor = Hex(0x5B6EE1);
+
+    // The fighting HUD.
+    auto hud = Node(Object::Create("Hud"), "Safe");
+    hud->Parent()->Add<Canvas>();
+    hud->Add<SafeArea>();
+    RegisterAssets();
+    auto portrait = Panel(hud, "Portrait", PanelStyle::Card);
+    Place(portrait->Owner(), {0, 1}, {200, 200}, {30, -30});
+    auto view = Node(portrait->Owner(), "HeroView");
+    Fill(view, {12, 12, 12, 12});
+    auto raw = view->Add<RawImage>();
+    raw->texture = heroCam->TargetTexture();
+    raw->radius = 24;
+    auto health = ProgressBar(hud, "Health", 0.72f, "720 / 1000");
+    Place(health->Owner().Parent(), {0, 1}, {520, 60}, {250, -60});
+    health->SetGradient(Hex(0x8FE35A), Hex(0x3FA82A));
+    auto wave = Label(hud, "Wave", "Wave 3/10", LabelStyle::Number);
+    Place(wave->Owner(), {0, 1}, {400, 70}, {250, -140});
+    wave->SetAlignment(TextAnchor::MiddleLeft);
+    auto pause = IconButton(hud, "Pause", "Settings");
+    Place(Ref<Object>(&pause->Owner()), {1, 1}, {Skin::kTouch, Skin::kTouch}, {-30, -40});
+    auto coins = CurrencyChip(hud, "Coins", "Coin", "1,240");
+    Place(coins->Owner().Parent(), {1, 1}, {300, 84}, {-30, -180});
+    auto skills = Row(hud, "Skills", 30);
+    Place(skills, {0.5f, 0}, {760, 190}, {0, 60});
+    skills->Get<RowLayout>()->controlMainSize = false;
+    skills->Get<RowLayout>()->controlCrossSize = false;
+    ItemTile(skills, "Skill", "Fire", Tier::Epic, "3");
+    ItemTile(skills, "Skill", "Shield", Tier::Rare);
+    auto bolt = ItemTile(skills, "Skill", "Bolt", Tier::Legendary, "5s");
+    Cooldown(Ref<Object>(&bolt->Owner()), 0.4f);
+    bolt->Owner().Find("Corner")->SetAsLastSibling();
+}
+
 void RegisterGallery() {
     SceneManager::Register("KitGallery", [](Scene&) { BuildGallery(); });
+    SceneManager::Register("KitArena", [](Scene&) { BuildArena(); });
 }
 
 }  // namespace content::kit

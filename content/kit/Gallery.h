@@ -6,7 +6,7 @@
 
 namespace content::kit {
 
-/// Registers the "KitGallery" scene.
+/// Registers the "KitGallery" and "KitArena" scenes.
 void RegisterGallery();
 
 /// Builds the gallery under a new screen (the scene's content).
@@ -16,6 +16,13 @@ void BuildGallery();
 DialogParts BuildRewardDialog(Ref<Object> parent);
 TabBarParts BuildMainTabs(Ref<Object> parent);
 ScrollParts BuildInventory(Ref<Object> parent, int items);
+/// A small lit arena with a hero, foes and a fighting HUD over it (the "KitArena" scene).
+void BuildArena();
+
+/// A settings dialog with switches and sliders, and a quest list of rows.
+DialogParts BuildSettingsDialog(Ref<Object> parent);
+ScrollParts BuildQuestList(Ref<Object> parent);
+
 /// The top bar with currencies.
 Ref<Object> BuildTopBar(Ref<Object> parent);
 

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask.h"
 
 namespace content::kit {
 
@@ -28,6 +30,30 @@ std::shared_ptr<AudioClip> MakeClick() {
     blip.attack = 0.0005f;
     blip.volume = 0.3f;
     return AudioClip::Synthesize("Click", {blip});
+}
+
+std::shared_ptr<AudioClip>& MusicClip() {
+    static std::shared_ptr<AudioClip> clip;
+    return clip;
+}
+
+/// Eight seconds of soft chords that loop without a seam: each chord swells and fades within its two seconds.
+std::shared_ptr<AudioClip> MakeMusic() {
+    const double chords[4][3] = {
+        {261.63, 329.63, 392.00}, {220.00, 261.63, 329.63}, {174.61, 220.00, 261.63}, {196.00, 246.94, 293.66}};
+    const int per = AudioClip::kSampleRate * 2;
+    std::vector<float> samples(std::size_t(per) * 4);
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i < per; ++i) {
+            const double t = double(i) / AudioClip::kSampleRate;
+            const double env = std::sin(3.14159265358979 * double(i) / per);
+            double v = 0;
+            for (double f : chords[c])
+                v += std::sin(2 * 3.14159265358979 * f * t) + 0.3 * std::sin(4 * 3.14159265358979 * f * t);
+            samples[std::size_t(c) * per + i] = float(v * env * env * 1400 / 32768);
+        }
+    }
+    return std::make_shared<AudioClip>("MenuMusic", std::move(samples));
 }
 
 void AddAction(Button& b, Action action) {
@@ -78,6 +104,18 @@ void RegisterAssets() {
         if (!Sprites::Find(n.name)) Sprites::AddEmoji(n.name, n.emoji);
     }
     if (!ClickClip()) ClickClip() = MakeClick();
+    if (!MusicClip()) MusicClip() = MakeMusic();
+}
+
+void AddMenuMusic(Ref<Object> o) {
+    RegisterAssets();
+    auto source = o->Add<AudioSource>();
+    source->clip = MusicClip();
+    source->outputAudioMixerGroup = "Music";
+    source->loop = true;
+    source->volume = 0.35f;
+    source->playOnAwake = true;  // again each time the screen comes back
+    source->Play();
 }
 
 void PlayClick() {
@@ -304,9 +342,13 @@ Ref<Toggle> Switch(Ref<Object> parent, std::string name, std::string text, bool 
     auto label = Label(row, "Label", std::move(text), LabelStyle::Body);
     RectOf(label->Owner()).Stretch({0, 0, 200, 0});
     label->SetAlignment(TextAnchor::MiddleLeft);
-    auto track = Node(row, "Switch");
-    Place(track, {1, 0.5f}, {176, 88});
+    auto hit = Node(row, "Switch");  // a fingertip's height around the track
+    Place(hit, {1, 0.5f}, {196, Skin::kTouch});
+    hit->Add<Image>()->SetColor(Hex(0, 0));
+    auto track = Node(hit, "Track");
+    Place(track, {0.5f, 0.5f}, {176, 88});
     auto back = track->Add<Image>();
+    back->raycastTarget = false;
     back->SetColor(Hex(0xB9A58A));
     back->radius = 44;
     auto knobOff = Node(track, "KnobOff");
@@ -327,7 +369,8 @@ Ref<Toggle> Switch(Ref<Object> parent, std::string name, std::string text, bool 
     k2->SetColor(Skin::kLight);
     k2->radius = 36;
     k2->raycastTarget = false;
-    auto toggle = track->Add<Toggle>();
+    auto toggle = hit->Add<Toggle>();
+    toggle->targetGraphic = back;
     toggle->graphic = onState;
     toggle->pressedScale = 1;
     toggle->SetIsOn(on, false);
@@ -553,7 +596,7 @@ Ref<Text> CurrencyChip(Ref<Object> parent, std::string name, const std::string& 
         face->raycastTarget = false;
         auto sign = Label(dot, "Plus", "+", LabelStyle::Number);
         Fill(sign->Owner(), {0, 4, 0, 0});
-        sign->SetFontSize(52);
+        sign->SetFontSize(44);
         auto b = plus->Add<Button>();
         AddAction(*b, std::move(add));
     }
@@ -586,6 +629,69 @@ ScrollParts ScrollList(Ref<Object> parent, std::string name, glm::vec2 cell) {
     s.scroll = s.root->Add<ScrollRect>();
     s.scroll->content = Ref<RectTransform>(&cr);
     return s;
+}
+
+ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sprite, std::string title,
+                     std::string caption, std::string buttonText, Action action) {
+    ListRowParts r;
+    auto card = Panel(parent, std::move(name), PanelStyle::Inset);
+    r.root = Ref<Object>(&card->Owner());
+    RectOf(r.root).SetSize({900, 170});
+    Size(r.root, -1, 170);
+    auto tile = Node(r.root, "IconTile");
+    Place(tile, {0, 0.5f}, {130, 130}, {20, 0});
+    auto back = tile->Add<Image>();
+    back->SetGradient(Skin::kHeaderTop, Skin::kHeaderBottom);
+    back->radius = Skin::kRadiusSmall;
+    back->raycastTarget = false;
+    Fill(Ref<Object>(&Icon(tile, "Icon", sprite)->Owner()), {18, 18, 18, 18});
+    const float right = buttonText.empty() ? 30.0f : 300.0f;
+    r.title = Label(r.root, "Title", std::move(title), LabelStyle::Heading);
+    Fill(r.title->Owner(), {175, 85, right, 18});
+    r.title->SetFontSize(Skin::kBody);
+    r.title->SetAlignment(TextAnchor::MiddleLeft);
+    r.title->SetBestFit(true, 24);
+    r.caption = Label(r.root, "Caption", std::move(caption), LabelStyle::Caption);
+    Fill(r.caption->Owner(), {175, 18, right, 85});
+    r.caption->SetAlignment(TextAnchor::MiddleLeft);
+    r.caption->SetBestFit(true, 20);
+    if (!buttonText.empty()) {
+        r.button = PrimaryButton(r.root, "Button", std::move(buttonText), std::move(action));
+        Place(Ref<Object>(&r.button->Owner()), {1, 0.5f}, {250, 116}, {-24, 4});
+        r.button->Owner().Find("Label")->Get<Text>()->SetFontSize(Skin::kBody);
+    }
+    return r;
+}
+
+Ref<Image> Cooldown(Ref<Object> tile, float remaining) {
+    auto o = Node(tile, "Cooldown");
+    Fill(o, {12, 12, 12, 12});
+    auto img = o->Add<Image>();
+    img->SetColor(Hex(0x0B0C24, 0.62f));
+    img->radius = Skin::kRadiusSmall;
+    img->fillMethod = Image::FillMethod::Radial;
+    img->SetFillAmount(remaining);
+    img->raycastTarget = false;
+    return img;
+}
+
+Ref<Text> Badge(Ref<Object> parent, std::string text) {
+    auto dot = Node(parent, "Badge");
+    Place(dot, {1, 1}, {64, 64}, {8, 8});
+    RectOf(dot).SetPivot({0.75f, 0.75f});
+    auto img = dot->Add<Image>();
+    img->SetGradient(Skin::kDangerTop, Skin::kDangerBottom);
+    img->radius = 32;
+    img->outlineWidth = 4;
+    img->outlineColor = Skin::kLight;
+    img->raycastTarget = false;
+    auto label = Label(dot, "Count", text, LabelStyle::Number);
+    Fill(label->Owner(), {4, 6, 4, 4});
+    label->SetFontSize(Skin::kSmall);
+    label->SetOutline(2, Skin::kDangerEdge);
+    label->SetBestFit(true, 16);
+    dot->SetActive(!text.empty());
+    return label;
 }
 
 namespace Skin {

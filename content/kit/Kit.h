@@ -15,13 +15,18 @@
 
 #include "content/kit/Skin.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColumnLayout.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace content::kit {
 
@@ -127,7 +132,25 @@ struct ScrollParts {
 /// A clipped scroll view whose content is a column (or a grid of `cell` when given).
 ScrollParts ScrollList(Ref<Object> parent, std::string name, glm::vec2 cell = {0, 0});
 
+/// A row of a list: an icon in a tile, a title over a caption, and an optional button on the right.
+struct ListRowParts {
+    Ref<Object> root;
+    Ref<platform::Text> title;
+    Ref<platform::Text> caption;
+    Ref<platform::Button> button;  // empty without a button text
+};
+ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sprite, std::string title,
+                     std::string caption, std::string buttonText = {}, Action action = {});
+
+/// A dark sweep over a tile for what is left of a cooldown (1: all of it); set its fill amount as time passes.
+Ref<platform::Image> Cooldown(Ref<Object> tile, float remaining);
+
+/// A red dot with a count on a corner of its parent (new items, unread mail); hidden while the text is empty.
+Ref<platform::Text> Badge(Ref<Object> parent, std::string text);
+
 /// Plays the kit's button sound.
 void PlayClick();
+/// Adds the menus' quiet music loop to an object (it plays while the object is active).
+void AddMenuMusic(Ref<Object> o);
 
 }  // namespace content::kit

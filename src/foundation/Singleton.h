@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -44,9 +45,9 @@ public:
     void OnCreate() override {
         if (Registered()) {
             platform::Destroy(platform::Ref<platform::Object>(&Owner()));
-            const std::string name = platform::TypeNameOf<T>();
-            platform::Log::Warning(kPolicy.colouredWarning ? "<color=orange>Destroying " + name + "</color>"
-                                                           : "Destroying " + name);
+            platform::Log::Warning(
+                platform::Format(kPolicy.colouredWarning ? "<color=orange>Destroying {0}</color>" : "Destroying {0}",
+                                 platform::TypeNameOf<T>()));
             return;
         }
         instance_ = Owner().template Get<T>();

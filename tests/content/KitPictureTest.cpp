@@ -5,8 +5,10 @@
 #include "content/kit/Gallery.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
+#include "support/OffscreenDisplay.h"
 
 namespace content::kit {
 namespace {
@@ -18,9 +20,7 @@ class KitPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        Display::Options o;
-        o.offscreen = true;
-        ASSERT_TRUE(Display::Open(o, error)) << error;
+        ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
         Errors::Reset();
     }
     void TearDown() override {
@@ -36,11 +36,15 @@ protected:
         ASSERT_TRUE(CanvasSystem::DrawToPng((dir / name).string(), size, error)) << error;
         std::printf("picture: %s (%d draw calls)\n", (dir / name).string().c_str(), CanvasSystem::Counters().drawCalls);
     }
-    /// No visible text spills out of its rectangle's width.
-    static void ExpectTextsFit() {
+    /// What a phone screen must keep to: every shown text fits its box, every target takes a fingertip.
+    static void ExpectReadableAndTappable() {
         for (const auto& t : CanvasSystem::VisibleTexts()) {
-            auto text = t.object->Get<Text>();
-            EXPECT_LE(text->PreferredWidth() * 0 + text->RenderedSize(), text->FontSize() + 0.01f);
+            EXPECT_TRUE(t.object->Get<Text>()->Fits()) << t.object->Path() << ": \"" << t.text << "\" is cut off";
+        }
+        for (const auto& t : CanvasSystem::Tappables()) {
+            if (!t.reachable) continue;
+            EXPECT_GE(t.rect.z - t.rect.x, 96) << t.object->Path() << " is too narrow to tap";
+            EXPECT_GE(t.rect.w - t.rect.y, 96) << t.object->Path() << " is too short to tap";
         }
     }
 };
@@ -49,6 +53,7 @@ TEST_F(KitPictures, Gallery) {
     BuildGallery();
     Shoot("gallery.png");
     EXPECT_LE(CanvasSystem::Counters().drawCalls, 20);
+    ExpectReadableAndTappable();
     Shoot("gallery-large.png", {1080, 1920});
 }
 
@@ -60,7 +65,28 @@ TEST_F(KitPictures, DialogTabBarAndItemGrid) {
     BuildMainTabs(screen);
     BuildRewardDialog(screen);
     Shoot("dialog.png");
-    ExpectTextsFit();
+    ExpectReadableAndTappable();
+}
+
+TEST_F(KitPictures, SettingsAndAQuestList) {
+    auto screen = Screen("Pictures");
+    BuildTopBar(screen);
+    auto quests = BuildQuestList(screen);
+    Fill(quests.root, {30, 200, 30, 160});
+    Badge(Ref<Object>(&quests.content->Child(0)->Get<RectTransform>()->Owner()), "3");
+    Shoot("quests.png");
+    ExpectReadableAndTappable();
+    BuildSettingsDialog(screen);
+    Shoot("settings.png");
+    ExpectReadableAndTappable();
+}
+
+TEST_F(KitPictures, ArenaWithHud) {
+    BuildArena();
+    for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);  // sparks rise
+    Shoot("arena.png");
+    ExpectReadableAndTappable();
+    EXPECT_GE(Renderer3D::Last().cameras, 1);
 }
 
 }  // namespace

@@ -32,19 +32,38 @@ int FramesIn(double seconds) {
     return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds * 60)));
 }
 
-RunResult Runner::Run(const Script& script) {
-    for (const Step& step : script.steps) {
+RunResult Runner::Run(const Script& script, const Carried& from) {
+    kept_ = from.kept;
+    allowed_ = from.allowed;
+    for (std::size_t i = from.next; i < script.steps.size(); ++i) {
+        const Step& step = script.steps[i];
+        next_ = i + 1;
+        std::string reason;
         try {
             Do(step);
             CheckErrors();
+            continue;
         } catch (const StepFailed& failure) {
-            std::ostringstream report;
-            report << step.origin.Where() << ": " << step.origin.text << "\n  " << failure.reason << "\n";
-            if (host_.Started()) report << host_.Screen();
-            return {false, report.str()};
+            reason = failure.reason;
+        } catch (const std::exception& e) {
+            reason = e.what();
         }
+        std::ostringstream report;
+        report << step.origin.Where() << ": " << step.origin.text << "\n  " << reason << "\n";
+        if (host_.Started()) {
+            try {
+                report << host_.Screen();
+            } catch (const std::exception& e) {
+                report << "  (the screen cannot be shown: " << e.what() << ")\n";
+            }
+        }
+        return {false, report.str()};
     }
     return {};
+}
+
+Carried Runner::Carry() const {
+    return {kept_, allowed_, next_};
 }
 
 void Runner::CheckErrors() {

@@ -2,9 +2,11 @@
 // Runs a play script against a host, one step at a time. A failed step, or a caught error the script did not
 // allow, stops the run: the report names the line and shows the screen.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "drive/Host.h"
 #include "drive/Script.h"
@@ -16,10 +18,20 @@ struct RunResult {
     std::string report;  // on failure: "file:line: step\n  reason\n<screen>"
 };
 
+/// What a run carries over a restart into the next process: the kept numbers, the allowed errors and where to go on.
+struct Carried {
+    std::map<std::string, double> kept;
+    std::vector<std::string> allowed;
+    std::size_t next = 0;  // the index of the step to run next
+};
+
 class Runner {
 public:
     explicit Runner(Host& host) : host_(host) {}
-    RunResult Run(const Script& script);
+    /// Runs the steps from `from.next` on, with the kept numbers and allowed errors of `from`.
+    RunResult Run(const Script& script, const Carried& from = {});
+    /// During a step: what the steps after it start from.
+    Carried Carry() const;
 
 private:
     void Do(const Step& step);
@@ -30,6 +42,7 @@ private:
     void CheckErrors();
 
     Host& host_;
+    std::size_t next_ = 0;
     std::map<std::string, double> kept_;
     std::vector<std::string> allowed_;
 };

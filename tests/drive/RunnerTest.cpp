@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,11 @@ public:
     }
     void MoveClock(double) override {}
     void Start(const std::string&) override { started = true; }
-    void Restart() override { frames = 0; }
+    void Restart() override {
+        frames = 0;
+        if (onRestart) onRestart();
+    }
+    std::function<void()> onRestart;
     bool Started() const override { return started; }
     void Frame() override {
         ++frames;
@@ -56,7 +62,7 @@ public:
     InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
     void Key(const std::string&, double) override {}
     void MonkeyStep() override {}
-    void AutoplayFrame() override {}
+    void AutoplayFrame() override { throw std::logic_error("no bot here"); }
 };
 
 RunResult Play(FakeHost& host, const std::string& text) {
@@ -107,6 +113,44 @@ TEST(Runner, StepsThatNeedTheAppRefuseBeforeStart) {
     const RunResult result = Play(host, "wait 1\n");
     EXPECT_FALSE(result.passed);
     EXPECT_NE(result.report.find("the app has not been started"), std::string::npos);
+}
+
+TEST(Runner, AnExceptionFromTheHostFailsItsStepWithTheReason) {
+    FakeHost host;
+    const RunResult result = Play(host, "start\nautoplay until scene Fight within 1\ntap Add\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.report.rfind("t.play:2: autoplay until scene Fight within 1\n  no bot here\n", 0), 0u)
+        << result.report;
+    EXPECT_EQ(host.coins, 0) << "nothing runs after the failed step";
+}
+
+TEST(Runner, ARunGoesOnWhereARestartLeftItWithWhatItKept) {
+    const Script script = ParseScript(
+        "allow error \"boom\"\nstart\nlet before = number Coins\nrestart\ntap Add\nlet after = number Coins\n"
+        "expect after = before + 10\nwait 0.1\n",
+        "t.play");
+    FakeHost first;
+    Runner runner(first);
+    Carried atRestart;
+    first.onRestart = [&] { atRestart = runner.Carry(); };
+    first.coins = 30;
+    ASSERT_TRUE(runner.Run(script).passed);
+    EXPECT_EQ(atRestart.next, 4u);
+    EXPECT_EQ(atRestart.kept, (std::map<std::string, double>{{"before", 30}}));
+    EXPECT_EQ(atRestart.allowed, std::vector<std::string>{"boom"});
+
+    FakeHost second;  // the next process: the same game state, the run from the step after the restart
+    second.started = true;
+    second.coins = 30;
+    second.failAtFrame = 2;
+    const RunResult result = Runner(second).Run(script, atRestart);
+    EXPECT_TRUE(result.passed) << result.report;
+    EXPECT_EQ(second.coins, 40);
+    atRestart.kept["before"] = 0;
+    FakeHost third;
+    third.started = true;
+    third.coins = 30;
+    EXPECT_FALSE(Runner(third).Run(script, atRestart).passed) << "the kept value is the one compared";
 }
 
 }  // namespace

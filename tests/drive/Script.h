@@ -13,7 +13,8 @@
 //   screen                                   shot FILE                 include FILE        # a comment
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME, log "…",
 // A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
-// OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] or with "text".
+// OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] (the n-th match in tree order,
+// counted from 1) or with "text" (the match that shows that text, on itself or below).
 
 #include <optional>
 #include <stdexcept>

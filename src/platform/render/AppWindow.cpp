@@ -11,6 +11,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
@@ -111,6 +112,7 @@ void DrawFrame() {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Renderer3D::RenderCameras(CanvasSystem::Viewport());
     CanvasSystem::Draw(size);
 }
 
@@ -143,6 +145,8 @@ int Run(const Options& options, const std::function<void()>& start) {
     auto last = Clock::now();
     bool minimised = false, paused = false, running = true;
     int fastFrames = 0;  // frames in a row that presenting did not wait
+    long frames = 0;
+    const auto started = Clock::now();
     while (running && !quitAsked) {
         SDL_Event e;
         if (minimised) {  // rest: no frames until the window comes back
@@ -158,6 +162,7 @@ int Run(const Options& options, const std::function<void()>& start) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         Engine::Frame(dt, DrawFrame);
+        ++frames;
         const auto beforePresent = Clock::now();
         Display::Present();
         const double presentTook = std::chrono::duration<double>(Clock::now() - beforePresent).count();
@@ -168,7 +173,11 @@ int Run(const Options& options, const std::function<void()>& start) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    Log::Info("app: quit");
+    const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "app: quit after %ld frames (%.1f a second)", frames,
+                  ran > 0 ? double(frames) / ran : 0.0);
+    Log::Info(line);
     Engine::Quit();
     Engine::Shutdown();
     Audio::Close();

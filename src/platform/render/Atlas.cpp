@@ -17,6 +17,8 @@ struct Page {
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
 };
 
+unsigned resets = 0;
+
 struct State {
     unsigned generation = 0;
     std::vector<Page> pages;
@@ -103,6 +105,22 @@ AtlasRegion White() {
 
 int PageCount() {
     return static_cast<int>(Ready().pages.size());
+}
+
+void Reset() {
+    State& s = Ready();
+    for (Page& p : s.pages) glDeleteTextures(1, &p.texture);
+    s.pages.clear();
+    ++resets;
+    std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+    AtlasRegion r = Place(8, 8, white.data());
+    const float du = (r.uv.z - r.uv.x) / 2, dv = (r.uv.w - r.uv.y) / 2;
+    r.uv = {r.uv.x + du, r.uv.y + dv, r.uv.x + du, r.uv.y + dv};
+    s.white = r;
+}
+
+unsigned Generation() {
+    return gpu::Generation() * 65536u + resets;
 }
 
 }  // namespace platform::Atlas

@@ -24,6 +24,11 @@ AtlasRegion Add(int width, int height, const std::uint8_t* rgba);
 /// The centre of the white block: a texture place for plain colour.
 AtlasRegion White();
 int PageCount();
+/// Empties the atlas (what was packed is packed again when next drawn); the game does this when it has grown past a
+/// few pages, say after the window went through many sizes.
+void Reset();
+/// Changes whenever places in the atlas stop being valid: a new context or a reset.
+unsigned Generation();
 
 }  // namespace Atlas
 }  // namespace platform

@@ -16,7 +16,7 @@ namespace {
 struct Vertex {
     float x, y, u, v;
     glm::u8vec4 color;
-    float lx, ly, hx, hy, radius, soft;
+    float lx, ly, hx, hy, radius, soft, radial;
 };
 
 struct Run {
@@ -54,14 +54,17 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in vec2 aShape;
+layout(location = 6) in float aRadial;
 uniform vec2 uTarget;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec2 vHalf;
 out vec2 vShape;
+out float vRadial;
 void main() {
     gl_Position = vec4(aPos / uTarget * 2.0 - 1.0, 0.0, 1.0);
+    vRadial = aRadial;
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
@@ -78,9 +81,15 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec2 vHalf;
 in vec2 vShape;
+in float vRadial;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
+    if (vRadial < 1.0) {
+        float turn = atan(vLocal.x, vLocal.y) / 6.2831853;
+        if (turn < 0.0) turn += 1.0;
+        if (turn > vRadial) c.a = 0.0;
+    }
     if (vShape.y > 0.0) {
         float r = min(vShape.x, min(vHalf.x, vHalf.y));
         vec2 q = abs(vLocal) - vHalf + r;
@@ -116,6 +125,8 @@ void Ready(State& s) {
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, hx)));
     glEnableVertexAttribArray(5);
     glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, radius)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, radial)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
     glBindVertexArray(0);
     gpu::OnRelease([] {
@@ -207,7 +218,7 @@ void Add(const Quad2D& q) {
     const float vs[4] = {uv.w, uv.w, uv.y, uv.y};
     for (int i = 0; i < 4; ++i) {
         s.vertices.push_back(Vertex{xs[i], ys[i], us[i], vs[i], q.colors[i], xs[i] - center.x, ys[i] - center.y, half.x,
-                                    half.y, q.radius, q.soft});
+                                    half.y, q.radius, q.soft, q.radial});
     }
 }
 

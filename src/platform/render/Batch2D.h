@@ -17,6 +17,7 @@ struct Quad2D {
     glm::u8vec4 colors[4] = {};  // bottom left, bottom right, top right, top left
     float radius = 0;            // corner radius in pixels
     float soft = 0;              // edge ramp in pixels; 0 draws the quad as is (glyphs, pictures)
+    float radial = 1;            // below 1, only this share of a clockwise sweep from twelve o'clock is drawn
 };
 
 namespace Batch2D {

@@ -34,7 +34,7 @@ void SetSafeInsets(glm::vec4 insets);
 
 /// Shows what was drawn.
 void Present();
-/// Whether presenting waits for the display's refresh.
+/// Whether presenting was asked to wait for the refresh (under a virtual display it still may not).
 bool VsyncWaits();
 /// The display's refresh rate in hertz, or 60 when unknown.
 int RefreshRate();
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> ReadPixels(glm::ivec2 size);
 /// Writes RGBA pixels (top row first) to a PNG file; returns false with a reason in `error`.
 bool SavePng(const std::string& path, const std::vector<std::uint8_t>& rgba, glm::ivec2 size, std::string& error);
 
-/// Engine use: the native window handle (an SDL_Window*), for the app's event loop.
+/// Engine use: the native window handle, for the window loop.
 void* NativeWindow();
 
 }  // namespace platform::Display

@@ -41,6 +41,7 @@ struct State {
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::string, AtlasRegion> emojis;
     std::unordered_map<std::uint64_t, glm::vec2> metrics;
+    std::unordered_map<std::uint64_t, float> advances;
 };
 
 State& state() {
@@ -89,8 +90,8 @@ TTF_Font* FontAt(State& s, FontStyle style, int pixels, int outline) {
 }
 
 void CheckGeneration(State& s) {
-    if (s.generation == gpu::Generation()) return;
-    s.generation = gpu::Generation();
+    if (s.generation == Atlas::Generation()) return;
+    s.generation = Atlas::Generation();
     s.glyphs.clear();
     s.emojis.clear();
 }
@@ -275,6 +276,25 @@ const Glyph& Get(FontStyle style, int pixels, char32_t codePoint, int outline) {
         if (g.advance == 0) g = Get(style, pixels, '?', outline);
     }
     return s.glyphs.emplace(key, g).first->second;
+}
+
+float Advance(FontStyle style, int pixels, char32_t codePoint) {
+    State& s = state();
+    pixels = std::clamp(pixels, 1, 1023);
+    const std::uint64_t key = (std::uint64_t(style) << 60) | (std::uint64_t(pixels) << 32) | std::uint64_t(codePoint);
+    auto it = s.advances.find(key);
+    if (it != s.advances.end()) return it->second;
+    float advance = 0;
+    TTF_Font* font = FontAt(s, style, pixels, 0);
+    if (font && TTF_GlyphIsProvided32(font, codePoint)) {
+        int minx, maxx, miny, maxy, adv;
+        TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &adv);
+        advance = float(adv);
+    } else {
+        advance = Get(style, pixels, codePoint).advance;  // icons and marks: their size comes from the picture
+    }
+    s.advances.emplace(key, advance);
+    return advance;
 }
 
 float LineHeight(FontStyle style, int pixels) {

@@ -34,6 +34,8 @@ bool Available();
 
 /// The glyph of a code point at a pixel size; `outline` > 0 gives the glyph's outline of that many pixels instead.
 const Glyph& Get(FontStyle style, int pixels, char32_t codePoint, int outline = 0);
+/// How far the pen moves past a code point, in pixels, without drawing it (for measuring).
+float Advance(FontStyle style, int pixels, char32_t codePoint);
 /// Line spacing and ascent at a pixel size.
 float LineHeight(FontStyle style, int pixels);
 float Ascent(FontStyle style, int pixels);

@@ -37,8 +37,8 @@ struct SpriteAccess {
 };
 
 const AtlasRegion& Sprite::Region() const {
-    if (generation_ == gpu::Generation()) return region_;
-    generation_ = gpu::Generation();
+    if (generation_ == Atlas::Generation()) return region_;
+    generation_ = Atlas::Generation();
     region_ = {};
     if (!emoji_.empty()) {
         region_ = Fonts::Emoji(emoji_);

@@ -29,8 +29,20 @@ State& state() {
 constexpr int kMaxFixedStepsPerFrame = 8;
 
 void RunSystems(Stage stage) {
-    const std::vector<System> systems = state().systems[stage];  // a system may add or remove systems
+    // A system may add or remove systems, so each run walks a copy; the copy's buffer is kept, so a frame like the
+    // last one allocates nothing.
+    static std::map<Stage, std::vector<System>> scratch;
+    static int depth = 0;
+    if (depth > 0) {  // a frame run from inside a system: its own copy
+        const std::vector<System> systems = state().systems[stage];
+        for (const System& s : systems) Guard("engine system", s.run);
+        return;
+    }
+    ++depth;
+    std::vector<System>& systems = scratch[stage];
+    systems = state().systems[stage];
     for (const System& s : systems) Guard("engine system", s.run);
+    --depth;
 }
 
 void FixedSteps() {

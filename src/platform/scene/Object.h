@@ -59,6 +59,14 @@ public:
     int ChildCount() const;
     Ref<Object> Child(int index) const;
     std::vector<Ref<Object>> Children() const;
+    /// Calls `f(Object&)` for each child that is not doomed, in order, making no list. `f` must not add, remove or
+    /// reorder this object's children.
+    template <class F>
+    void ForEachChild(F&& f) const {
+        for (const auto& c : children_) {
+            if (!c->doomed_) f(*c);
+        }
+    }
     int SiblingIndex() const;
     /// Moves the object among its siblings; the index is clamped.
     void SetSiblingIndex(int index);

@@ -227,6 +227,20 @@ bool EmbeddedBackend::Seed(const std::string& deviceId, const std::string& key, 
     }
 }
 
+std::optional<std::string> EmbeddedBackend::Peek(const std::string& deviceId, const std::string& key) const {
+    if (!db_) return std::nullopt;
+    try {
+        Statement get(db_,
+                      "SELECT d.value FROM user_data d JOIN accounts a ON a.player_id = d.player_id "
+                      "WHERE a.device_id = ?1 AND d.key = ?2");
+        get.Bind(1, deviceId).Bind(2, key);
+        if (get.Step()) return get.Text(0);
+    } catch (const BackendError& e) {
+        Log::Error("Could not read " + key + ": " + e.errorMessage);
+    }
+    return std::nullopt;
+}
+
 void EmbeddedBackend::LoginWithAndroidDeviceID(const std::string& deviceId, bool createAccount,
                                                std::function<void(const LoginResult&)> onSuccess,
                                                BackendErrorHandler onError) {

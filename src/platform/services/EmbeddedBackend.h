@@ -41,6 +41,9 @@ public:
     /// Puts a value straight into the account of `deviceId`, creating the account (the test driver's `store`).
     /// Returns false when the database is not usable.
     bool Seed(const std::string& deviceId, const std::string& key, const std::string& value);
+    /// The value stored under `key` in the account of `deviceId` as the database holds it now (writes are applied
+    /// at Update); none when there is no such account or key, or the database is not usable.
+    std::optional<std::string> Peek(const std::string& deviceId, const std::string& key) const;
 
     void LoginWithAndroidDeviceID(const std::string& deviceId, bool createAccount,
                                   std::function<void(const LoginResult&)> onSuccess,

@@ -1,12 +1,11 @@
 #include "platform/services/StoreSandbox.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/core/Random.h"
 #include "platform/services/Failures.h"
 
 namespace platform::services {
@@ -80,6 +79,7 @@ void StoreSandbox::Initialize(std::vector<ProductDefinition> products, StoreList
     for (auto& d : products) {
         StoreProduct p;
         p.id = d.id;
+        p.localizedTitle = d.title.empty() ? d.id : d.title;
         auto price = DecimalPrice::Parse(d.price);
         if (!price) {
             Log::Error("The sandbox price \"" + d.price + "\" of " + d.id + " is not a decimal number; using 0.99.");
@@ -131,10 +131,11 @@ void StoreSandbox::InitiatePurchase(const std::string& productId) {
         return Fail(productId, PurchaseFailureReason::UserCancelled);
     }
     buying_ = true;
-    Sheet sheet{"Sandbox purchase",
-                productId + " for " + product->localizedPriceString + ". This is a sandbox: no money moves.",
-                {"Buy", "Cancel"},
-                std::nullopt};
+    Sheet sheet{
+        "Sandbox purchase",
+        product->localizedTitle + " for " + product->localizedPriceString + ". This is a sandbox: no money moves.",
+        {"Buy", "Cancel"},
+        std::nullopt};
     presenter_->Show(sheet, [this, productId](int button) {
         buying_ = false;
         presenter_->Hide();
@@ -142,9 +143,8 @@ void StoreSandbox::InitiatePurchase(const std::string& productId) {
         if (Failures::Fails(Service::Store)) return Fail(productId, PurchaseFailureReason::PaymentDeclined);
         auto it = std::find_if(products_.begin(), products_.end(), [&](auto& p) { return p.id == productId; });
         if (it == products_.end()) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-        std::random_device rd;
         it->transactionID = "SANDBOX." + std::to_string(DateTime::UtcNow().ToUnixMilliseconds()) + "." +
-                            std::to_string(++transactions_) + "." + std::to_string(rd() % 100000);
+                            std::to_string(++transactions_) + "." + std::to_string(Random::Shared().Range(0, 100000));
         it->receipt = ReceiptFor(productId, it->transactionID);
         StoreProduct bought = *it;
         lifetime_.Post(

@@ -28,6 +28,7 @@ struct DecimalPrice {
 
 struct StoreProduct {
     std::string id;
+    std::string localizedTitle;  // what the purchase sheet names; the id when none was given
     bool availableToPurchase = false;
     std::string localizedPriceString;  // "$1.99"
     DecimalPrice localizedPrice;
@@ -65,6 +66,7 @@ public:
         std::string id;
         std::string price = "0.99";  // the sandbox's price, in `currency`
         std::string currency = "USD";
+        std::string title;  // the name a player reads; the id when empty
     };
 
     explicit StoreSandbox(SheetPresenter* presenter = nullptr) : presenter_(presenter) {}

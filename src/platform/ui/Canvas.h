@@ -16,17 +16,4 @@ public:
     void OnDisable() override;
 };
 
-/// Fades everything under its object and can make it ignore or refuse pointers.
-class CanvasGroup : public Component {
-public:
-    float alpha = 1;
-    /// Selectables under it take no input when false.
-    bool interactable = true;
-    /// Graphics under it let pointers through when false.
-    bool blocksRaycasts = true;
-};
-
-/// Clips everything under its object to its rectangle, for drawing and for pointers.
-class RectMask : public Component {};
-
 }  // namespace platform

@@ -6,16 +6,20 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/ErrorBoundary.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Batch2D.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -117,10 +121,7 @@ void Walk(Object& o, Context ctx, F& visit) {
     if (!o.ActiveSelf() || o.IsDoomed()) return;
     Enter(o, ctx);
     if (!visit(o, ctx)) return;
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Walk(*child, ctx, visit);
-    }
+    o.ForEachChild([&](Object& child) { Walk(child, ctx, visit); });
 }
 
 template <class F>
@@ -287,10 +288,7 @@ void Layouts(Object& o, bool& any, long& count) {
             }
         }
     }
-    const int n = o.ChildCount();
-    for (int i = 0; i < n; ++i) {
-        if (Object* child = o.Child(i).TryGet()) Layouts(*child, any, count);
-    }
+    o.ForEachChild([&](Object& child) { Layouts(child, any, count); });
 }
 
 }  // namespace
@@ -348,6 +346,7 @@ void UpdateLayouts() {
 
 void Draw(glm::ivec2 targetPx) {
     State& s = state();
+    if (Atlas::PageCount() > 3) Atlas::Reset();  // glyphs of sizes no longer drawn go; the rest come back
     Painter painter;
     painter.offset = {s.viewport.x, s.viewport.y};
     painter.scale = s.scale;
@@ -387,6 +386,8 @@ std::vector<std::uint8_t> DrawToPixels(glm::ivec2 sizePx) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetViewport({0, 0, float(sizePx.x), float(sizePx.y)});
     UpdateLayouts();
+    Renderer3D::RenderCameras(Viewport());
+    glViewport(0, 0, sizePx.x, sizePx.y);
     Draw(sizePx);
     std::vector<std::uint8_t> pixels = target.Read();
     RenderTarget::BindWindow();

@@ -15,17 +15,18 @@ UiRect CutoutPanel::Hole() {
 void CutoutPanel::Paint(const Painter& painter) {
     const UiRect all = Rect().WorldRect();
     const UiRect hole = Hole();
+    const glm::vec4 color = color_ * stateTint;
     if (hole.z <= hole.x || hole.w <= hole.y) {
-        painter.Shape(all, color_, color_, 0);
+        painter.Shape(all, color, color, 0);
         return;
     }
     const UiRect h{std::clamp(hole.x, all.x, all.z), std::clamp(hole.y, all.y, all.w), std::clamp(hole.z, all.x, all.z),
                    std::clamp(hole.w, all.y, all.w)};
     // Four bands around the hole.
-    painter.Shape({all.x, h.w, all.z, all.w}, color_, color_, 0);
-    painter.Shape({all.x, all.y, all.z, h.y}, color_, color_, 0);
-    painter.Shape({all.x, h.y, h.x, h.w}, color_, color_, 0);
-    painter.Shape({h.z, h.y, all.z, h.w}, color_, color_, 0);
+    painter.Shape({all.x, h.w, all.z, all.w}, color, color, 0);
+    painter.Shape({all.x, all.y, all.z, h.y}, color, color, 0);
+    painter.Shape({all.x, h.y, h.x, h.w}, color, color, 0);
+    painter.Shape({h.z, h.y, all.z, h.w}, color, color, 0);
     if (ringColor.w > 0 && ringWidth > 0) {
         // The ring: an outline drawn as a rounded shape with a transparent middle is not possible in one quad, so
         // four thin bars make it.

@@ -20,6 +20,8 @@ public:
 
     /// Whether it catches pointers.
     bool raycastTarget = true;
+    /// Multiplies the colour when drawn; the control the graphic belongs to sets it (pressed, disabled).
+    glm::vec4 stateTint{1, 1, 1, 1};
 
     /// The object's rectangle; a graphic on an object without one adds it.
     RectTransform& Rect();

@@ -41,9 +41,12 @@ void Image::Paint(const Painter& painter) {
         }
     }
     glm::vec4 uv{0, 0, 1, 1};
+    float radial = 1;
     if (fillAmount_ < 1) {
         if (fillAmount_ <= 0) return;
-        if (fillMethod == FillMethod::Horizontal) {
+        if (fillMethod == FillMethod::Radial) {
+            radial = fillAmount_;
+        } else if (fillMethod == FillMethod::Horizontal) {
             const float w = (r.z - r.x) * fillAmount_;
             if (fillFromEnd) {
                 r.x = r.z - w;
@@ -63,25 +66,19 @@ void Image::Paint(const Painter& painter) {
             }
         }
     }
-    const glm::vec4 top = color_;
-    const glm::vec4 bottom = gradient_ ? bottom_ : color_;
+    const glm::vec4 top = color_ * stateTint;
+    const glm::vec4 bottom = (gradient_ ? bottom_ : color_) * stateTint;
     if (shadowColor.w > 0) {
         const UiRect s = r + glm::vec4(shadowOffset, shadowOffset);
-        painter.Shape(s, shadowColor, shadowColor, radius, std::max(shadowSoftness, 0.0f));
+        const glm::vec4 c = shadowColor * stateTint;
+        painter.Shape(s, c, c, radius, std::max(shadowSoftness, 0.0f));
     }
     if (outlineWidth > 0) {
         const float o = outlineWidth;
-        painter.Shape(r + glm::vec4(-o, -o, o, o), outlineColor, outlineColor, radius > 0 ? radius + o : 0, softness);
+        const glm::vec4 c = outlineColor * stateTint;
+        painter.Shape(r + glm::vec4(-o, -o, o, o), c, c, radius > 0 ? radius + o : 0, softness);
     }
-    painter.Shape(r, top, bottom, radius, softness, region, uv);
-}
-
-void RawImage::Paint(const Painter& painter) {
-    if (!texture) return;
-    AtlasRegion whole;
-    whole.texture = texture;
-    whole.uv = {0, 0, 1, 1};
-    painter.Shape(Rect().WorldRect(), color_, color_, radius, 0, &whole, uvRect);
+    painter.Shape(r, top, bottom, radius, softness, region, uv, radial);
 }
 
 }  // namespace platform

@@ -12,7 +12,8 @@ class Sprite;
 
 class Image : public Graphic {
 public:
-    enum class FillMethod { Horizontal, Vertical };
+    /// Radial uncovers clockwise from twelve o'clock (a cooldown's sweep).
+    enum class FillMethod { Horizontal, Vertical, Radial };
 
     const Sprite* GetSprite() const { return sprite_; }
     void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
@@ -50,15 +51,6 @@ private:
     bool gradient_ = false;
     glm::vec4 bottom_{1};
     float fillAmount_ = 1;
-};
-
-/// Shows a texture that something else draws into (a camera's picture).
-class RawImage : public Graphic {
-public:
-    unsigned texture = 0;          // GL texture name; nothing is drawn while 0
-    glm::vec4 uvRect{0, 1, 1, 0};  // u0, v0 (top), u1, v1: render targets have their first row at the bottom
-    float radius = 0;
-    void Paint(const Painter& painter) override;
 };
 
 }  // namespace platform

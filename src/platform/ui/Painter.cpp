@@ -15,7 +15,7 @@ glm::vec4 SubUv(const AtlasRegion& r, glm::vec4 uv) {
 }  // namespace
 
 void Painter::Shape(UiRect rect, glm::vec4 top, glm::vec4 bottom, float radius, float soft, const AtlasRegion* region,
-                    glm::vec4 uv) const {
+                    glm::vec4 uv, float radial) const {
     top.w *= alpha;
     bottom.w *= alpha;
     if (top.w <= 0.001f && bottom.w <= 0.001f) return;
@@ -30,6 +30,7 @@ void Painter::Shape(UiRect rect, glm::vec4 top, glm::vec4 bottom, float radius, 
     q.radius = radius * scale;
     q.soft = std::max(1.0f, soft * scale);
     if (radius <= 0 && soft <= 0 && region && region->texture) q.soft = 0;  // a plain picture
+    q.radial = radial;
     Batch2D::Add(q);
 }
 

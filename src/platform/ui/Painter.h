@@ -23,8 +23,9 @@ public:
 
     /// A rounded shape with a vertical gradient (`top` to `bottom`); `region` textures it (null: plain colour).
     /// `radius` and `soft` are canvas units; a `soft` of 0 gives a crisp anti-aliased edge.
+    /// `radial` below 1 draws only that share of a clockwise sweep from twelve o'clock.
     void Shape(UiRect rect, glm::vec4 top, glm::vec4 bottom, float radius, float soft = 0,
-               const AtlasRegion* region = nullptr, glm::vec4 uv = {0, 0, 1, 1}) const;
+               const AtlasRegion* region = nullptr, glm::vec4 uv = {0, 0, 1, 1}, float radial = 1) const;
     /// A quad given in pixels with one colour, as is (glyphs and pictures).
     void Pixels(glm::vec4 rectPx, const AtlasRegion& region, glm::vec4 color, glm::vec4 uv = {0, 0, 1, 1}) const;
 

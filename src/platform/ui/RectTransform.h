@@ -28,7 +28,7 @@ public:
     void SetAnchorMin(glm::vec2 v);
     void SetAnchorMax(glm::vec2 v);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
-    /// Keeps the rectangle where it is when the pivot moves only if asked; by default the pivot moves the rectangle.
+    /// Moving the pivot keeps the anchored position, so the rectangle moves around the new pivot.
     void SetPivot(glm::vec2 v);
     void SetSizeDelta(glm::vec2 v);
     void SetAnchoredPosition(glm::vec2 v);

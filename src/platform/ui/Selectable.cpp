@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -51,14 +52,14 @@ void Selectable::Refresh() {
     }
     const bool usable = IsInteractable();
     const glm::vec4 tint = !usable ? disabledColor : pressed_ ? pressedColor : normalColor;
-    if (g) {
-        if (!tinted_ || g->Color() != applied_) baseColor_ = g->Color();  // someone else set it since: that is the base
-        tinted_ = true;
-        applied_ = baseColor_ * tint;
-        g->SetColor(applied_);
-    }
+    if (g) g->stateTint = tint;
+    // The press shrinks the object from the scale it has otherwise (which content may set).
+    const glm::vec3 now = Owner().LocalScale();
+    if (!scaled_ || now != appliedScale_) baseScale_ = now;
+    scaled_ = true;
     const float s = pressed_ && usable ? pressedScale : 1.0f;
-    Owner().SetLocalScale({s, s, 1});
+    appliedScale_ = baseScale_ * glm::vec3(s, s, 1);
+    Owner().SetLocalScale(appliedScale_);
 }
 
 }  // namespace platform

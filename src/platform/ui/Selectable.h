@@ -38,9 +38,8 @@ protected:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
-    bool tinted_ = false;
-    glm::vec4 baseColor_{1};
-    glm::vec4 applied_{1};
+    bool scaled_ = false;
+    glm::vec3 baseScale_{1}, appliedScale_{1};
 };
 
 }  // namespace platform

@@ -193,7 +193,7 @@ void Text::Parse() {
 float Text::Advance(const Item& item, int pixels) const {
     if (item.sprite) return Fonts::Ascent(item.style, pixels) * 1.15f * item.sprite->Aspect() + pixels * 0.1f;
     if (item.cp == '\n') return 0;
-    return Fonts::Get(item.style, pixels, item.cp).advance;
+    return Fonts::Advance(item.style, pixels, item.cp);
 }
 
 void Text::LayOut(Layout& out, int pixels, float maxWidth) const {
@@ -252,7 +252,7 @@ void Text::LayOut(Layout& out, int pixels, float maxWidth) const {
 
 const Text::Layout& Text::Current() {
     Parse();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     const glm::vec2 size = Rect().Size();
     if (layoutVersion_ == version_ && layoutSize_ == size && layoutScale_ == scale) return layout_;
     layoutVersion_ = version_;
@@ -287,13 +287,26 @@ const Text::Layout& Text::Current() {
     return layout_;
 }
 
+float Text::PixelScale() {
+    // Letters are set at the size they are drawn at: the canvas's scale times the scales above the text.
+    return std::max(CanvasSystem::Scale() * std::abs(Rect().WorldScale().y), 0.01f);
+}
+
+bool Text::Fits() {
+    const Layout& l = Current();
+    const float scale = PixelScale();
+    const glm::vec2 size = Rect().Size() * scale;
+    const float h = l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels);
+    return !l.brokeWord && l.widest <= size.x + 1 && h <= size.y + 1;
+}
+
 float Text::RenderedSize() {
-    return float(Current().pixels) / std::max(CanvasSystem::Scale(), 0.01f);
+    return float(Current().pixels) / PixelScale();
 }
 
 float Text::PreferredWidth() {
     Parse();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     const bool keep = wrap_;
     wrap_ = false;
     LayOut(measure_, std::max(1, int(std::lround(fontSize_ * scale))), 1e9f);
@@ -303,7 +316,7 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const Layout& l = Current();
-    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const float scale = PixelScale();
     return (l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels)) / scale;
 }
 
@@ -315,6 +328,7 @@ int Text::CharacterCount() {
 void Text::Paint(const Painter& painter) {
     const Layout& l = Current();
     if (l.placed.empty()) return;
+    const glm::vec4 base = color_ * stateTint;
     const UiRect r = Rect().WorldRect();
     const glm::vec4 px = painter.ToPixels(r);
     const int lines = int(l.lineWidths.size());
@@ -324,7 +338,7 @@ void Text::Paint(const Painter& painter) {
     float top = px.w;  // upper
     if (row == 1) top = (px.y + px.w) / 2 + blockH / 2;
     if (row == 2) top = px.y + blockH;
-    const float outlinePx = outline_ * painter.scale;
+    const float outlinePx = outline_ * PixelScale();
     const int outline = outline_ > 0 ? std::max(1, int(std::lround(outlinePx))) : 0;
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const Placed& p : l.placed) {
@@ -341,15 +355,15 @@ void Text::Paint(const Painter& painter) {
                 const AtlasRegion& region = it.sprite->Region();
                 const float h = l.ascent * 1.15f, w = h * it.sprite->Aspect();
                 const float y0 = baseline - l.ascent * 0.2f;
-                glm::vec4 c{1, 1, 1, color_.w};
+                glm::vec4 c{1, 1, 1, base.w};
                 painter.Pixels({penX + l.pixels * 0.05f, y0, penX + l.pixels * 0.05f + w, y0 + h}, region, c);
                 continue;
             }
             const Glyph& g = Fonts::Get(it.style, l.pixels, it.cp, pass == 0 ? outline : 0);
             if (!g.region.texture) continue;
-            glm::vec4 c = it.colored ? glm::vec4(glm::vec3(it.color), it.color.w * color_.w) : color_;
-            if (pass == 0) c = glm::vec4(glm::vec3(outlineColor_), outlineColor_.w * color_.w);
-            if (g.color) c = {1, 1, 1, color_.w};
+            glm::vec4 c = it.colored ? glm::vec4(glm::vec3(it.color), it.color.w * base.w) : base;
+            if (pass == 0) c = glm::vec4(glm::vec3(outlineColor_), outlineColor_.w * base.w);
+            if (g.color) c = {1, 1, 1, base.w};
             const float x0 = penX + g.offset.x, y1 = baseline + g.offset.y;
             painter.Pixels({x0, y1 - g.size.y, x0 + g.size.x, y1}, g.region, c);
         }

@@ -51,6 +51,8 @@ public:
     /// An outline around the letters, in canvas units (0: none).
     void SetOutline(float width, glm::vec4 color);
 
+    /// Whether the drawn text stays inside its rectangle with no word broken across lines.
+    bool Fits();
     /// The size it is drawn at after fitting, canvas units.
     float RenderedSize();
     /// The width of the longest line without wrapping, and the height at the current width, canvas units.
@@ -90,6 +92,8 @@ private:
     void Parse();
     void LayOut(Layout& out, int pixels, float maxWidthPx) const;
     float Advance(const Item& item, int pixels) const;
+    /// Pixels per unit of the text's own rectangle.
+    float PixelScale();
     /// Brings the cached layout up to date for the canvas scale; returns it.
     const Layout& Current();
 

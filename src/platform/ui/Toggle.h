@@ -1,6 +1,6 @@
 #pragma once
-// An on/off switch. In a toggle group at most one is on; the group may allow all off. Every change of the value,
-// by a tap, by code or by the group turning it off, raises onValueChanged with the new value.
+// An on/off switch. In a toggle group (see ToggleGroup) at most one is on. Every change of the value, by a tap, by
+// code or by the group turning it off, raises onValueChanged with the new value.
 
 #include <vector>
 
@@ -32,26 +32,6 @@ private:
     void Show();
     bool on_ = false;
     Ref<ToggleGroup> group_;
-};
-
-class ToggleGroup : public Component {
-public:
-    /// Whether a tap may turn the last one off.
-    bool allowSwitchOff = false;
-
-    bool AnyOn() const;
-    /// The toggles that are on (at most one).
-    std::vector<Ref<Toggle>> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
-    const std::vector<Ref<Toggle>>& Toggles() const { return toggles_; }
-
-private:
-    friend class Toggle;
-    void Register(Toggle& t);
-    void Unregister(Toggle& t);
-    /// `t` turned on: every other goes off.
-    void TurnedOn(Toggle& t);
-    std::vector<Ref<Toggle>> toggles_;
 };
 
 }  // namespace platform

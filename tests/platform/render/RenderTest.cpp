@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/Atlas.h"
 #include "platform/render/Display.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Engine.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/OffscreenDisplay.h"
 
 namespace platform {
 namespace {
@@ -18,9 +20,7 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        Display::Options o;
-        o.offscreen = true;
-        ASSERT_TRUE(Display::Open(o, error)) << error;
+        ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
     }
     void TearDown() override {
         Engine::Shutdown();
@@ -58,6 +58,15 @@ TEST_F(Render, PanelsAndTextDrawOffscreenToAPng) {
     EXPECT_TRUE(std::filesystem::file_size(path) > 1000);
     EXPECT_LE(CanvasSystem::Counters().drawCalls, 2);
     std::printf("picture: %s\n", path.c_str());
+
+    // Emptying the atlas loses nothing: glyphs and sprites are packed again, and the picture is the same.
+    const std::vector<std::uint8_t> before = CanvasSystem::DrawToPixels({540, 960});
+    Atlas::Reset();
+    const std::vector<std::uint8_t> after = CanvasSystem::DrawToPixels({540, 960});
+    ASSERT_EQ(after.size(), before.size());
+    int off = 0;  // places in the atlas move, so sampling may differ in the last bit; stale places would not
+    for (std::size_t i = 0; i < after.size(); ++i) off += std::abs(int(after[i]) - int(before[i])) > 24 ? 1 : 0;
+    EXPECT_LT(off, 50);
 }
 
 }  // namespace

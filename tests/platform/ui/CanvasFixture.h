@@ -7,10 +7,13 @@
 #include "platform/render/Display.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "support/OffscreenDisplay.h"
 
 namespace platform {
 
@@ -18,9 +21,7 @@ class CanvasFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        Display::Options o;
-        o.offscreen = true;
-        ASSERT_TRUE(Display::Open(o, error)) << error;
+        ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
         CanvasSystem::SetViewport({0, 0, 540, 960});
         Errors::Reset();
         canvas = Object::Create("Canvas");

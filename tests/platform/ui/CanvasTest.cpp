@@ -6,15 +6,20 @@
 
 #include "CanvasFixture.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ColumnLayout.h"
 #include "platform/ui/CutoutPanel.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 // The replacement operators pair malloc with free, which the warning cannot see through.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -63,6 +68,14 @@ TEST_F(Canvas_, RectanglesFollowAnchorsPivotSizeDeltaAndScale) {
         const UiRect got = r->WorldRect();
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.expected[i], 0.01f) << "case " << (&c - cases);
     }
+    // Offsets move one corner and keep the other.
+    auto o = Object::Create("Offsets", canvas);
+    auto r = o->Add<RectTransform>();
+    r->Stretch({10, 20, 30, 40});
+    EXPECT_EQ(r->OffsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(r->OffsetMax(), glm::vec2(-30, -40));
+    r->SetOffsetMax({0, 0});
+    EXPECT_EQ(r->WorldRect(), UiRect(10, 20, 1080, 1920));
     // Scale applies about the pivot and to children; a hidden object still has a position.
     auto parent = Box("P", canvas, {540, 960}, {400, 400});
     parent->SetLocalScale({0.5f, 0.5f, 1});
@@ -104,6 +117,11 @@ TEST_F(Canvas_, TapsReachOnlyTheTopmostVisibleInteractableButton) {
     EXPECT_EQ(CanvasSystem::HitTest({540, 960}), cover);
     Tap({540, 960});
     EXPECT_EQ(clicks, 3);
+    // Draw order is tree order: moved under the button, the cover no longer covers it.
+    cover->SetAsFirstSibling();
+    EXPECT_TRUE(CanvasSystem::Reaches(a, {540, 960}));
+    cover->SetAsLastSibling();
+    EXPECT_FALSE(CanvasSystem::Reaches(a, {540, 960}));
     // A cover that lets pointers through does not.
     cover->Get<Image>()->raycastTarget = false;
     EXPECT_TRUE(CanvasSystem::Reaches(a, {540, 960}));
@@ -137,6 +155,8 @@ TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     EXPECT_TRUE(Input::AnyInputHeld());
     EXPECT_TRUE(button->IsPressed());
     EXPECT_LT(a->LocalScale().x, 1.0f) << "a pressed button reacts";
+    EXPECT_EQ(a->Get<Image>()->stateTint, button->pressedColor);
+    EXPECT_EQ(a->Get<Image>()->Color(), glm::vec4(1)) << "its own colour is left alone";
     Frame();
     EXPECT_FALSE(Input::PointerWentDown());
     Input::PointerUp(0, {500, 900});
@@ -144,12 +164,22 @@ TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     EXPECT_FALSE(Input::AnyInputHeld());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(a->LocalScale().x, 1.0f);
+    EXPECT_EQ(a->Get<Image>()->stateTint, button->normalColor);
+    // A scale that content gives the button is kept around presses.
+    a->SetLocalScale({2, 2, 1});
+    Input::PointerDown(0, {540, 960});
+    Frame();
+    EXPECT_NEAR(a->LocalScale().x, 2 * button->pressedScale, 1e-5f);
+    Input::PointerUp(0, {540, 960});
+    Frame();
+    EXPECT_EQ(a->LocalScale().x, 2.0f);
+    EXPECT_EQ(clicks, 2);
     // Released elsewhere: no click.
     Input::PointerDown(0, {540, 960});
     Frame();
     Input::PointerUp(0, {100, 100});
     Frame();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Canvas_, TwoHundredWidgetsTakeFewDrawCallsAndAnUnchangedFrameAllocatesAndLaysOutNothing) {
@@ -187,6 +217,11 @@ TEST_F(Canvas_, TwoHundredWidgetsTakeFewDrawCallsAndAnUnchangedFrameAllocatesAnd
     }
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
+    allocations = 0;
+    counting = true;
+    Frame(3);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0) << "whole engine frames";
     EXPECT_EQ(CanvasSystem::Counters().layouts, layouts);
     EXPECT_EQ(CanvasSystem::Counters().textLayouts, texts);
     // A change lays out again, once.
@@ -338,6 +373,23 @@ TEST_F(Canvas_, ScrollViewsDragWithInertiaScrollByWheelAndClip) {
     EXPECT_NEAR(cr->AnchoredPosition().y, 0, 0.01f);
     Tap(Centre(rows[2]));
     EXPECT_EQ(clicked, 2);
+
+    // Sideways: a wide strip moves only across, within its bounds.
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    cr->SetAnchors({0, 0}, {0, 1});
+    cr->SetPivot({0, 0.5f});
+    cr->SetSizeDelta({2400, 0});
+    cr->SetAnchoredPosition({0, 0});
+    Frame();
+    Drag({900, 960}, {-500, 40}, 5);
+    Frame(60);
+    EXPECT_NEAR(cr->AnchoredPosition().y, 0, 1e-3f);
+    EXPECT_GE(cr->AnchoredPosition().x, -1600 - 1e-3f);
+    EXPECT_LT(cr->AnchoredPosition().x, -500);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(cr->AnchoredPosition().x, -1600, 0.01f);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4f);
 }
 
 TEST_F(Canvas_, RichTextParsesTagsAndShowsBadInputHarmlessly) {

@@ -1,0 +1,756 @@
+#include "drive/GameHost.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "content/Content.h"
+#include "platform/core/Autoplay.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ErrorBoundary.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+#include "platform/json/Value.h"
+#include "platform/render/Display.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/services/Failures.h"
+#include "platform/services/Services.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace drive {
+
+using platform::Object;
+using platform::Ref;
+using platform::UiRect;
+namespace fs = std::filesystem;
+namespace services = platform::services;
+namespace Canvas = platform::CanvasSystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kPointer = 1;  // the driver's finger: a touch id, as the window gives one
+const char* const kPlayerId = "TESTPLAYER";
+
+}  // namespace
+
+/// What the game did since this start: log lines and analytics events by name.
+struct GameHost::Watch {
+    std::vector<std::string> log;
+    std::map<std::string, int> events;
+    int logListener = -1;
+    int analyticsListener = -1;
+
+    Watch() {
+        logListener = platform::Log::AddListener([this](const platform::LogLine& line) { log.push_back(line.text); });
+        analyticsListener =
+            services::AnalyticsLog::AddListener([this](const services::AnalyticsLine& line) { ++events[line.name]; });
+    }
+    ~Watch() {
+        platform::Log::RemoveListener(logListener);
+        services::AnalyticsLog::RemoveListener(analyticsListener);
+    }
+};
+
+namespace {
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+bool PathEndsWith(const std::string& path, const std::string& tail) {
+    if (path == tail) return true;
+    return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+           path[path.size() - tail.size() - 1] == '/';
+}
+
+void Collect(Object& o, std::vector<Object*>& out) {
+    if (o.IsDoomed()) return;
+    out.push_back(&o);
+    const int n = o.ChildCount();
+    for (int i = 0; i < n; ++i) {
+        if (Object* child = o.Child(i).TryGet()) Collect(*child, out);
+    }
+}
+
+std::vector<Object*> AllObjects() {
+    std::vector<Object*> out;
+    for (platform::Scene* scene : platform::SceneManager::Loaded()) {
+        if (!scene) continue;
+        for (const Ref<Object>& root : scene->Roots()) {
+            if (Object* o = root.TryGet()) Collect(*o, out);
+        }
+    }
+    return out;
+}
+
+/// The first text on or under an object that is active, plain.
+std::optional<std::string> TextOf(Object& o) {
+    std::vector<Object*> all;
+    Collect(o, all);
+    for (Object* each : all) {
+        if (!each->ActiveInHierarchy()) continue;
+        if (auto text = each->Get<platform::Text>(); text && text->Enabled() && !text->Value().empty()) {
+            return PlainText(text->Value());
+        }
+    }
+    return std::nullopt;
+}
+
+bool HasText(Object& o, const std::string& wanted) {
+    std::vector<Object*> all;
+    Collect(o, all);
+    for (Object* each : all) {
+        if (!each->ActiveInHierarchy()) continue;
+        auto text = each->Get<platform::Text>();
+        if (text && text->Enabled() && PlainText(text->Value()).find(wanted) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool Empty(UiRect r) {
+    return r.z <= r.x || r.w <= r.y;
+}
+
+bool Visible(Object& o) {
+    if (!o.ActiveInHierarchy() || o.IsDoomed()) return false;
+    if (!o.Get<platform::RectTransform>()) return true;
+    return !Empty(Canvas::VisibleRect(Ref<Object>(&o)));
+}
+
+glm::vec2 Centre(UiRect r) {
+    return {(r.x + r.z) / 2, (r.y + r.w) / 2};
+}
+
+std::string Point(glm::vec2 p) {
+    return "(" + platform::ToText(std::round(p.x)) + ", " + platform::ToText(std::round(p.y)) + ")";
+}
+
+/// Every object that the query names, in tree order; the index picks one of them (from 1).
+std::vector<Object*> Matches(const ObjectQuery& q) {
+    std::vector<Object*> out;
+    for (Object* o : AllObjects()) {
+        if (!PathEndsWith(o->Path(), q.path)) continue;
+        if (q.withText && !HasText(*o, *q.withText)) continue;
+        out.push_back(o);
+    }
+    if (q.index) {
+        const int n = *q.index;
+        if (n < 1 || n > int(out.size())) return {};
+        return {out[std::size_t(n - 1)]};
+    }
+    return out;
+}
+
+/// The object a tap or drag goes to: the named one (the first shown one when several match).
+Object* Target(const ObjectQuery& q, std::string& why) {
+    auto found = Matches(q);
+    if (found.empty()) {
+        why = "no object " + q.Describe() + " exists";
+        return nullptr;
+    }
+    for (Object* o : found) {
+        if (Visible(*o)) return o;
+    }
+    return found.front();
+}
+
+bool TakesPointers(Object& o) {
+    for (const auto& c : o.Components()) {
+        if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) ||
+            dynamic_cast<platform::IPointerDownHandler*>(c.get()) || dynamic_cast<platform::IDragHandler*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Why a press at the centre of `o` would not reach it; empty when it would.
+InputResult Reach(Object& o, const std::string& name, glm::vec2& centre) {
+    if (!o.ActiveInHierarchy()) return name + " is hidden (inactive)";
+    auto rect = o.Get<platform::RectTransform>();
+    if (!rect) return name + " is not on the canvas";
+    const UiRect whole = rect->WorldRect();
+    centre = Centre(whole);
+    const UiRect shown = Canvas::VisibleRect(Ref<Object>(&o));
+    const UiRect screen{0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y};
+    if (centre.x < screen.x || centre.y < screen.y || centre.x > screen.z || centre.y > screen.w) {
+        return name + " is off screen: its centre is at " + Point(centre);
+    }
+    if (Empty(shown)) return name + " is hidden (faded out or clipped away)";
+    if (centre.x < shown.x || centre.y < shown.y || centre.x > shown.z || centre.y > shown.w) {
+        return name + " is off screen: its centre " + Point(centre) + " is scrolled or clipped out of view";
+    }
+    Object* hit = Canvas::HitTest(centre).TryGet();
+    if (!hit) return "nothing takes a pointer at the centre of " + name + " " + Point(centre);
+    if (hit == &o || hit->IsChildOf(o)) return std::nullopt;
+    // Under a label or an icon the press goes to the control that holds it; a control of its own must be hit.
+    if (o.IsChildOf(*hit) && !TakesPointers(o)) return std::nullopt;
+    if (o.IsChildOf(*hit))
+        return name + " takes no pointer at its centre " + Point(centre) + ": it lands on " + hit->Path();
+    return name + " is covered by " + hit->Path() + " at " + Point(centre);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+bool IsAddress(const std::string& location) {
+    return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
+}
+
+void EnsureServicesPolled() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    platform::Engine::AddSystem(platform::Engine::Stage::FrameStart, [] { services::Update(); });
+}
+
+}  // namespace
+
+std::string PlainText(const std::string& text) {
+    // The tags the canvas's lettering knows; anything else between angle brackets is shown as written.
+    auto isTag = [](std::string_view inside) {
+        if (!inside.empty() && inside.front() == '/') inside.remove_prefix(1);
+        if (inside == "i" || inside == "b" || inside == "color") return true;
+        return inside.rfind("color=", 0) == 0 || inside.rfind("sprite", 0) == 0;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos && isTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+                i = close;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::optional<double> FirstNumber(const std::string& text) {
+    // Digits with thousands commas and a decimal part, and a minus sign right before them.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+        std::string digits = i > 0 && text[i - 1] == '-' ? "-" : "";
+        std::size_t j = i;
+        for (; j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == ','); ++j) {
+            if (text[j] != ',') digits += text[j];
+        }
+        if (j + 1 < text.size() && text[j] == '.' && std::isdigit(static_cast<unsigned char>(text[j + 1]))) {
+            digits += '.';
+            for (++j; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])); ++j) digits += text[j];
+        }
+        return std::stod(digits);
+    }
+    return std::nullopt;
+}
+
+const char* GameHost::DeviceId() {
+    return "d71e0000000000000000000000000001";
+}
+
+GameHost::GameHost(RunSetup setup) : setup_(std::move(setup)) {
+    std::uint64_t s = setup_.seed ^ 0x6d6f6e6b6579ull;
+    monkeyState_ = SplitMix(s);
+    if (!services::DataFolder::MakePrivateFolder(setup_.dataDir)) {
+        throw std::runtime_error("cannot make the data folder " + setup_.dataDir);
+    }
+    for (const auto& [service, on] : setup_.failures) services::Failures::Set(service, on);
+}
+
+GameHost::~GameHost() {
+    Quit();
+    if (platform::Display::IsOpen()) platform::Display::Close();
+}
+
+void GameHost::NeedNotStarted(const char* what) const {
+    if (started_) throw std::runtime_error(std::string(what) + " comes before start");
+}
+
+void GameHost::Store(const std::string& key, const std::string& text) {
+    NeedNotStarted("store");
+    stores_[key] = text;
+}
+
+std::string GameHost::TuningFolder(bool tester) const {
+    return (fs::path(setup_.dataDir) / "drive-tuning" / (tester ? "tuning-tester" : "tuning")).string();
+}
+
+void GameHost::Tune(bool tester, const std::string& key, const std::string& pointer, const std::string& json) {
+    NeedNotStarted("tune");
+    if (!services::DataFolder::IsPlainName(key)) throw std::runtime_error("'" + key + "' is not a tuning key");
+    if (!setup_.tuned) {
+        // The overlay starts as a copy of the tuning folders the game would read.
+        const std::string base = setup_.tuning.empty() ? content::DataFolder() + "/tuning" : setup_.tuning;
+        if (IsAddress(base)) throw std::runtime_error("tune needs a tuning folder, not the address " + base);
+        fs::path baseTester = fs::path(base);
+        if (!baseTester.has_filename()) baseTester = baseTester.parent_path();
+        baseTester = baseTester.parent_path() / "tuning-tester";
+        for (bool t : {false, true}) {
+            const fs::path into = TuningFolder(t);
+            fs::create_directories(into);
+            const fs::path from = t ? baseTester : fs::path(base);
+            std::error_code ec;
+            if (fs::is_directory(from, ec)) {
+                fs::copy(from, into, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            }
+        }
+        setup_.tuned = true;
+    }
+    const fs::path file = fs::path(TuningFolder(tester)) / (key + ".json");
+    const fs::path players = fs::path(TuningFolder(false)) / (key + ".json");
+    std::string current = "{}";
+    if (fs::exists(file)) {
+        current = ReadFile(file);
+    } else if (tester && fs::exists(players)) {
+        current = ReadFile(players);  // testers see the players' value until their folder has its own
+    }
+    const std::string patched = pointer.empty() ? platform::json::MergePatch(current, json, key)
+                                                : platform::json::MergePatchAt(current, pointer, json, key);
+    WriteFile(file, patched + "\n");
+}
+
+void GameHost::Fail(const std::string& service, bool on) {
+    if (!services::Failures::Set(service, on)) {
+        throw std::runtime_error("there is no service '" + service +
+                                 "': network, login, read, write, config, download, store or advert");
+    }
+    setup_.failures[service] = on;
+}
+
+void GameHost::MoveClock(double seconds) {
+    const std::int64_t ticks = std::llround(seconds * 1e7);
+    if (started_) {
+        platform::Clock::Advance(platform::TimeSpan(ticks));
+    } else {
+        setup_.clockTicks += ticks;
+    }
+}
+
+void GameHost::Start(const std::string& scene) {
+    if (started_) throw std::runtime_error("the app is already started");
+    // The start counter: each start of the same data draws other random numbers.
+    const fs::path counterFile = fs::path(setup_.dataDir) / "drive-starts";
+    long starts = 0;
+    if (fs::exists(counterFile)) starts = std::strtol(ReadFile(counterFile).c_str(), nullptr, 10);
+    ++starts;
+    WriteFile(counterFile, std::to_string(starts) + "\n");
+    std::uint64_t mix = setup_.seed * 0x100000001B3ull + std::uint64_t(starts);
+    platform::Random::SetSeed(SplitMix(mix));
+
+    platform::Clock::SetUtcOffset(platform::TimeSpan(0));
+    platform::Clock::Set(platform::DateTime(setup_.clockTicks));
+    platform::Errors::Reset();
+    errorsSeen_ = 0;
+    watch_ = std::make_unique<Watch>();
+
+    services::ServiceSettings settings;
+    settings.dataDir = setup_.dataDir;
+    if (setup_.tuned) {
+        settings.tuning = TuningFolder(false);
+        settings.tuningTester = TuningFolder(true);
+    } else if (!setup_.tuning.empty()) {
+        settings.tuning = setup_.tuning;
+    } else if (fs::is_directory(content::DataFolder() + "/tuning")) {
+        settings.tuning = content::DataFolder() + "/tuning";
+    }
+    settings.content = setup_.content;
+    if (fs::is_directory(content::DataFolder() + "/bundles")) {
+        settings.builtInContent = content::DataFolder() + "/bundles";
+    }
+    settings.backendTitle = setup_.backendTitle;
+    settings.backendUrl = setup_.backendUrl;
+    settings.deviceId = DeviceId();
+    settings.fixedPlayerId = kPlayerId;
+    settings.recordLinks = true;
+    settings.realSeconds = [this] { return frames_ * kFrame; };
+    if (!services::Start(settings)) {
+        throw std::runtime_error("the data folder " + setup_.dataDir + " cannot be used (see the log)");
+    }
+    std::string failing;
+    for (const auto& [service, on] : setup_.failures) {
+        services::Failures::Set(service, on);
+        if (on) failing += " " + service;
+    }
+    platform::Log::Info("drive: start " + std::to_string(starts) + " of this data folder at " +
+                        platform::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss") + ", seed " +
+                        std::to_string(setup_.seed) + (failing.empty() ? std::string() : ", failing" + failing));
+    if (!stores_.empty()) {
+        auto* embedded = dynamic_cast<services::EmbeddedBackend*>(&services::Backend());
+        if (!embedded) throw std::runtime_error("store needs the embedded backend");
+        for (const auto& [key, text] : stores_) {
+            if (!embedded->Seed(DeviceId(), key, text)) throw std::runtime_error("could not store " + key);
+        }
+        stores_.clear();
+    }
+
+    // The context opens before anything is built: fonts and sprites keep their textures in it. Nothing is drawn
+    // but for a picture.
+    if (!platform::Display::IsOpen()) {
+#if defined(__SANITIZE_ADDRESS__)
+        setenv("GALLIUM_DRIVER", "softpipe", 0);  // the default driver's shader compiler trips the sanitizer
+#endif
+        platform::Display::Options o;
+        o.offscreen = true;
+        displayError_.clear();
+        platform::Display::Open(o, displayError_);
+    }
+    EnsureServicesPolled();
+    Canvas::Install();
+    Canvas::SetViewport({0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y});
+    static bool registered = false;
+    if (!registered) {
+        content::RegisterAll();
+        registered = true;
+    }
+    std::string name = !scene.empty() ? scene : !setup_.scene.empty() ? setup_.scene : content::FirstScene();
+    if (!platform::SceneManager::Exists(name)) {
+        std::string known;
+        for (const std::string& n : platform::SceneManager::Names()) known += (known.empty() ? "" : ", ") + n;
+        throw std::runtime_error("there is no scene named " + name + " (there are: " + known + ")");
+    }
+    content::StartServices();
+    platform::SceneManager::Load(name);
+    setup_.startedScene = name;
+    started_ = true;
+    // A load takes effect at the end of a frame, and the new screen is laid out and drawn in the next one.
+    Frame();
+    Frame();
+}
+
+void GameHost::Frame() {
+    ++frames_;
+    // The clock moves with the frames, to the tick: frame n is n/60 s after the start.
+    const std::int64_t ticks = std::llround(double(frames_) * 1e7 / 60.0);
+    platform::Clock::Advance(platform::TimeSpan(ticks - clockMoved_));
+    clockMoved_ = ticks;
+    platform::Engine::Frame(kFrame);
+}
+
+void GameHost::Quit() {
+    if (!started_) return;
+    started_ = false;
+    platform::Engine::Quit();
+    services::Shutdown();
+    platform::Engine::Shutdown();
+    watch_.reset();
+}
+
+void GameHost::Restart() {
+    // Without the runner's place the next process would start the script over, and restart again.
+    if (!carry_) throw std::logic_error("a restart needs to know where the script goes on");
+    const Carried carried = carry_();
+    setup_.clockTicks = platform::Clock::Now().Ticks();
+    Quit();
+    const std::string state = WriteState(carried);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (platform::Display::IsOpen()) platform::Display::Close();
+    const std::string program = setup_.program.empty() ? "/proc/self/exe" : setup_.program;
+    std::vector<std::string> args{program, "--resume", state};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    throw std::runtime_error("cannot start the game again: " + std::string(std::strerror(errno)));
+}
+
+std::string GameHost::WriteState(const Carried& carried) const {
+    using platform::json::Value;
+    Value v = Value::Object();
+    v.Set("dataDir", setup_.dataDir);
+    v.Set("temporaryData", setup_.temporaryData);
+    v.Set("tuning", setup_.tuning);
+    v.Set("content", setup_.content);
+    v.Set("backendTitle", setup_.backendTitle);
+    v.Set("backendUrl", setup_.backendUrl);
+    v.Set("development", setup_.development);
+    v.Set("scene", setup_.scene);
+    v.Set("startedScene", setup_.startedScene);
+    v.Set("seed", std::to_string(setup_.seed));
+    v.Set("clockTicks", std::int64_t(setup_.clockTicks));
+    Value fails = Value::Object();
+    for (const auto& [service, on] : setup_.failures) fails.Set(service, on);
+    v.Set("failures", fails);
+    v.Set("tuned", setup_.tuned);
+    v.Set("scriptPath", setup_.scriptPath);
+    v.Set("scriptText", setup_.scriptText);
+    v.Set("program", setup_.program);
+    Value kept = Value::Object();
+    for (const auto& [name, number] : carried.kept) kept.Set(name, number);
+    v.Set("kept", kept);
+    Value allowed = Value::Array();
+    for (const std::string& text : carried.allowed) allowed.Add(text);
+    v.Set("allowed", allowed);
+    v.Set("next", std::int64_t(carried.next));
+    const fs::path path = fs::path(setup_.dataDir) / "drive-state.json";
+    WriteFile(path, platform::json::Write(v, true) + "\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    return path.string();
+}
+
+RunSetup GameHost::ReadState(const std::string& path, Carried& carried) {
+    using platform::json::Value;
+    const Value v = platform::json::Parse(ReadFile(path), "drive-state.json");
+    auto text = [&](const char* key) {
+        const Value* m = v.Find(key);
+        return m && m->IsString() ? m->AsString() : std::string();
+    };
+    auto flag = [&](const char* key) {
+        const Value* m = v.Find(key);
+        return m && m->IsBool() && m->AsBool();
+    };
+    RunSetup s;
+    s.dataDir = text("dataDir");
+    s.temporaryData = flag("temporaryData");
+    s.tuning = text("tuning");
+    s.content = text("content");
+    s.backendTitle = text("backendTitle");
+    s.backendUrl = text("backendUrl");
+    s.development = flag("development");
+    s.scene = text("scene");
+    s.startedScene = text("startedScene");
+    s.seed = std::stoull(text("seed"));
+    if (const Value* m = v.Find("clockTicks")) s.clockTicks = m->AsInt64();
+    if (const Value* m = v.Find("failures")) {
+        for (const auto& [service, on] : m->Members()) s.failures[service] = on.AsBool();
+    }
+    s.tuned = flag("tuned");
+    s.scriptPath = text("scriptPath");
+    s.scriptText = text("scriptText");
+    s.program = text("program");
+    carried = {};
+    if (const Value* m = v.Find("kept")) {
+        for (const auto& [name, number] : m->Members()) carried.kept[name] = number.AsDouble();
+    }
+    if (const Value* m = v.Find("allowed")) {
+        for (const Value& item : m->Items()) carried.allowed.push_back(item.AsString());
+    }
+    if (const Value* m = v.Find("next")) carried.next = std::size_t(m->AsInt64());
+    if (s.dataDir.empty()) throw std::runtime_error(path + " names no data folder");
+    return s;
+}
+
+bool GameHost::Shown(const ObjectQuery& object) {
+    for (Object* o : Matches(object)) {
+        if (Visible(*o)) return true;
+    }
+    return false;
+}
+
+bool GameHost::TextShown(const std::string& text) {
+    for (const auto& t : Canvas::VisibleTexts()) {
+        if (PlainText(t.text).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::optional<double> GameHost::NumberIn(const ObjectQuery& object) {
+    for (Object* o : Matches(object)) {
+        if (!Visible(*o)) continue;
+        auto text = TextOf(*o);
+        if (!text) continue;
+        if (auto number = FirstNumber(*text)) return number;
+    }
+    return std::nullopt;
+}
+
+std::string GameHost::Screen() {
+    std::ostringstream out;
+    out << "  scene " << platform::SceneManager::ActiveName() << "\n";
+    for (const auto& t : Canvas::VisibleTexts()) {
+        std::string plain = PlainText(t.text);
+        std::replace(plain.begin(), plain.end(), '\n', ' ');
+        out << "    \"" << plain << "\"";
+        if (Object* o = t.object.TryGet()) out << "  " << o->Path();
+        out << "\n";
+    }
+    // What a tap reaches, then in one line what is shown but covered.
+    std::vector<std::pair<std::string, int>> covered;
+    for (const auto& tap : Canvas::Tappables()) {
+        Object* o = tap.object.TryGet();
+        if (!o || Empty(Canvas::VisibleRect(tap.object))) continue;
+        if (tap.reachable) {
+            out << "    [" << o->Name() << "]  " << o->Path() << "\n";
+            continue;
+        }
+        if (!covered.empty() && covered.back().first == o->Name()) {
+            ++covered.back().second;
+        } else {
+            covered.emplace_back(o->Name(), 1);
+        }
+    }
+    if (!covered.empty()) {
+        out << "    covered:";
+        for (const auto& [name, count] : covered)
+            out << " [" << name << "]" << (count > 1 ? "x" + std::to_string(count) : "");
+        out << "\n";
+    }
+    return out.str();
+}
+
+void GameHost::Shot(const std::string& file) {
+    if (!platform::Display::IsOpen()) throw std::runtime_error("cannot draw a picture: " + displayError_);
+    const fs::path path(file);
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    std::string error;
+    if (!Canvas::DrawToPng(file, {int(Canvas::kCanvasSize.x / 2), int(Canvas::kCanvasSize.y / 2)}, error)) {
+        throw std::runtime_error("cannot write " + file + ": " + error);
+    }
+}
+
+std::optional<std::string> GameHost::Stored(const std::string& key) {
+    if (!services::Started()) return std::nullopt;
+    auto* embedded = dynamic_cast<services::EmbeddedBackend*>(&services::Backend());
+    if (!embedded) throw std::runtime_error("stored needs the embedded backend");
+    return embedded->Peek(DeviceId(), key);
+}
+
+int GameHost::EventCount(const std::string& name) {
+    if (!watch_) return 0;
+    auto it = watch_->events.find(name);
+    return it == watch_->events.end() ? 0 : it->second;
+}
+
+std::string GameHost::SceneName() {
+    return platform::SceneManager::ActiveName();
+}
+
+bool GameHost::Logged(const std::string& text) {
+    if (!watch_) return false;
+    for (const std::string& line : watch_->log) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> GameHost::TakeErrors() {
+    const auto& all = platform::Errors::Texts();
+    std::vector<std::string> out;
+    for (std::size_t i = std::min(errorsSeen_, all.size()); i < all.size(); ++i) out.push_back(all[i]);
+    errorsSeen_ = all.size();
+    return out;
+}
+
+InputResult GameHost::Tap(const ObjectQuery& object) {
+    std::string why;
+    Object* target = Target(object, why);
+    if (!target) return why;
+    glm::vec2 centre;
+    if (auto blocked = Reach(*target, object.Describe(), centre)) return blocked;
+    platform::Input::PointerDown(kPointer, centre);
+    Frame();
+    platform::Input::PointerUp(kPointer, centre);
+    Frame();
+    return std::nullopt;
+}
+
+InputResult GameHost::TapText(const std::string& text) {
+    Object* target = nullptr;
+    for (const auto& t : Canvas::VisibleTexts()) {
+        const std::string plain = PlainText(t.text);
+        if (plain.find(text) == std::string::npos) continue;
+        if (!target || plain == text) target = t.object.TryGet();
+        if (plain == text) break;
+    }
+    if (!target) return "no text \"" + text + "\" is shown";
+    glm::vec2 centre;
+    if (auto blocked = Reach(*target, "the text \"" + text + "\"", centre)) return blocked;
+    platform::Input::PointerDown(kPointer, centre);
+    Frame();
+    platform::Input::PointerUp(kPointer, centre);
+    Frame();
+    return std::nullopt;
+}
+
+InputResult GameHost::Drag(const ObjectQuery& object, double dx, double dy) {
+    std::string why;
+    Object* target = Target(object, why);
+    if (!target) return why;
+    glm::vec2 centre;
+    if (auto blocked = Reach(*target, object.Describe(), centre)) return blocked;
+    const glm::vec2 delta{float(dx), float(dy)};
+    constexpr int kSteps = 10;  // a finger moves over a few frames
+    platform::Input::PointerDown(kPointer, centre);
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        platform::Input::PointerMove(kPointer, centre + delta * (float(i) / kSteps));
+        Frame();
+    }
+    platform::Input::PointerUp(kPointer, centre + delta);
+    Frame();
+    return std::nullopt;
+}
+
+void GameHost::Key(const std::string& name, double seconds) {
+    platform::Input::KeyDown(name);
+    const int frames = std::max(1, FramesIn(seconds));
+    for (int i = 0; i < frames; ++i) Frame();
+    platform::Input::KeyUp(name);
+    Frame();
+}
+
+void GameHost::MonkeyStep() {
+    std::vector<std::pair<Object*, UiRect>> targets;
+    for (const auto& tap : Canvas::Tappables()) {
+        Object* o = tap.object.TryGet();
+        if (!o || !tap.reachable) continue;
+        const UiRect shown = Canvas::VisibleRect(tap.object);
+        if (!Empty(shown)) targets.emplace_back(o, shown);
+    }
+    if (targets.empty()) return;
+    auto next = [&](double range) { return double(SplitMix(monkeyState_) >> 11) / double(1ull << 53) * range; };
+    const UiRect r = targets[std::size_t(next(double(targets.size())))].second;
+    const glm::vec2 at{float(r.x + next(r.z - r.x)), float(r.y + next(r.w - r.y))};
+    platform::Input::PointerDown(kPointer, at);
+    Frame();
+    if (next(3) < 1) {  // a third of the steps drag
+        const glm::vec2 delta{float(next(600) - 300), float(next(600) - 300)};
+        for (int i = 1; i <= 6; ++i) {
+            platform::Input::PointerMove(kPointer, at + delta * (float(i) / 6));
+            Frame();
+        }
+        platform::Input::PointerUp(kPointer, at + delta);
+    } else {
+        platform::Input::PointerUp(kPointer, at);
+    }
+}
+
+void GameHost::AutoplayFrame() {
+    platform::Autoplay::PlayFrame();
+}
+
+}  // namespace drive
