@@ -15,6 +15,8 @@ public:
     bool CharacterTestLevel = false;
     /// The hero type of the try-out level.
     CharacterTypes TestCharacterType = CharacterTypes::Brindlecove;
+    /// The hero was hit during the run in progress.
+    bool HasTakenDamage = false;
 };
 
 }  // namespace game

@@ -42,9 +42,7 @@ void PersistentDailyLevels::ClaimReward(int level) {
     auto run = Find(level);
     if (!run) return;
     run->rewardsClaimed = true;
-    // TODO(#6): the profile's DaysLoggedIn mirror, which holds the stored number read here.
-    const auto& profile = ProfileManager::PlayerPersistence;
-    AnalyticsManager::ClaimDailyDungeonEndReward(profile ? profile->DaysLoggedIn().Value() : 0);
+    AnalyticsManager::ClaimDailyDungeonEndReward(ProfileManager::DaysLoggedIn());
     Save();
 }
 

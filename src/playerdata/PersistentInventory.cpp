@@ -1,6 +1,11 @@
 #include "playerdata/PersistentInventory.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "heroes/items/ItemConfig.h"
+#include "heroes/screens/EquipmentScreen.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -116,11 +121,13 @@ void PersistentInventory::IncreaseAmount(WeaponID id, int amount, bool save) {
 
 void PersistentInventory::DecreaseAmount(const ItemRef& item, int amount, bool save) {
     if (!item) return;
-    // TODO(#10): at 0 or below, drop the item's icon: EquipmentScreen::RemoveItemFromInventory(item) on the
-    // screen object that UIManager holds.
-    item->m_Amount -= amount;
-    // TODO(#6): when ItemConfig::GetConfigItem(item->m_WeaponID) is of kind Keys, refresh the shop badge with
-    // UIManager::UpdateShopNotification().
+    auto ui = UIManager::Instance();
+    if (ui && ui->EquipmentScreen && static_cast<std::int64_t>(item->m_Amount) - amount <= 0) {
+        if (auto screen = ui->EquipmentScreen->Get<EquipmentScreen>()) screen->RemoveItemFromInventory(*item);
+    }
+    item->m_Amount = static_cast<int>(static_cast<std::uint32_t>(item->m_Amount) - static_cast<std::uint32_t>(amount));
+    auto definition = ItemConfig::GetConfigItem(item->m_WeaponID);
+    if (ui && definition && definition->m_Type == ItemType::Keys) ui->UpdateShopNotification();
     if (save) Save();
 }
 

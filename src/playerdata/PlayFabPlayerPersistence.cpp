@@ -88,33 +88,6 @@ PersistentChallenges& PlayFabPlayerPersistence::DailyChallenges() {
     return *DailyChallenges_;
 }
 
-void PlayFabPlayerPersistence::SetChallenges(ChallengeList challenges) {
-    if (Challenges_)
-        Challenges_->OverWriteChallenges(std::move(challenges));
-    else
-        Challenges_ = std::make_unique<PersistentChallenges>("Challenges", std::move(challenges));
-}
-
-void PlayFabPlayerPersistence::SetDailyChallenges(ChallengeList challenges) {
-    if (DailyChallenges_)
-        DailyChallenges_->OverWriteChallenges(std::move(challenges));
-    else
-        DailyChallenges_ = std::make_unique<PersistentChallenges>("DailyChallenges", std::move(challenges));
-}
-
-void PlayFabPlayerPersistence::InitializeDailyChallenges() {
-    // TODO(#6): the daily reset check of the challenge lists and login days.
-}
-
-void PlayFabPlayerPersistence::ForceInitializeDailyChallenges() {
-    // TODO(#6): the draw of three daily challenges.
-}
-
-void PlayFabPlayerPersistence::ProgressChallenge(const std::string& challengeId, int amount, bool autoSave) {
-    Challenges().ProgressChallenge(challengeId, amount, autoSave);
-    DailyChallenges().ProgressChallenge(challengeId, amount, autoSave);
-}
-
 services::PlayerDataBackend& PlayFabPlayerPersistence::Backend() const {
     return services::Backend();
 }

@@ -38,6 +38,8 @@ public:
     const std::string& UserId() const override { return userId_; }
     const std::string& SessionId() const override { return sessionId_; }
     bool HasInitialized() const override { return initialized_; }
+    /// `amount` whole numbers, each drawn uniformly from `min` to `max` - 1 (min when max <= min).
+    static std::vector<int> GetListofRandoms(int amount, int min, int max);
 
 #define PLAYERDATA_ACCESSOR(Type, Name) \
     Type& Name() override {             \

@@ -1,0 +1,102 @@
+// The two challenge records of the persistence service and the daily reset that runs once per start-up.
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/tuning/MiscellaneousConfig.h"
+#include "meta/challenges/ChallengeConfig.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+
+namespace game {
+
+namespace {
+
+/// Three challenges drawn from the daily definitions, repeats allowed; none without definitions.
+IPlayerPersistence::ChallengeList DrawDailyChallenges() {
+    IPlayerPersistence::ChallengeList drawn;
+    auto config = ChallengeConfig::Instance();
+    if (!config || config->DailyChallengeData.empty()) {
+        platform::Log::Warning("There are no daily challenge definitions to draw from.");
+        return drawn;
+    }
+    const auto& definitions = config->DailyChallengeData;
+    for (int index : PlayFabPlayerPersistence::GetListofRandoms(3, 0, static_cast<int>(definitions.size()))) {
+        const auto& definition = definitions.at(static_cast<std::size_t>(index));
+        drawn.push_back(definition ? std::make_shared<Challenge>(definition->ChallengeID, definition->target)
+                                   : std::make_shared<Challenge>());
+    }
+    return drawn;
+}
+
+/// After Init a record keeps its registration: it takes the new list and folds its stored progress in again.
+void GiveList(std::unique_ptr<PersistentChallenges>& record, const char* key,
+              IPlayerPersistence::ChallengeList challenges) {
+    if (!record) {
+        record = std::make_unique<PersistentChallenges>(key, std::move(challenges));
+        return;
+    }
+    record->OverWriteChallenges(std::move(challenges));
+    if (const auto stored = record->JsonValue()) record->Set(*stored);
+}
+
+}  // namespace
+
+std::vector<int> PlayFabPlayerPersistence::GetListofRandoms(int amount, int min, int max) {
+    platform::Random random;
+    std::vector<int> drawn;
+    for (int i = 0; i < amount; ++i) drawn.push_back(random.Range(min, max));
+    return drawn;
+}
+
+void PlayFabPlayerPersistence::SetChallenges(ChallengeList challenges) {
+    GiveList(Challenges_, "Challenges", std::move(challenges));
+}
+
+void PlayFabPlayerPersistence::SetDailyChallenges(ChallengeList challenges) {
+    GiveList(DailyChallenges_, "DailyChallenges", std::move(challenges));
+}
+
+void PlayFabPlayerPersistence::ProgressChallenge(const std::string& challengeId, int amount, bool autoSave) {
+    Challenges().ProgressChallenge(challengeId, amount, autoSave);
+    DailyChallenges().ProgressChallenge(challengeId, amount, autoSave);
+}
+
+void PlayFabPlayerPersistence::ForceInitializeDailyChallenges() {
+    DailyChallenges().OverWriteChallenges(DrawDailyChallenges());
+}
+
+void PlayFabPlayerPersistence::InitializeDailyChallenges() {
+    if (!lastLogin_) return;
+    PersistentChallenges& daily = DailyChallenges();
+    if (const auto stored = daily.JsonValue()) {
+        daily.SetChallengesFromJson(*stored);
+    } else {
+        daily.OverWriteChallenges(DrawDailyChallenges());
+        daily.ForceSaveChallenges();
+    }
+    const platform::DateTime now = platform::DateTime::Now();
+    // Differences of plain date-times, whatever their kind.
+    platform::TimeSpan span = now - *lastLogin_;
+    const std::string& claimed = LoginRewardClaimedTime().Value();
+    if (!claimed.empty()) {
+        if (auto claimTime = platform::DateTime::ParseExact(claimed, ProfileManager::DeviceDateTimePattern))
+            span = now - *claimTime;
+    }
+    if (std::abs(span.Days()) < 1) return;
+    ProfileManager::FirstLoginOffTheDay = true;
+    auto misc = MiscellaneousConfig::Instance();
+    if (!misc) throw std::logic_error("Not initialized.");
+    DailyReviveAds().SetValue(misc->MiscellaneousData.MaxDailyReviveAds);
+    ProfileManager::AddDayLoginReward(1);
+    LoginRewardClaimedTime().SetValue(now.ToString(ProfileManager::DeviceDateTimePattern));
+    daily.OverWriteChallenges(DrawDailyChallenges());
+    daily.ForceSaveChallenges();
+    platform::Log::Info("Resetting daily challenges.");
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "shell/ErrorScreen.h"
+
+#include <string>
+
+namespace game {
+
+std::string_view ErrorScreen::TextOf(ErrorType type) {
+    switch (type) {
+        case ErrorType::NoGold: return "Not enough Gold";
+        case ErrorType::NoArmorScroll: return "Not enough armor upgrade materials";
+        case ErrorType::NoWeaponScroll: return "Not enough weapon upgrade materials";
+        case ErrorType::NoInternet:
+            return "Couldn't connect to server please check your internet connection and restart.";
+        case ErrorType::MaxLevel: return "Max Level already reached.";
+        case ErrorType::TwoHandedWeapon: return "Can't Equip shield with 2 handed weapon";
+        case ErrorType::NoCharacterUpgradeMaterials: return "Not enough Character upgrade crystals";
+        case ErrorType::ServerMaintenance: return "Server under maintenance, try again soon.";
+        case ErrorType::UpdateAvailable: return "Application version mismatch, please update.";
+        case ErrorType::wrongcharacter: return "The equipped Hero can't handle this weapon";
+        case ErrorType::NotEnoughGems: return "Not enough Gems!";
+        case ErrorType::NoTalentTokens: return "No Talent Tokens";
+        case ErrorType::NoCharacterTokens: return "Not enough Character Tokens";
+        case ErrorType::NoMoreHeroesForMission:
+            return "You always need one Hero avalable for Battle, use a mercenary, wait till your other heroes are "
+                   "back or unlock more heroes.";
+        case ErrorType::CantsendEquippedHero:
+            return "Can't send Equipped Hero on Mission, choose another hero or send a Mercenary";
+    }
+    return "Default error text";
+}
+
+void ErrorScreen::Initialise(ErrorType type) {
+    if (ErrorText) ErrorText->SetValue(std::string(TextOf(type)));
+}
+
+}  // namespace game

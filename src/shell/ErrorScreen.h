@@ -1,0 +1,31 @@
+#pragma once
+// The error pop-up: one component on the object that UIManager::ErrorScreen refers to. The caller names a kind
+// and the pop-up shows that kind's fixed English text; the last kind reported is the one shown.
+//
+// TODO(#6): the cog layout of ServerMaintenance and UpdateAvailable (DefaultErrorGroup, CogImageGroup,
+// CogGroupTitle) and Close().
+
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+#include "shell/ErrorType.h"
+
+namespace game {
+
+class ErrorScreen : public platform::Component {
+public:
+    using ErrorType = game::ErrorType;
+
+    // Wired by content.
+    platform::Ref<platform::Text> ErrorText;
+
+    /// The fixed text of a kind; "Default error text" for a number outside the enumeration.
+    static std::string_view TextOf(ErrorType type);
+
+    /// Fills the pop-up for one kind.
+    void Initialise(ErrorType type);
+};
+
+}  // namespace game
