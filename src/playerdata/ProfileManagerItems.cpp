@@ -9,7 +9,7 @@
 #include "heroes/items/ItemConfig.h"
 #include "heroes/items/MaxItemLevelRewards.h"
 #include "heroes/screens/EquipmentScreen.h"
-#include "levelruns/levels/LevelManager.h"
+#include "levelruns/LevelManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "platform/json/Enum.h"
 #include "playerdata/IPlayerPersistence.h"
