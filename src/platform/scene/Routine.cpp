@@ -13,6 +13,36 @@ namespace platform::detail {
 
 namespace {
 
+/// Fixed-size blocks for entries, handed out from chunks and taken back onto a free list.
+class EntryPool {
+public:
+    void* Take() {
+        if (free_.empty()) Grow();
+        void* block = free_.back();
+        free_.pop_back();
+        return block;
+    }
+    void Give(void* block) { free_.push_back(block); }
+
+private:
+    static constexpr std::size_t kPerChunk = 256;
+    void Grow() {
+        chunks_.push_back(std::make_unique<Block[]>(kPerChunk));
+        Block* chunk = chunks_.back().get();
+        for (std::size_t i = kPerChunk; i-- > 0;) free_.push_back(&chunk[i]);
+    }
+    struct alignas(RoutineEntry) Block {
+        std::byte bytes[sizeof(RoutineEntry)];
+    };
+    std::vector<std::unique_ptr<Block[]>> chunks_;
+    std::vector<void*> free_;
+};
+
+EntryPool& pool() {
+    static EntryPool p;
+    return p;
+}
+
 struct State {
     std::vector<std::unique_ptr<RoutineEntry>> entries;  // in start order
     std::unordered_map<std::uint64_t, RoutineEntry*> byId;
@@ -94,6 +124,16 @@ bool Ready(RoutineEntry& e, Scheduler::Phase phase) {
 }
 
 }  // namespace
+
+void* RoutineEntry::operator new(std::size_t size) {
+    if (size != sizeof(RoutineEntry)) return ::operator new(size);
+    return pool().Take();
+}
+
+void RoutineEntry::operator delete(void* p, std::size_t size) noexcept {
+    if (size != sizeof(RoutineEntry)) return ::operator delete(p);
+    pool().Give(p);
+}
 
 std::uint64_t Scheduler::Start(std::coroutine_handle<> handle, RoutineEntry*& slot, Ref<Component> owner,
                                bool hasOwner) {

@@ -91,6 +91,10 @@ struct RoutineEntry {
     bool done = false;
     Wait wait;
     std::function<bool()> pred;  // for predicate waits
+
+    // Entries come from one pool, so that the walk over them reads memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 /// The run list behind routines and tasks.
