@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/demo/DemoScene.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/screens/ServiceSandbox.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
     RegisterServiceSandbox();
+    RegisterDemoScene();
 }
 
 void StartServices() {
