@@ -182,7 +182,7 @@ void BuildDemoScene() {
     swap->Warrior = Object::Create("Warrior", rig);
     AddCamera(swap->Warrior, {3, 2.2f, 2.5f}, {0, 1.8f, 7}, 50);
     swap->Mage = Object::Create("Mage", rig);
-    AddCamera(swap->Mage, {0.6f, 3.6f, 1}, {0.6f, 3.2f, 15}, 50);
+    AddCamera(swap->Mage, {0.6f, 3.4f, 8.6f}, {0.6f, 3.1f, 15}, 75);
     for (const auto& shown : {swap->Assasin, swap->Warrior, swap->Mage}) shown->SetActive(false);
 
     // Insets: a follow rig on the runner (Q and E swing it, F holds it) and the orc in wireframe.
