@@ -301,6 +301,8 @@ TEST_F(Demo, MobaDemoWalksTheAgentToThePointUnderTheRightButtonAndTurnsTheShortW
 
     Input::PointerDown(0, centre);  // the left button is not the one
     Frame();
+    EXPECT_TRUE(Input::MouseButtonPressed(Input::MouseButton::Left));
+    EXPECT_FALSE(Input::MouseButtonPressed(Input::MouseButton::Right));
     Input::PointerUp(0, centre);
     EXPECT_FALSE(agent->HasPath());
 

@@ -11,7 +11,8 @@ struct State {
     std::vector<detail::Queued> queue, working;
     std::vector<int> held;
     std::vector<std::string> keys, pressed;
-    bool buttons[3] = {}, buttonsPressed[3] = {};  // Right and Middle; Left is pointer 0
+    bool buttons[3] = {};         // Right and Middle; Left is pointer 0
+    bool buttonsPressed[3] = {};  // all three, this frame
     bool wentDown = false;
     glm::vec2 last{0};
 };
@@ -92,7 +93,6 @@ bool MouseButtonHeld(MouseButton button) {
 }
 bool MouseButtonPressed(MouseButton button) {
     const State& s = state();
-    if (button == MouseButton::Left) return s.wentDown && MouseButtonHeld(button);
     return s.buttonsPressed[int(button)];
 }
 
@@ -119,6 +119,7 @@ void BeginFrame(void (*deliver)(const Queued&)) {
         switch (q.kind) {
             case Queued::Kind::Down:
                 s.wentDown = true;
+                if (q.id == 0) s.buttonsPressed[int(MouseButton::Left)] = true;
                 s.last = q.point;
                 if (std::find(s.held.begin(), s.held.end(), q.id) == s.held.end()) s.held.push_back(q.id);
                 break;
