@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/demo/DemoScene.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     kit::RegisterControlsGallery();
     RegisterServiceSandbox();
     RegisterConsole();
+    RegisterDemoScene();
 }
 
 void StartServices() {

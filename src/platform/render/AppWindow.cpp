@@ -65,13 +65,22 @@ bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& pause
         case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT) {
                 Input::PointerDown(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
+            } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+                Input::PointerMove(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
+                Input::MouseButtonDown(e.button.button == SDL_BUTTON_RIGHT ? Input::MouseButton::Right
+                                                                           : Input::MouseButton::Middle);
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT) {
                 Input::PointerUp(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
+            } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+                Input::MouseButtonUp(e.button.button == SDL_BUTTON_RIGHT ? Input::MouseButton::Right
+                                                                         : Input::MouseButton::Middle);
             }
             break;
         case SDL_MOUSEMOTION:

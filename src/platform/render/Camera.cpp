@@ -53,6 +53,21 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
     return {fraction.x * size.x, fraction.y * size.y, clip.w};
 }
 
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    const glm::vec2 size = DrawsToTexture() ? glm::vec2(targetSize) : CanvasSystem::kCanvasSize;
+    const glm::vec2 fraction = screen / glm::max(size, glm::vec2(1e-6f));
+    const glm::vec2 within =
+        (fraction - glm::vec2(viewport.x, viewport.y)) / glm::max(glm::vec2(viewport.z, viewport.w), glm::vec2(1e-6f));
+    const glm::vec2 ndc = within * 2.0f - 1.0f;
+    const glm::mat4 inverse = glm::inverse(Projection(Aspect()) * View());
+    const auto unproject = [&](float z) {
+        const glm::vec4 p = inverse * glm::vec4(ndc, z, 1);
+        return glm::vec3(p) / p.w;
+    };
+    const glm::vec3 nearPoint = unproject(-1), farPoint = unproject(1);
+    return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (const Ref<Camera>& ref : Renderer3D::detail::Cameras()) {

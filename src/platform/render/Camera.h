@@ -3,6 +3,9 @@
 // camera draws into the window (behind the canvas, in the canvas's place) or, given a target size, into a texture
 // that a raw image shows (the hero view). A texture camera draws only while its picture is on screen, and with no
 // enabled camera nothing of the world is drawn at all. Cameras draw by depth, texture cameras first.
+//
+// Components on a camera's object that are ICameraDrawHandlers hear just before and just after it draws, while
+// they are active and enabled.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,20 @@
 namespace platform {
 
 class RenderTarget;
+
+/// A half line in the world: from `origin` along `direction` (unit length).
+struct Ray {
+    glm::vec3 origin{0};
+    glm::vec3 direction{0, 0, 1};
+};
+
+/// Told around each drawing of the camera on its own object.
+class ICameraDrawHandler {
+public:
+    virtual ~ICameraDrawHandler() = default;
+    virtual void OnPreRender() {}
+    virtual void OnPostRender() {}
+};
 
 class Camera : public Component {
 public:
@@ -41,6 +58,9 @@ public:
     /// A world point on the canvas (canvas units, origin bottom left; texture pixels for a texture camera); z is
     /// its distance in front of the camera (negative behind it, where x and y mean nothing).
     glm::vec3 WorldToScreen(glm::vec3 world) const;
+    /// The ray from the camera through a point of its picture, in the units of WorldToScreen: it starts on the
+    /// near plane and points away from the camera.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
 
     /// The window camera tagged "MainCamera", else the first enabled window camera; null when none.
     static Camera* Main();

@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/animation/ParticleSystem.h"
+#include "platform/core/ErrorBoundary.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
@@ -174,6 +175,9 @@ struct State {
     std::vector<Card> cards;
     std::vector<glm::vec3> points;
     bool sealed = false;
+    bool wireframe = false;
+    GLuint edgeIndices = 0;        // vertex pairs along every triangle's edges, shared by all meshes
+    std::size_t edgeVertices = 0;  // how many vertices the edge indices cover
     Stats last;
 };
 
@@ -226,6 +230,8 @@ void Ready(State& s) {
     s.billboardTexture = glGetUniformLocation(s.billboardProgram, "uTexture");
     glGenBuffers(1, &s.instanceVbo);
     s.instanceBytes = 0;
+    glGenBuffers(1, &s.edgeIndices);
+    s.edgeVertices = 0;
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
     s.vboBytes = 0;
@@ -249,8 +255,10 @@ void Ready(State& s) {
         glDeleteProgram(st.billboardProgram);
         glDeleteBuffers(1, &st.vbo);
         glDeleteBuffers(1, &st.instanceVbo);
+        glDeleteBuffers(1, &st.edgeIndices);
         glDeleteVertexArrays(1, &st.vao);
-        st.meshProgram = st.billboardProgram = st.vao = st.vbo = st.instanceVbo = 0;
+        st.meshProgram = st.billboardProgram = st.vao = st.vbo = st.instanceVbo = st.edgeIndices = 0;
+        st.edgeVertices = 0;
         st.drawnOnce.clear();
     });
 }
@@ -368,10 +376,29 @@ void DrawInstances(State& s, const Mesh& mesh, int first, int count) {
     glEnableVertexAttribArray(11);
     glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
     glVertexAttribDivisor(11, 1);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(mesh.Vertices().size()), count);
+    const std::size_t vertices = mesh.Vertices().size();
+    if (s.wireframe) {
+        // GL ES has no polygon mode: each triangle's three edges become lines over the same vertices.
+        if (vertices > s.edgeVertices) {
+            s.edgeVertices = std::max(vertices, s.edgeVertices * 2);
+            std::vector<GLuint> pairs;
+            pairs.reserve(s.edgeVertices * 2);
+            for (GLuint t = 0; t + 2 < GLuint(s.edgeVertices); t += 3) {
+                pairs.insert(pairs.end(), {t, t + 1, t + 1, t + 2, t + 2, t});
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.edgeIndices);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(pairs.size() * sizeof(GLuint)), pairs.data(),
+                         GL_STATIC_DRAW);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.edgeIndices);  // part of the mesh's vertex array from now on
+        glDrawElementsInstanced(GL_LINES, GLsizei(vertices / 3 * 6), GL_UNSIGNED_INT, nullptr, count);
+        s.last.wireframe += count;
+    } else {
+        glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(vertices), count);
+        s.last.triangles += mesh.TriangleCount() * count;
+    }
     glBindVertexArray(0);
     ++s.last.drawCalls;
-    s.last.triangles += mesh.TriangleCount() * count;
     s.last.meshes += count;
 }
 
@@ -583,7 +610,19 @@ void AddCards(State& s, const Camera& cam, glm::vec3 eye, glm::vec3 forward, glm
     emit(additiveFrom, true);
 }
 
+/// Tells the camera's draw handlers that it is about to draw (`before`) or has drawn.
+void TellHandlers(Camera& cam, bool before) {
+    Object& o = cam.Owner();
+    for (const auto& c : o.Components()) {
+        auto* handler = dynamic_cast<ICameraDrawHandler*>(c.get());
+        if (!handler || !c->IsActiveAndEnabled() || c->IsDoomed()) continue;
+        Guard([&] { return o.Path() + " " + (before ? "OnPreRender" : "OnPostRender"); },
+              [&] { before ? handler->OnPreRender() : handler->OnPostRender(); });
+    }
+}
+
 void Render(State& s, Camera& cam, glm::vec4 viewport) {
+    TellHandlers(cam, true);
     ++s.last.cameras;
     const float aspect = std::max(1e-3f, (viewport.z - viewport.x) / std::max(1.0f, viewport.w - viewport.y));
     const glm::mat4 viewProj = cam.Projection(aspect) * cam.View();
@@ -653,6 +692,7 @@ void Render(State& s, Camera& cam, glm::vec4 viewport) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CCW);
+    TellHandlers(cam, false);
 }
 
 /// The part of `area` (x0, y0, x1, y1) that a camera's fractional viewport covers.
@@ -674,6 +714,14 @@ void SetSun(glm::vec3 direction, glm::vec3 color, glm::vec3 ambient) {
     if (glm::length(direction) > 1e-6f) s.sunDirection = glm::normalize(direction);
     s.sunColor = color;
     s.ambient = ambient;
+}
+
+void SetWireframe(bool on) {
+    state().wireframe = on;
+}
+
+bool Wireframe() {
+    return state().wireframe;
 }
 
 void NoteShown(unsigned texture) {

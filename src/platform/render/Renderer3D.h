@@ -25,6 +25,11 @@ void SetSun(glm::vec3 direction, glm::vec3 color, glm::vec3 ambient);
 /// (x0, y0, x1, y1) of the bound window framebuffer.
 void RenderCameras(glm::vec4 viewportPx);
 
+/// While on, meshes are drawn as the edges of their triangles, in their lit colours, instead of filled; sprites,
+/// lines, shadows and particles are unchanged. Off at start.
+void SetWireframe(bool on);
+bool Wireframe();
+
 /// A texture that was drawn on the canvas this frame (raw images report theirs).
 void NoteShown(unsigned texture);
 
@@ -32,8 +37,9 @@ struct Stats {
     int cameras = 0;    // cameras that drew
     int drawCalls = 0;  // all cameras together
     int triangles = 0;
-    int meshes = 0;  // mesh renderers drawn
-    int culled = 0;  // mesh renderers outside a camera's view
+    int meshes = 0;     // mesh renderers drawn
+    int culled = 0;     // mesh renderers outside a camera's view
+    int wireframe = 0;  // mesh renderers drawn as edges
 };
 /// What the last RenderCameras drew.
 Stats Last();

@@ -271,7 +271,9 @@ void Deliver(const Input::detail::Queued& q) {
             break;
         }
         case Kind::KeyDown:
-        case Kind::KeyUp: break;
+        case Kind::KeyUp:
+        case Kind::ButtonDown:
+        case Kind::ButtonUp: break;
     }
 }
 

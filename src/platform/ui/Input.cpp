@@ -1,6 +1,7 @@
 #include "platform/ui/Input.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace platform::Input {
@@ -10,6 +11,8 @@ struct State {
     std::vector<detail::Queued> queue, working;
     std::vector<int> held;
     std::vector<std::string> keys, pressed;
+    bool buttons[3] = {};         // Right and Middle; Left is pointer 0
+    bool buttonsPressed[3] = {};  // all three, this frame
     bool wentDown = false;
     glm::vec2 last{0};
 };
@@ -44,10 +47,22 @@ void KeyUp(std::string name) {
     Push({detail::Queued::Kind::KeyUp, 0, {}, {}, std::move(name)});
 }
 
+void MouseButtonDown(MouseButton button) {
+    if (button == MouseButton::Left) return PointerDown(0, state().last);
+    Push({detail::Queued::Kind::ButtonDown, int(button)});
+}
+void MouseButtonUp(MouseButton button) {
+    if (button == MouseButton::Left) return PointerUp(0, state().last);
+    Push({detail::Queued::Kind::ButtonUp, int(button)});
+}
+
 void ReleaseAll() {
     State& s = state();
     for (int id : std::vector<int>(s.held)) PointerUp(id, s.last);
     for (const std::string& k : std::vector<std::string>(s.keys)) KeyUp(k);
+    for (MouseButton b : {MouseButton::Right, MouseButton::Middle}) {
+        if (s.buttons[int(b)]) MouseButtonUp(b);
+    }
 }
 
 bool PointerWentDown() {
@@ -71,16 +86,40 @@ bool KeyPressed(std::string_view name) {
     return std::find(k.begin(), k.end(), name) != k.end();
 }
 
+bool MouseButtonHeld(MouseButton button) {
+    const State& s = state();
+    if (button == MouseButton::Left) return std::find(s.held.begin(), s.held.end(), 0) != s.held.end();
+    return s.buttons[int(button)];
+}
+bool MouseButtonPressed(MouseButton button) {
+    const State& s = state();
+    return s.buttonsPressed[int(button)];
+}
+
+float Axis(std::string_view name) {
+    const auto either = [](std::string_view a, std::string_view b) { return KeyHeld(a) || KeyHeld(b); };
+    if (name == "Horizontal") return float(either("D", "Right")) - float(either("A", "Left"));
+    if (name == "Vertical") return float(either("W", "Up")) - float(either("S", "Down"));
+    throw std::invalid_argument("no input axis \"" + std::string(name) + "\": the axes are Horizontal and Vertical");
+}
+
+bool ButtonHeld(std::string_view name) {
+    if (name == "Jump") return KeyHeld("Space");
+    throw std::invalid_argument("no input button \"" + std::string(name) + "\": the one button is Jump");
+}
+
 namespace detail {
 void BeginFrame(void (*deliver)(const Queued&)) {
     State& s = state();
     s.wentDown = false;
     s.pressed.clear();
+    std::fill(std::begin(s.buttonsPressed), std::end(s.buttonsPressed), false);
     std::swap(s.queue, s.working);
     for (const Queued& q : s.working) {
         switch (q.kind) {
             case Queued::Kind::Down:
                 s.wentDown = true;
+                if (q.id == 0) s.buttonsPressed[int(MouseButton::Left)] = true;
                 s.last = q.point;
                 if (std::find(s.held.begin(), s.held.end(), q.id) == s.held.end()) s.held.push_back(q.id);
                 break;
@@ -95,6 +134,11 @@ void BeginFrame(void (*deliver)(const Queued&)) {
                 s.pressed.push_back(q.key);
                 break;
             case Queued::Kind::KeyUp: std::erase(s.keys, q.key); break;
+            case Queued::Kind::ButtonDown:
+                s.buttons[q.id] = true;
+                s.buttonsPressed[q.id] = true;
+                break;
+            case Queued::Kind::ButtonUp: s.buttons[q.id] = false; break;
         }
         if (deliver) deliver(q);
     }

@@ -32,9 +32,24 @@ bool KeyHeld(std::string_view name);
 /// The key went down during this frame.
 bool KeyPressed(std::string_view name);
 
+/// Mouse buttons. The left one is pointer 0 and goes through PointerDown and PointerUp; the others only report
+/// their state here, at the pointer's last position.
+enum class MouseButton { Left, Right, Middle };
+void MouseButtonDown(MouseButton button);
+void MouseButtonUp(MouseButton button);
+bool MouseButtonHeld(MouseButton button);
+/// The button went down during this frame.
+bool MouseButtonPressed(MouseButton button);
+
+/// A virtual axis from -1 to 1: "Horizontal" (A and D, Left and Right) or "Vertical" (S and W, Down and Up). Keys
+/// of both directions held cancel out. Any other name throws std::invalid_argument.
+float Axis(std::string_view name);
+/// A virtual button: "Jump" (Space). Any other name throws std::invalid_argument.
+bool ButtonHeld(std::string_view name);
+
 namespace detail {
 struct Queued {
-    enum class Kind { Down, Move, Up, Wheel, KeyDown, KeyUp } kind;
+    enum class Kind { Down, Move, Up, Wheel, KeyDown, KeyUp, ButtonDown, ButtonUp } kind;
     int id = 0;
     glm::vec2 point{0};
     glm::vec2 delta{0};
