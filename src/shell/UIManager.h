@@ -4,6 +4,7 @@
 //
 // TODO(#6): the screen table, ActiveScreen, every other Enable/Disable pair, the bars and the postponed call.
 
+#include "economy/chests/ChestTypes.h"
 #include "foundation/Singleton.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -28,6 +29,13 @@ public:
     void UpdateShopNotification() {}  // TODO(#6)
     /// Tells the equipment screen that a weapon reached its tier's highest level.
     void WeaponReachedMaxLevel() {}  // TODO(#6)
+    /// Closes the login-reward screen; runs the postponed screen call when asked.
+    void DisableLoginRewardMenu(bool runPostponed) { (void)runPostponed; }  // TODO(#6)
+    /// Opens the chest reveal screen for `kind`; clears the postponed call when asked.
+    void EnableNewChestScreen(ChestTypes kind, bool clearPostponed) {  // TODO(#6)
+        (void)kind;
+        (void)clearPostponed;
+    }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// Loads the stand-in tuning of the level, chest, drop, shop, energy, mission and challenge tables through the real
+// Loads the stand-in tuning of the level, chest, drop, shop, energy, mission, challenge, event, login-reward,
+// milestone and message tables through the real
 // mapper and cross-checks it: every member of every document is a field of its record, every enumeration value
 // is a named member, and every reference (a drop table, an item, a chest kind, a biome, a level, a term) lands.
 // Each problem is one line naming the key and the place, so a designer can find it.
@@ -28,6 +29,10 @@
 #include "levelruns/levels/Level.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "meta/challenges/ChallengeData.h"
+#include "meta/events/TimedEvent.h"
+#include "meta/liveops/LiveOpsConfig.h"
+#include "meta/loginrewards/LoginRewardData.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionsConfigData.h"
 #include "meta/userlevel/UserExpData.h"
 #include "platform/json/Json.h"
@@ -40,9 +45,9 @@ using Texts = std::map<std::string, std::string>;
 /// The keys this check covers, besides the item and enemy tables that it reads for references.
 inline const std::vector<std::string>& WorldTuningKeys() {
     static const std::vector<std::string> keys = {
-        "LevelConfig",     "ShortLevelConfig",     "ShortLevelRewardConfig", "DropTableConfig",
-        "ChestConfig",     "PurchaseConfig",       "EnergyConfigData",       "MissionsDataConfig",
-        "ChallengeConfig", "DailyChallengeConfig", "UserExpDataConfig"};
+        "LevelConfig",       "ShortLevelConfig", "ShortLevelRewardConfig", "DropTableConfig",    "ChestConfig",
+        "PurchaseConfig",    "EnergyConfigData", "MissionsDataConfig",     "ChallengeConfig",    "DailyChallengeConfig",
+        "UserExpDataConfig", "EventsConfig",     "LoginRewardConfig",      "LevelRewardsConfig", "LiveOpsConfig"};
     return keys;
 }
 
@@ -319,6 +324,94 @@ private:
                 for (const UserLevelUpReward& item : *row.Rewards.itemRewards) Item(item.WeaponType, at);
         }
         if (userLevels.size() < 16) problems.push_back("UserExpDataConfig: fewer than 16 user levels");
+
+        // Story milestones: every story level once, ascending, each with a regular and a boss milestone.
+        const auto milestones = Read<std::vector<LevelRewardsConfig::LevelData>>(tuning, "LevelRewardsConfig");
+        std::set<int> milestoneLevels;
+        for (std::size_t i = 0; i < milestones.size(); ++i) {
+            const auto& row = milestones[i];
+            const std::string at = "LevelRewardsConfig." + std::to_string(row.LevelNumber);
+            if (!storyNumbers.count(row.LevelNumber)) problems.push_back(at + ": no such story level");
+            if (i > 0 && row.LevelNumber <= milestones[i - 1].LevelNumber)
+                problems.push_back(at + ": levels ascend, each once");
+            milestoneLevels.insert(row.LevelNumber);
+            int bosses = 0, regular = 0;
+            for (const auto& milestone : row.ArenaMilestones) {
+                (milestone.ArenaReceivedAt == 0 ? bosses : regular) += 1;
+                if (milestone.ArenaReceivedAt < 0) problems.push_back(at + ": a milestone below 0 arenas");
+                reward(milestone.Rewards, at);
+            }
+            if (bosses != 1 || regular == 0) problems.push_back(at + ": one boss milestone (0) and regular ones");
+        }
+        for (int n : storyNumbers)
+            if (!milestoneLevels.count(n))
+                problems.push_back("LevelRewardsConfig: no milestones for level " + std::to_string(n));
+
+        // The event: ID 0 first (the run always plays it), a level apart from the story, milestones from 1 arena.
+        using Events = std::vector<TimedEvent>;
+        const auto events = Read<Events>(tuning, "EventsConfig");
+        if (events.empty() || events.front().ID != 0) problems.push_back("EventsConfig: event 0 comes first");
+        for (const TimedEvent& event : events) {
+            const std::string at = "EventsConfig." + std::to_string(event.ID);
+            Term(event.titleKey, at + ".titleKey");
+            Term(event.descriptionKey, at + ".descriptionKey");
+            Term(event.typeKey, at + ".typeKey");
+            if (event.goldPerTokenConversion < 0) problems.push_back(at + ": a negative cash-out");
+            if (!event.levelConfig)
+                problems.push_back(at + ": no level");
+            else if (storyNumbers.count(event.levelConfig->LevelNumber))
+                problems.push_back(at + ": its level number is a story level's, which a win would advance");
+            if (event.levelConfig) levels(Levels{event.levelConfig}, at + ".levelConfig");
+            std::set<int> arenas, offers;
+            bool tokens = false;
+            for (const auto& milestone : event.arenaMilestones) {
+                if (milestone.ArenaReceivedAt < 1) problems.push_back(at + ": a milestone below 1 arena");
+                if (!arenas.insert(milestone.ArenaReceivedAt).second)
+                    problems.push_back(at + ": milestone " + std::to_string(milestone.ArenaReceivedAt) + " twice");
+                tokens = tokens || milestone.Rewards.EventTokensAmount > 0;
+                reward(milestone.Rewards, at);
+            }
+            if (!tokens) problems.push_back(at + ": no milestone pays tokens");
+            for (const EventShopReward& offer : event.shopRewards) {
+                if (!offers.insert(offer.ID).second)
+                    problems.push_back(at + ": offer " + std::to_string(offer.ID) + " twice");
+                if (offer.tokensCost < 1) problems.push_back(at + ": an offer for nothing");
+                reward(offer.Rewards, at + ".shopRewards");
+            }
+        }
+
+        // Login days: a new profile has counted no day, so the table starts at day 0.
+        const auto days = Read<std::vector<LoginRewardData>>(tuning, "LoginRewardConfig");
+        std::set<int> dayNumbers;
+        for (const LoginRewardData& row : days) {
+            const std::string at = "LoginRewardConfig." + std::to_string(row.DayOfLogin);
+            if (!dayNumbers.insert(row.DayOfLogin).second) problems.push_back(at + ": day twice");
+            chest(row.Rewards.ChestToTrigger, at);
+            for (const LoginItemReward& item : row.Rewards.itemRewards) Item(item.WeaponType, at);
+        }
+        if (!dayNumbers.count(0)) problems.push_back("LoginRewardConfig: no day 0");
+
+        // Messages: distinct ids, dates in their formats, and a window that holds any date of play.
+        const auto messages = Read<std::vector<LiveOpsMessage>>(tuning, "LiveOpsConfig");
+        std::set<int> messageIds;
+        const auto earliest = platform::DateTime(2001, 1, 1), latest = platform::DateTime(9999, 12, 31, 23, 59, 0);
+        for (const LiveOpsMessage& message : messages) {
+            const std::string at = "LiveOpsConfig." + std::to_string(message.ID);
+            if (!messageIds.insert(message.ID).second) problems.push_back(at + ": id twice");
+            const auto start = LiveOpsConfig::ParseStart(message.startDate);
+            const auto end = LiveOpsConfig::ParseEnd(message.endDate);
+            if (!start || !end)
+                problems.push_back(at + ": dates are d/M/yyyy H:m and d/M/yyyy HH:mm");
+            else if (*start > earliest || *end < latest)
+                problems.push_back(at + ": the window must hold every date of play");
+            Term(message.titleKey, at + ".titleKey");
+            Term(message.messageKey, at + ".messageKey");
+            if (!message.subTitleKey.empty()) Term(message.subTitleKey, at + ".subTitleKey");
+            if (message.rewards) reward(*message.rewards, at);
+        }
+        for (const char* term :
+             {"CLAIMED_BUTTON", "COMPLETE_TXT", "DAYS_AGO", "DAY_AGO", "HOURS_AGO", "HOUR_AGO", "JUST_NOW"})
+            Term(term, "terms");
     }
 
     void Item(WeaponID id, const std::string& at) {
