@@ -5,6 +5,7 @@
 // TODO(#6): the screen table, ActiveScreen, every other Enable/Disable pair, the bars and the postponed call.
 
 #include "foundation/Singleton.h"
+#include "platform/core/DateTime.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "shell/ErrorScreen.h"
@@ -28,6 +29,8 @@ public:
     void UpdateShopNotification() {}  // TODO(#6)
     /// Tells the equipment screen that a weapon reached its tier's highest level.
     void WeaponReachedMaxLevel() {}  // TODO(#6)
+    /// Shows the time left of the daily set on the main menu.
+    void UpdateDailyTimer(platform::TimeSpan) {}  // TODO(#6)
 };
 
 }  // namespace game
