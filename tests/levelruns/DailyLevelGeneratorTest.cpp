@@ -301,6 +301,10 @@ TEST_F(DailyLevels, StartUpKeepsTenOrMoreStoredLevelsAndReplacesNineOrFewer) {
             EXPECT_EQ(Stored(), text);
             EXPECT_EQ(persistence->SavedDailyLevels().AmountOfCompletedLevels(), 1);
             EXPECT_EQ(generator->tempGeneratedDailyLevelConfig, daily->LevelConfigs) << "the kept set itself";
+            EXPECT_TRUE(daily->DailyLevelconfigLoaded);
+            EXPECT_EQ(daily->GetLevelData(0), daily->GetLevelData(1)) << "0 is looked up as 1";
+            EXPECT_EQ(daily->GetLevelData(10)->LevelNumber, 10);
+            EXPECT_EQ(daily->GetLevelData(11), nullptr);
         } else {
             ASSERT_EQ(daily->LevelConfigs->size(), 1u) << "the story tables' daily list";
             EXPECT_EQ(daily->LevelConfigs->front()->Stage(1)->BasePointValue, 10);
