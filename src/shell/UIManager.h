@@ -6,6 +6,7 @@
 
 #include "economy/chests/ChestTypes.h"
 #include "foundation/Singleton.h"
+#include "platform/core/DateTime.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "shell/ErrorScreen.h"
@@ -36,6 +37,8 @@ public:
         (void)kind;
         (void)clearPostponed;
     }
+    /// Shows the time left of the daily set on the main menu.
+    void UpdateDailyTimer(platform::TimeSpan) {}  // TODO(#6)
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "economy/shop/PurchasableItem.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
+#include "levelruns/daily/DailyGenerationVariablesConfig.h"
 #include "levelruns/levels/DailyRewardGroup.h"
 #include "levelruns/levels/Level.h"
 #include "levelruns/levels/LevelConfigData.h"
@@ -45,9 +46,11 @@ using Texts = std::map<std::string, std::string>;
 /// The keys this check covers, besides the item and enemy tables that it reads for references.
 inline const std::vector<std::string>& WorldTuningKeys() {
     static const std::vector<std::string> keys = {
-        "LevelConfig",       "ShortLevelConfig", "ShortLevelRewardConfig", "DropTableConfig",    "ChestConfig",
-        "PurchaseConfig",    "EnergyConfigData", "MissionsDataConfig",     "ChallengeConfig",    "DailyChallengeConfig",
-        "UserExpDataConfig", "EventsConfig",     "LoginRewardConfig",      "LevelRewardsConfig", "LiveOpsConfig"};
+        "LevelConfig",           "ShortLevelConfig",     "ShortLevelRewardConfig", "DropTableConfig",
+        "ChestConfig",           "PurchaseConfig",       "EnergyConfigData",       "MissionsDataConfig",
+        "ChallengeConfig",       "DailyChallengeConfig", "UserExpDataConfig",      "EventsConfig",
+        "LoginRewardConfig",     "LevelRewardsConfig",   "LiveOpsConfig",          "DailyGenerationVariablesConfig",
+        "FuseMatDropTableConfig"};
     return keys;
 }
 
@@ -412,6 +415,80 @@ private:
         for (const char* term :
              {"CLAIMED_BUTTON", "COMPLETE_TXT", "DAYS_AGO", "DAY_AGO", "HOURS_AGO", "HOUR_AGO", "JUST_NOW"})
             Term(term, "terms");
+        // The daily generator looks up an entry by progress number (rewards, arena kinds) and by the biome of
+        // each story level it may copy (elite and boss waves), and the fuse table of each campaign stage.
+        using Generation = DailyGenerationVariablesConfig::DailyGenerationVariables;
+        const auto generation = Read<Generation>(tuning, "DailyGenerationVariablesConfig");
+        if (generation.NumberOfLevels < 1) problems.push_back("DailyGenerationVariablesConfig: no levels");
+        if (generation.NumberOfArenas < 2) problems.push_back("DailyGenerationVariablesConfig: fewer than 2 arenas");
+        std::map<Level, const DailyGenerationVariablesConfig::ConfigData*> entries;
+        for (std::size_t i = 0; i < generation.DailyConfigData.size(); ++i) {
+            const auto& entry = generation.DailyConfigData[i];
+            const std::string at = "DailyGenerationVariablesConfig.DailyConfigData[" + std::to_string(i) + "]";
+            if (!entries.emplace(entry.BiomType, &entry).second) problems.push_back(at + ": the key is used twice");
+            if (entry.MinEnemyAmount < 1 || entry.MinEnemyAmount > entry.MaxEnemyAmount)
+                problems.push_back(at + ": enemy amount range");
+            auto groups = [&](const std::vector<DailyGenerationVariablesConfig::EnemyGroup>& list, const char* name) {
+                for (const auto& group : list)
+                    for (EnemyTypes kind : group.Enemies) Enemy(kind, at + "." + name);
+            };
+            for (EnemyTypes kind : entry.AllBiomEnemies.Enemies) Enemy(kind, at + ".AllBiomEnemies");
+            groups(entry.BiomeGroupingOption, "BiomeGroupingOption");
+            groups(entry.BiomeSetEnemyGroups, "BiomeSetEnemyGroups");
+            groups(entry.EliteEnemies, "EliteEnemies");
+            groups(entry.BossEnemies, "BossEnemies");
+            for (const auto& group : entry.BossEnemies) {
+                bool boss = false;
+                for (EnemyTypes kind : group.Enemies) boss = boss || bosses_.count(kind);
+                if (!boss) problems.push_back(at + ".BossEnemies: a boss wave without a boss");
+            }
+            for (const auto& group : entry.DailyRewardGroupsNormal)
+                reward(group.Rewards, at + ".DailyRewardGroupsNormal");
+            for (const auto& group : entry.DailyRewardGroupsBoss) reward(group.Rewards, at + ".DailyRewardGroupsBoss");
+        }
+        const int reachable = static_cast<int>(story.size()) - 1;  // the generator's highest progress number
+        for (int progress = 1; progress <= reachable; ++progress) {
+            const std::string at = "DailyGenerationVariablesConfig: progress " + std::to_string(progress);
+            auto found = entries.find(static_cast<Level>(progress));
+            if (found == entries.end()) {
+                problems.push_back(at + ": no entry");
+                continue;
+            }
+            const auto& entry = *found->second;
+            if (entry.AllBiomEnemies.Enemies.empty()) problems.push_back(at + ": no AllBiomEnemies");
+            if (entry.DailyRewardGroupsNormal.empty()) problems.push_back(at + ": no DailyRewardGroupsNormal");
+            if (entry.DailyRewardGroupsBoss.empty()) problems.push_back(at + ": no DailyRewardGroupsBoss");
+        }
+        for (int t = 0; t < reachable && t < static_cast<int>(story.size()); ++t) {
+            auto stage = story[t] ? story[t]->Stage(1) : nullptr;
+            if (!stage) continue;
+            const std::string at =
+                "DailyGenerationVariablesConfig: biome " + std::to_string(static_cast<int>(stage->Biome()));
+            auto found = entries.find(stage->Biome());
+            if (found == entries.end()) {
+                problems.push_back(at + ": no entry");
+                continue;
+            }
+            if (found->second->EliteEnemies.empty()) problems.push_back(at + ": no EliteEnemies");
+            if (found->second->BossEnemies.empty()) problems.push_back(at + ": no BossEnemies");
+        }
+        const auto fuse = Read<std::vector<DropTable>>(tuning, "FuseMatDropTableConfig");
+        std::set<int> fuseTiers;
+        for (const DropTable& table : fuse) {
+            const std::string at = "FuseMatDropTableConfig: table " + std::to_string(static_cast<int>(table.TableTier));
+            fuseTiers.insert(static_cast<int>(table.TableTier));
+            std::set<WeaponID> listed;
+            for (const LootItemWeight& entry : table.ItemList) {
+                Item(entry.Item, at);
+                if (!listed.insert(entry.Item).second) problems.push_back(at + ": an item twice");
+                if (entry.Weight < 1) problems.push_back(at + ": a weight below 1");
+            }
+            if (table.ItemList.empty()) problems.push_back(at + ": no items");
+        }
+        const int highestFuse = std::min(static_cast<int>(fuse.size()), static_cast<int>(story.size()));
+        for (int stage = 1; stage <= highestFuse; ++stage)
+            if (!fuseTiers.count(stage))
+                problems.push_back("FuseMatDropTableConfig: no table " + std::to_string(stage));
     }
 
     void Item(WeaponID id, const std::string& at) {

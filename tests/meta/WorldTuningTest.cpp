@@ -99,6 +99,18 @@ TEST(WorldTuning, EachKindOfFaultIsNamed) {
          "the hero row of Monk sells com.halvorstone.brindlecove.hero_monk_2"},
         {"EnergyConfigData", "", R"({"START_ENERGY": null})", "EnergyConfigData: no START_ENERGY"},
         {"ShortLevelConfig", "/0/LevelStagesData/1", R"({"SceneName": 3})", "expected a text"},
+        {"DailyGenerationVariablesConfig", "/DailyConfigData/2", R"({"BiomType": "Forest"})",
+         "DailyConfigData[2]: the key is used twice"},
+        {"DailyGenerationVariablesConfig", "/DailyConfigData/3", R"({"DailyRewardGroupsBoss": []})",
+         "progress 4: no DailyRewardGroupsBoss"},
+        {"DailyGenerationVariablesConfig", "/DailyConfigData/0", R"({"BossEnemies": [{"Enemies": ["Wolf"]}]})",
+         "BossEnemies: a boss wave without a boss"},
+        {"DailyGenerationVariablesConfig", "/DailyConfigData/1", R"({"EliteEnemies": []})", "biome 2: no EliteEnemies"},
+        {"DailyGenerationVariablesConfig", "/DailyConfigData/0/AllBiomEnemies", R"({"Enemies": [60]})",
+         "60 is no member of EnemyTypes"},
+        {"FuseMatDropTableConfig", "/2/ItemList/0", R"({"Item": "None"})",
+         "FuseMatDropTableConfig: table 3: no item 80"},
+        {"FuseMatDropTableConfig", "/4", R"({"TableTier": "Great"})", "FuseMatDropTableConfig: no table 5"},
     };
     for (const Case& c : cases) {
         test::Texts texts = StandInTuning();
