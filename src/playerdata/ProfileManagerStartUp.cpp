@@ -42,7 +42,9 @@ std::optional<float> ParseVersion(const std::string& text) {
 
 using IntTable = platform::OrderedMap<int, int>;
 
-platform::Ref<UIManager> Screens() { return UIManager::Instance(); }
+platform::Ref<UIManager> Screens() {
+    return UIManager::Instance();
+}
 
 }  // namespace
 
@@ -360,7 +362,8 @@ platform::Routine ProfileManager::LoadPlayerData() {
         CreateNotificationChannel();
         if (const auto& first = PlayerPersistence->FirstLogin()) {
             const platform::DateTime fireTime = first->AddDays(1);
-            HSDebug::Log(platform::Format("First Time Login Push Notification will Trigger on {0}", fireTime.ToString()));
+            HSDebug::Log(
+                platform::Format("First Time Login Push Notification will Trigger on {0}", fireTime.ToString()));
             SechduleFirstTimeLaunchNotifications(fireTime);
         }
     }
@@ -396,7 +399,8 @@ std::optional<std::vector<std::string>> ProfileManager::CombinePlayFabID(const M
                                                                          bool debugLogs) {
     if (is_Tester) return std::nullopt;
     std::vector<std::string> ids = firebaseData.TestingPlayFabIDs.value_or(std::vector<std::string>{});
-    const auto testers = GameServicesBackend::LoadConfigFileRemoteConfig<MiscellaneousConfigData>("MiscellaneousConfig");
+    const auto testers =
+        GameServicesBackend::LoadConfigFileRemoteConfig<MiscellaneousConfigData>("MiscellaneousConfig");
     if (!testers.TestingPlayFabIDs) {
         if (debugLogs) Log::Info("The game-services configuration lists no tester ids");
         return ids;
