@@ -246,6 +246,20 @@ TEST_F(StartUp, OfflineStopsOnTheLoadingScreenAndTheReloadRunsTheChainOnce) {
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "LoadPlayerData coroutine started"), 1);
 }
 
+TEST_F(StartUp, AFailedFetchIsRetriedEverySecondUntilItSucceeds) {
+    Boot();
+    RunUntil([this] { return Logged("FireBase start"); });
+    ASSERT_TRUE(Logged("FireBase start"));
+    services::Failures::Set(services::Service::Config, true);
+    platform::test::Frame(150);
+    EXPECT_TRUE(ErrorShown(ErrorType::NoInternet));
+    EXPECT_FALSE(ProfileManager::loadingPlayerProfile);
+    EXPECT_FALSE(profile->RetryStartUp()) << "the retry is under way";
+    services::Failures::Set(services::Service::Config, false);
+    RunUntil([] { return ProfileManager::PlayerChallengesLoaded; }, 180);
+    EXPECT_TRUE(ProfileManager::PlayerChallengesLoaded);
+}
+
 TEST_F(StartUp, AListedTesterStartsAgainOnTheTestersValues) {
     Misc("\"TestingPlayFabIDs\": []", "\"TestingPlayFabIDs\": [\"TESTPLAYER\"]", true);
     Misc("\"TestingPlayFabIDs\": []", "\"TestingPlayFabIDs\": [\"testplayer\"]");
