@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "foundation/config/FirebaseBackend.h"
 #include "foundation/config/GameServicesBackend.h"
 #include "foundation/config/RemoteConfigValue.h"
+#include "foundation/tuning/MiscellaneousConfigData.h"
 #include "heroes/CharacterTypes.h"
 #include "heroes/items/ConfigItemContainer.h"
 #include "heroes/items/Item.h"
@@ -23,7 +25,10 @@
 #include "heroes/talents/TalentIds.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/scene/Routine.h"
 #include "platform/services/Services.h"
+#include "playerdata/PlayerPersistenceInitResult.h"
 #include "shell/ErrorType.h"
 
 namespace game {
@@ -306,11 +311,71 @@ public:
     /// The testers' configuration backend, started by start-up.
     GameServicesBackend configBackend;
 
-    // TODO(#6): start-up (OnCreate clears is_Tester and loadingPlayerProfile; OnStart brings up both
-    // configurations; LoadPlayerData with its gates and the tester switch) and making PlayerPersistence at
-    // creation.
+    // Start-up. The profile object is the entry of the app: its creation makes the stored-data service, its
+    // first frame brings up both configurations, and LoadPlayerData carries the app from the loading screen to
+    // the first-run tutorial or the main menu.
+    /// True once the item, talent, drop-chance and XP tables are read and the inventory, heroes and talents are
+    /// set up.
+    static inline bool PlayerInventoryNTalentsLoaded = false;
+    /// True once start-up has run its last steps.
+    static inline bool PlayerChallengesLoaded = false;
+    static inline platform::OrderedMap<int, int> TalentUpgradeConfig;
+    static inline platform::OrderedMap<int, int> ItemDropChanceConfig;
+    /// The run-XP table.
+    static inline platform::OrderedMap<int, int> ExpConfig;
+
+    /// Turns on the optional start-up log lines.
+    bool debugLogs = true;
+    /// Set at the end of every Firebase fetch completion, whatever its outcome.
+    bool ConfigLoaded = false;
+    /// The channel of the first-day reminder.
+    platform::services::NotificationChannel singleNotificationChannel;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// True when the network can be reached; otherwise opens the no-internet pop-up and logs it.
+    bool HasInternetConnection();
+    /// Runs the first-frame chain again, reusing configBackend, when start-up ended on the loading screen
+    /// without loading the profile. While any step of start-up is under way, or once the profile is loaded, it
+    /// does nothing and returns false: two chains never run at once.
+    bool RetryStartUp();
+    /// True while a request, the fetch retry, a gate or LoadPlayerData is under way.
+    bool StartUpBusy() const { return startUp_ == StartUp::Running; }
+
+    void LoadConfigFirebase();
+    void FetchDataAsync();
+    void FetchComplete(platform::services::FetchTaskStatus status);
+    platform::Routine Wait1SecRetryConfig();
+    platform::Routine LoadPlayerData();
+    platform::Routine InitPlayerPersistence();
+    /// The tester ids of both sources, or none once the account is known to be a tester.
+    static std::optional<std::vector<std::string>> CombinePlayFabID(const MiscellaneousConfigData& firebaseData,
+                                                                    bool debugLogs);
+    void IsTesterOrStaging();
+    void ReFetchConfigData(const GameServicesBackend::Response& response);
+    /// True when every table owner and the profile's own tables report loaded.
+    static bool IsEverythingLoaded();
+    void CreateNotificationChannel();
+    void SechduleFirstTimeLaunchNotifications(platform::DateTime fireTime);
+    /// Whether `app` is a lower decimal number than `configured` (so 1.10 is below 1.9). A text that is not a
+    /// decimal number (two points, empty) cannot be compared and closes no gate.
+    static bool IsVersionBelow(const std::string& app, const std::string& configured);
+    /// The device id as it may appear in a log: all but its last four characters hidden.
+    static std::string MaskedDeviceId(const std::string& id);
 
 private:
+    enum class StartUp { NotStarted, Running, Stopped };
+    StartUp startUp_ = StartUp::NotStarted;
+    int fetchListener_ = 0;
+    bool awaitingConfigFetch_ = false;
+    bool persistenceDone_ = false;
+    PlayerPersistenceInitResult persistenceResult_ = PlayerPersistenceInitResult::NA;
+    platform::Routine FirstFrameChain();
+    /// Start-up has ended on the loading screen; the reload button may run it again.
+    void StopOnLoadingScreen() { startUp_ = StartUp::Stopped; }
+
     static void SetIfDifferent(int& field, int value) {
         if (field != value) field = value;
     }

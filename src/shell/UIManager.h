@@ -18,6 +18,10 @@ public:
     // Wired by content.
     platform::Ref<platform::Object> ErrorScreen;
     platform::Ref<platform::Object> EquipmentScreen;
+    platform::Ref<platform::Object> LoadingScreen;
+
+    /// The loading screen's progress, 0 to 1, as start-up last reported it.
+    float LoadingBar = 0;
 
     /// Shows the error pop-up's object, then fills it for `type`. Changes no other screen.
     void EnableErrorScreen(ErrorType type) {
@@ -26,6 +30,19 @@ public:
         if (auto screen = ErrorScreen->Get<game::ErrorScreen>()) screen->Initialise(type);
     }
 
+    /// Hides the error pop-up's object.
+    void DisableErrorScreen() {
+        if (ErrorScreen) ErrorScreen->SetActive(false);
+    }
+    /// True while the error pop-up's object is shown.
+    bool IsErrorScreenShowing() const { return ErrorScreen && ErrorScreen->ActiveSelf(); }
+    /// Moves the loading screen's progress bar.
+    void SetLoadingBar(float value) { LoadingBar = value; }  // TODO(#6): the loading screen's slider
+    /// Hides the loading screen and tells the bars that the balances may have changed.
+    void DisableLoadingScreen();
+    void DisableMenuScreen() {}  // TODO(#6)
+    void DisableTopBar() {}      // TODO(#6)
+    void DisableBottomMenu() {}  // TODO(#6)
     /// Refreshes the bottom bar's shop badge (the chest keys held).
     void UpdateShopNotification() {}  // TODO(#6)
     /// Tells the equipment screen that a weapon reached its tier's highest level.

@@ -29,9 +29,12 @@ protected:
     using Object = platform::Object;
 
     ProfileRules() {
+        profile = Object::Create("ProfileManager")->Add<ProfileManager>();
+        // The profile's rules, not start-up, are under test: the profile counts as loaded, so start-up stops at
+        // once, and the stored profile stays the fixture's own.
+        ProfileManager::loadingPlayerProfile = true;
         persistence = std::make_shared<PlayFabPlayerPersistence>();
         ProfileManager::PlayerPersistence = persistence;
-        profile = Object::Create("ProfileManager")->Add<ProfileManager>();
 
         auto ui = Object::Create("UIManager");
         screens = ui->Add<UIManager>();
@@ -92,7 +95,10 @@ protected:
         shop = Object::Create("InGameShop")->Add<InGameShop>();
     }
 
-    ~ProfileRules() override { ProfileManager::PlayerPersistence.reset(); }
+    ~ProfileRules() override {
+        ProfileManager::PlayerPersistence.reset();
+        ProfileManager::loadingPlayerProfile = false;
+    }
 
     /// Hands both challenge lists to the stored profile and counts every notified change of every key.
     void CountWrites() {
