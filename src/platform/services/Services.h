@@ -37,7 +37,7 @@ Notifications& LocalNotifications();
 
 /// The device's unique id: a random id kept in the data folder (or the fixed one of the settings).
 const std::string& DeviceUniqueIdentifier();
-/// The app's version, "0.1.0".
+/// The app's version as one decimal, "0.1": start-up compares it with the configured minimum as a number.
 std::string ApplicationVersion();
 /// The data folder.
 const std::string& PersistentDataPath();

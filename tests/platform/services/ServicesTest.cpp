@@ -30,7 +30,7 @@ TEST(Services, StartKeepsAPrivateDeviceIdAndQuitAppliesTheLastFramesWrites) {
     std::string device = DeviceUniqueIdentifier();
     EXPECT_EQ(device.size(), 32u);
     EXPECT_EQ(PersistentDataPath(), settings.dataDir);
-    EXPECT_EQ(ApplicationVersion(), "0.1.0");
+    EXPECT_EQ(ApplicationVersion(), "0.1");
     struct stat st {};
     ASSERT_EQ(::stat(DataFolder::File("device-id").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
