@@ -208,13 +208,19 @@ void UIManager::EnableLoadingScreen() {
     Show(LoadingScreen, true);
     ActiveScreen = UiScreens::LoadingScreen;
     DisableOtherScreens();
-    GameManager::Event_EnabledLoadingScreen();
+    if (auto run = GameManager::Instance())
+        run->Event_EnabledLoadingScreen();
+    else
+        GameManager::OnEnabledLoadingScreen.Raise();
 }
 
 void UIManager::DisableLoadingScreen() {
     Show(LoadingScreen, false);
     if (!ProfileManager::OnCurrencyUpdate.Empty()) ProfileManager::OnCurrencyUpdate.Raise();
-    GameManager::Event_DisabledLoadingScreenEvent();
+    if (auto run = GameManager::Instance())
+        run->Event_DisabledLoadingScreenEvent();
+    else
+        GameManager::OnDisabledLoadingScreen.Raise();
 }
 
 void UIManager::EnableLevelSelectScreen() {
