@@ -249,11 +249,7 @@ platform::Routine UIManager::WaitForPlayerData() {
     co_return;
 }  // TODO(#6)
 
-// ---- pulse and bounce ----------------------------------------------------------------------------------------
-
-void UIManager::DopamineJumpMethod(std::vector<std::shared_ptr<DopamineJump>>) {}  // TODO(#6)
-void UIManager::ButtonShrink(Ref<platform::RectTransform>) {}                      // TODO(#6)
-void UIManager::ButtonExpand(Ref<platform::RectTransform>) {}                      // TODO(#6)
+// The reward pulse and the button bounce are in UIManagerPulse.cpp.
 
 void UIManager::SetLoadingBar(float value) {
     LoadingBar = value;
