@@ -6,6 +6,7 @@
 #include "content/kit/Gallery.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    widgets::RegisterWidgets();
 }
 
 void StartServices() {
