@@ -4,6 +4,7 @@
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/menu/MenuScene.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
 }
 
@@ -31,7 +33,7 @@ void StartServices() {
 }
 
 std::string FirstScene() {
-    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+    return "UIBuildScene";
 }
 
 }  // namespace content
