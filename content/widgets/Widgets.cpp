@@ -48,7 +48,7 @@ void Rebind(Ref<Button> button, std::function<void()> action) {
 
 void BuildItemCell(Object& rootObject, float size, bool numbers) {
     Ref<Object> root(&rootObject);
-    RectOf(root).SetSize({size, size});
+    Size(root, size, size);
     auto icon = root->Add<game::EquipmentIcon>();
 
     auto frame = root->Add<Image>();
@@ -146,7 +146,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
 void BuildStatRow(Object& rootObject) {
     Ref<Object> root(&rootObject);
-    RectOf(root).SetSize({860, 110});
+    Size(root, 860, 110);
     auto row = root->Add<game::StatField>();
 
     auto left = Panel(root, "LeftBackground", PanelStyle::Inset);
@@ -209,7 +209,7 @@ void BuildStatRow(Object& rootObject) {
 
 void BuildParticle(Object& rootObject) {
     Ref<Object> root(&rootObject);
-    RectOf(root).SetSize({84, 84});
+    Size(root, 84, 84);
     auto image = root->Add<Image>();
     image->SetSprite("Gold");
     image->raycastTarget = false;
@@ -376,7 +376,7 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
     });
 
     auto attackRow = Node(dialog.body, "AutoAttack");
-    RectOf(attackRow).SetSize({800, Skin::kButtonHeight});
+    Size(attackRow, 800, Skin::kButtonHeight);
     auto attackLabel = Label(attackRow, "Label", Term("AUTO_ATTACK_TXT"), LabelStyle::Body);
     RectOf(Own(attackLabel)).Stretch({0, 0, 300, 0});
     attackLabel->SetAlignment(TextAnchor::MiddleLeft);
@@ -384,7 +384,7 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
         SecondaryButton(attackRow, "AutoAttackButton", "OFF", {menu, &game::SettingsMenu::SwitchAutoAttackState});
     Place(Own(attack), {1, 0.5f}, {260, Skin::kButtonHeight - 16});
     RectOf(Own(attack)).SetPivot({1, 0.5f});
-    menu->AutoAttackText = Own(attack)->GetInChildren<Text>();
+    menu->AutoAttackText = Own(attack)->Find("Label")->Get<Text>();
 
     auto music = SliderRow(dialog.body, "MusicSlider", Term("MUSIC_TXT"), 0);
     music->SetMinValue(-80);
@@ -400,7 +400,7 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
     menu->SFXSlider = sfx;
 
     auto id = Label(dialog.body, "PlayerIdText", "", LabelStyle::Caption);
-    RectOf(Own(id)).SetSize({800, 80});
+    Size(Own(id), 800, 80);
     id->SetBestFit(true, 18);
     menu->PlayerIdText = id;
 
@@ -414,15 +414,15 @@ Ref<Object> BuildCurrencyScreen(Ref<Object> parent) {
     Own(dialog.close)->SetActive(false);  // it closes itself once the pack is paid out
     auto screen = dialog.root->Add<game::CurrencyScreenManager>();
     auto product = Icon(dialog.body, "Product", "Chest");
-    RectOf(Own(product)).SetSize({320, 320});
+    Size(Own(product), 320, 320);
     product->preserveAspect = true;
     screen->Product = product;
     screen->CurrencyAmountSocket = Own(product);
     auto gems = Label(dialog.body, "gemAmount", "<sprite name=Gem> 0", LabelStyle::Title);
-    RectOf(Own(gems)).SetSize({700, 120});
+    Size(Own(gems), 700, 120);
     screen->gemAmount = gems;
     auto gold = Label(dialog.body, "goldAmount", "<sprite name=Gold> 0", LabelStyle::Title);
-    RectOf(Own(gold)).SetSize({700, 120});
+    Size(Own(gold), 700, 120);
     screen->goldAmount = gold;
     dialog.root->SetActive(false);
     return dialog.root;
@@ -470,15 +470,15 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent) {
     auto screen = dialog.root->Add<game::LevelUpScreen>();
     Rebind(dialog.close, [screen] { screen->CloseScreen(); });
     auto caption = Label(dialog.body, "Reached", Term("LEVEL_REACHED_TXT"), LabelStyle::Heading);
-    RectOf(Own(caption)).SetSize({800, 80});
+    Size(Own(caption), 800, 80);
     auto level = Label(dialog.body, "LevelText", "1", LabelStyle::Title);
-    RectOf(Own(level)).SetSize({800, 150});
+    Size(Own(level), 800, 150);
     level->SetFontSize(120);
     level->SetColor(Skin::kTabOnBottom);
     level->SetOutline(6, Skin::kOutline);
     screen->LevelText = level;
     auto rewards = Row(dialog.body, "RewardParent", Skin::kGap);
-    RectOf(rewards).SetSize({800, kCell});
+    Size(rewards, 800, kCell);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "ClaimButton", Term("CLAIM_TXT"), {screen, &game::LevelUpScreen::CloseScreen});
     dialog.root->SetActive(false);
@@ -491,7 +491,7 @@ Ref<Object> BuildProfileScreen(Ref<Object> parent) {
     Rebind(dialog.close, [screen] { screen->Close(); });
 
     auto top = Node(dialog.body, "LevelRow");
-    RectOf(top).SetSize({800, 150});
+    Size(top, 800, 150);
     auto box = Panel(top, "LevelBox", PanelStyle::Bar);
     Place(Own(box), {0, 0.5f}, {150, 150}, {75, 0});
     auto boxLevel = Label(Own(box), "LevelBoxSlider", "1", LabelStyle::Title);
@@ -507,14 +507,14 @@ Ref<Object> BuildProfileScreen(Ref<Object> parent) {
     bar->SetInteractable(false);
     screen->ExpSlider = bar;
     auto percent = Label(dialog.body, "PercentText", "0.0%", LabelStyle::Body);
-    RectOf(Own(percent)).SetSize({800, 70});
+    Size(Own(percent), 800, 70);
     screen->PercentText = percent;
 
     auto next = Label(dialog.body, "NextLevelRewardText", "", LabelStyle::Heading);
-    RectOf(Own(next)).SetSize({800, 80});
+    Size(Own(next), 800, 80);
     screen->NextLevelRewardText = next;
     auto rewards = Row(dialog.body, "RewardParent", Skin::kGap);
-    RectOf(rewards).SetSize({800, kCell});
+    Size(rewards, 800, kCell);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "CloseButton", Term("CLOSE_TXT"), {screen, &game::ProfileScreen::Close});
     dialog.root->SetActive(false);
