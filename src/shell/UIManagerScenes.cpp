@@ -123,7 +123,7 @@ void UIManager::CheckIfAreaRewardsProgress() {
 }
 
 void UIManager::CheckIfDailyProgress() {
-    // TODO(#7): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
+    // TODO(#12): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
     arenasRecentlyCompleted = 0;
 }
 

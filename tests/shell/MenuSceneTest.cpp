@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,27 @@ protected:
         fs::remove_all(folder_, ec);
     }
 
+    /// Lists the player id as a tester in both configurations' general tuning.
+    void ListAsTester() {
+        fs::copy(content::DataFolder() + "/tuning", folder_ + "/tuning", fs::copy_options::recursive);
+        std::ifstream in(folder_ + "/tuning/MiscellaneousConfig.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string misc = text.str();
+        const std::string from = "\"TestingPlayFabIDs\": []";
+        ASSERT_NE(misc.find(from), std::string::npos);
+        misc.replace(misc.find(from), from.size(), "\"TestingPlayFabIDs\": [\"TESTPLAYER\"]");
+        std::ofstream(folder_ + "/tuning/MiscellaneousConfig.json") << misc;
+        fs::create_directories(folder_ + "/tuning-tester");
+        std::ofstream(folder_ + "/tuning-tester/MiscellaneousConfig.json") << misc;
+        tuning_ = folder_ + "/tuning";
+    }
+
     /// Starts the services for a returning account and loads the menu scene.
     void Boot() {
         services::ServiceSettings settings;
         settings.dataDir = folder_ + "/data";
-        settings.tuning = content::DataFolder() + "/tuning";
+        settings.tuning = tuning_.empty() ? content::DataFolder() + "/tuning" : tuning_;
         settings.deviceId = kDevice;
         settings.fixedPlayerId = "TESTPLAYER";
         ASSERT_TRUE(services::Start(settings));
@@ -84,8 +102,17 @@ protected:
     std::vector<std::string> logs;
     std::vector<std::string> loaded;
 
+    /// The player id line of the loading screen when it is shown again.
+    static std::string IdLineShownAgain() {
+        auto ui = UIManager::Instance();
+        ui->EnableLoadingScreen();
+        auto screen = LoadingScreen::Instance();
+        return screen && screen->PlayerIdText ? screen->PlayerIdText->Value() : std::string();
+    }
+
 private:
     std::string folder_;
+    std::string tuning_;
     int listener_ = 0;
     int loads_ = 0;
 };
@@ -99,6 +126,16 @@ TEST_F(MenuScene, AReturningPlayerHasAUsableMenuWithinASecond) {
     EXPECT_LT(frames, 60) << "within one second of game time";
     EXPECT_LT(seconds, 1.0) << "and of the machine's time";
     EXPECT_EQ(ProfileManager::m_Coins(), 1500);
+    EXPECT_EQ(IdLineShownAgain(), "Player Id: <color=white>TESTPLAYER</color>");
+}
+
+TEST_F(MenuScene, ATestersIdShowsInTheTesterColour) {
+    ListAsTester();
+    Boot();
+    RunUntil(MenuUsable);
+    ASSERT_TRUE(MenuUsable());
+    EXPECT_TRUE(ProfileManager::is_Tester);
+    EXPECT_EQ(IdLineShownAgain(), "Player Id: <color=#75485E>TESTPLAYER</color>");
 }
 
 TEST_F(MenuScene, TheButtonOutRunsStartUpAgainOnlyWhenItStoppedAndReloadsTheMenuOnceLoaded) {
