@@ -117,9 +117,7 @@ TEST_F(Rewards, AGivenTemplateServesGoldAndGemsButNotTheEventTokens) {
 
 class ClaimScreen : public Rewards {
 protected:
-    ClaimScreen() {
-        screen = content::widgets::BuildRewardClaimScreen(canvas)->Get<ClaimLevelRewardsScreen>();
-    }
+    ClaimScreen() { screen = content::widgets::BuildRewardClaimScreen(canvas)->Get<ClaimLevelRewardsScreen>(); }
     void Tap() { screen->TapAnyCloseButtonPressed(); }
     Ref<ClaimLevelRewardsScreen> screen;
 };

@@ -78,8 +78,11 @@ TEST_F(UserLevel, ThePayoutFollowsTheKindOfEachItem) {
     r.GemAmount = 10;
     r.EnergyAmount = 25;  // not paid
     r.itemRewards = std::vector<UserLevelUpReward>{
-        {WeaponID::TalentToken, 3, 1},  {WeaponID::ChestKeyTier1, 3, 1}, {WeaponID::Tier1FuseMaterial, 2, 1},
-        {WeaponID::CharacterUpgradeMaterial, 3, 1}, {WeaponID::Sword, 4, 2},
+        {WeaponID::TalentToken, 3, 1},
+        {WeaponID::ChestKeyTier1, 3, 1},
+        {WeaponID::Tier1FuseMaterial, 2, 1},
+        {WeaponID::CharacterUpgradeMaterial, 3, 1},
+        {WeaponID::Sword, 4, 2},
     };
     UserExpRewardsConfig::RewardHandler(r);
     EXPECT_EQ(persistence->Coins().Value(), 500);
@@ -99,8 +102,8 @@ TEST_F(UserLevel, TheLevelUpScreenShowsGoldAndItemsAndPaysOnceOnClose) {
     auto& reward = RewardOf(2);
     reward.GoldAmount = 500;
     reward.GemAmount = 10;
-    reward.itemRewards = std::vector<UserLevelUpReward>{{WeaponID::Weapon5, 1, 1},
-                                                        {WeaponID::CharacterUpgradeMaterial, 3, 1}};
+    reward.itemRewards =
+        std::vector<UserLevelUpReward>{{WeaponID::Weapon5, 1, 1}, {WeaponID::CharacterUpgradeMaterial, 3, 1}};
     Claimed(1);
     persistence->UserExp().Set(120, true);
     screens->LevelUpscreen = content::widgets::BuildLevelUpScreen(canvas);
