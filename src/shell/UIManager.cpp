@@ -9,6 +9,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UISoundManager.h"
+#include "shell/widgets/TooltipScreen.h"
 
 namespace game {
 
@@ -461,8 +462,13 @@ void UIManager::DisableErrorScreen() {
 }
 
 // TODO(#6): TooltipScreen::ShowToolTip and HideToolTip once the tooltip widget exists.
-void UIManager::EnableToolTipScreen(glm::vec2, std::string, std::string, const platform::Sprite*) {}
-void UIManager::DisableToolTipScreen() {}
+void UIManager::EnableToolTipScreen(glm::vec2 position, std::string itemName, std::string itemDescription,
+                                    const platform::Sprite* icon) {
+    if (TooltipScreen) TooltipScreen->ShowToolTip(position, itemName, itemDescription, icon);
+}
+void UIManager::DisableToolTipScreen() {
+    if (TooltipScreen) TooltipScreen->HideToolTip();
+}
 
 // TODO(#7): show the PerkItemDisplayScreen object and PerkDisplayScreen::Initialize(perk) once the perk view exists.
 void UIManager::EnablePerkDisplayScreen(Perks) {}
