@@ -14,7 +14,7 @@ namespace game {
 
 class BasePerk {
 public:
-    explicit BasePerk(PerkData data);
+    explicit BasePerk(game::PerkData data);
     virtual ~BasePerk() = default;
     BasePerk(const BasePerk&) = delete;
     BasePerk& operator=(const BasePerk&) = delete;

@@ -21,8 +21,7 @@ void PerkConfig::ReadTable() {
         const auto kind = static_cast<Perks>(i);
         if (i >= std::ssize(list) || list[i].PerkType != kind)
             throw std::runtime_error(std::string(kKey) + ": position " + std::to_string(i) + " must hold " +
-                                     std::string(platform::json::EnumName(kind)) +
-                                     "; the perk table stays unloaded");
+                                     std::string(platform::json::EnumName(kind)) + "; the perk table stays unloaded");
     }
     PerkConfigList = std::move(list);
     if (auto manager = PerkManager::Instance()) manager->LoadPerks();

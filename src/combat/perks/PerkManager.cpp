@@ -13,6 +13,7 @@
 #include "levelruns/LevelManager.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "platform/machines/StateMachine.h"
+#include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 
@@ -43,8 +44,9 @@ Factory FactoryOf(Perks perk) {
         case Perks::PosionDamageIncrease: return Make<PosionDamageIncreasePerk>();
         case Perks::Heal:
         case Perks::TOTAL: return nullptr;
-        default: return Make<BasePerk>();  // TODO(#8): the behaviour classes of the on-hit, blade, dash, turret,
-                                           // wave and projectile families.
+        default:
+            return Make<BasePerk>();  // TODO(#8): the behaviour classes of the on-hit, blade, dash, turret,
+                                      // wave and projectile families.
     }
 }
 
@@ -140,10 +142,9 @@ void PerkManager::ActivatePerk(Perks perk, int tier, bool doAnim) {
     }
     auto level = LevelManager::Instance() ? LevelManager::Instance()->CurrentLevel() : nullptr;
     auto talents = TalentConfig::Instance();
-    AnalyticsManager::SendPerkPickedEvent(level ? level->LevelNumber : 0, perk,
-                                          talents ? talents->GetTotalTalentLevel() : 0,
-                                          static_cast<int>(game.MaxHealthBase()), static_cast<int>(game.DamageBase()),
-                                          ProfileManager::m_Coins(), tier);
+    AnalyticsManager::SendPerkPickedEvent(
+        level ? level->LevelNumber : 0, perk, talents ? talents->GetTotalTalentLevel() : 0,
+        static_cast<int>(game.MaxHealthBase()), static_cast<int>(game.DamageBase()), ProfileManager::m_Coins(), tier);
     if (auto challenges = ChallengeManager::Instance()) challenges->UpdateChallenge(ChallengeTypes::Perk, 1, perk);
     game.PerkPickedInvincible = true;
     if (perk != Perks::Heal && doAnim) GameManager::OnPerkActivated.Raise();
@@ -167,7 +168,8 @@ void PerkManager::RemovePerk(Perks perk) {
         return true;
     });
     EraseAll(ActivePerks, perk);
-    if (ProfileManager::PlayerPersistence) ProfileManager::PlayerPersistence->SavedArenaProgress().PerkListRemovePerk(perk);
+    if (ProfileManager::PlayerPersistence)
+        ProfileManager::PlayerPersistence->SavedArenaProgress().PerkListRemovePerk(perk);
     if (perk == Perks::IncreaseMaxHp) GameManager::Instance()->UpdateHEalthBar();
 }
 

@@ -150,8 +150,8 @@ PerkOffer PerkManager::Get1RandomPerk() const {
 }
 
 PerkOffer PerkManager::Get1RandomPerkNonFairy() const {
-    const bool poolOpen = std::any_of(NoneFairyPerks.begin(), NoneFairyPerks.end(),
-                                      [](Perks kind) { return !IsDisabled(kind); });
+    const bool poolOpen =
+        std::any_of(NoneFairyPerks.begin(), NoneFairyPerks.end(), [](Perks kind) { return !IsDisabled(kind); });
     PerkTable weights;
     if (poolOpen)
         for (Perks kind : ActivePerks) weights[kind] = 10;
@@ -232,7 +232,8 @@ int PerkManager::GetTierTest() const {
 
 void PerkManager::RequireDrawsLeft(int draws) {
     // Tuning that leaves too few kinds offerable would make a draw repeat for ever.
-    if (draws >= kMostDraws) throw std::logic_error("PerkManager: no perk can be offered with this tuning and these perks");
+    if (draws >= kMostDraws)
+        throw std::logic_error("PerkManager: no perk can be offered with this tuning and these perks");
 }
 
 }  // namespace game
