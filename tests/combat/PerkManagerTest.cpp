@@ -33,7 +33,7 @@ std::string PerkTable() {
     std::string rows;
     for (int i = 0; i < kKinds; ++i) {
         const std::string kind(platform::json::EnumName(static_cast<Perks>(i)));
-        rows += (i ? "," : "") + R"({"PerkType": ")" + kind +
+        rows += std::string(i ? "," : "") + R"({"PerkType": ")" + kind +
                 R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": 0.1,
                      "Name": ")" +
                 kind + R"(_NAME", "Description": "{0}"})";
