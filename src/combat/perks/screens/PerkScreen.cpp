@@ -79,7 +79,8 @@ void PerkItemVisual::ActivatePerk() {
     const auto levelUpPick = [&] {
         GiveAndRecord();
         ui.DisablePerkScreen();
-        if (ProfileManager::Instance() && ProfileManager::Instance()->StartTutorial) platform::StateMachine::Broadcast("ClosedPerkScreen");
+        if (ProfileManager::Instance() && ProfileManager::Instance()->StartTutorial)
+            platform::StateMachine::Broadcast("ClosedPerkScreen");
     };
 
     if (perks.LimitedPerkMode && !IsHeld(LocalPerk)) {
@@ -173,7 +174,8 @@ void PerkScreen::GiveHardCodedPerks(Perks perk1, int tier1, Perks perk2, int tie
 
 void PerkScreen::OnDisable() {
     if (ItemParent)
-        ItemParent->ForEachChild([](platform::Object& child) { platform::Destroy(platform::Ref<platform::Object>(&child)); });
+        ItemParent->ForEachChild(
+            [](platform::Object& child) { platform::Destroy(platform::Ref<platform::Object>(&child)); });
     perkitems.clear();
 }
 

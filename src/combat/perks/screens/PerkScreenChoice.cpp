@@ -6,7 +6,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "levelruns/GameManager.h"
-#include "levelruns/PlayerReferences.h"
+#include "levelruns/screens/PlayerReferences.h"
 #include "platform/core/Time.h"
 #include "platform/json/Enum.h"
 #include "platform/ui/Button.h"
