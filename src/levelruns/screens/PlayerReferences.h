@@ -13,6 +13,8 @@
 
 namespace game {
 
+class PerkIngameUIManager;
+
 class PlayerReferences : public platform::Component {
 public:
     // Wired by content.
@@ -25,6 +27,7 @@ public:
     platform::Ref<platform::StateMachine> EnemyHealthUI;
     platform::Ref<platform::StateMachine> PerkFSM;
     platform::Ref<platform::Object> LongRangeCam;
+    platform::Ref<PerkIngameUIManager> PerkUiManager;
 
     /// The health bar fills to currentHealth / maxHealth.
     void SetHealthBar(float currentHealth, float maxHealth) {  // TODO(#7)
