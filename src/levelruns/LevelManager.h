@@ -202,6 +202,8 @@ public:
     int GetMaxArenasInfinite() const;
     /// Records the level as completed; called when the victory screen opens.
     void CompleteLevelStage();
+    /// Ends the running event wave of an infinite level.
+    void StopEvent();  // TODO(#12)
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
     /// Discards the build.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analytics/AnalyticsManager.h"
+#include "combat/perks/OnHitPerks.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/StatPerks.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -42,12 +43,22 @@ Factory FactoryOf(Perks perk) {
         case Perks::ElectricDamageIncrease: return Make<ElectricDamageIncreasePerk>();
         case Perks::ExplosionDamageIncrease: return Make<ExplosiveDamageIncreasePerk>();
         case Perks::PosionDamageIncrease: return Make<PosionDamageIncreasePerk>();
+        case Perks::Burn: return Make<Burn>();
+        case Perks::Poison: return Make<Poison>();
+        case Perks::ElectricCharge: return Make<ElectricCharge>();
+        case Perks::Backstab: return Make<Backstab>();
+        case Perks::Adrenaline: return Make<LowHealthDMGIncrease>();
         case Perks::Heal:
         case Perks::TOTAL: return nullptr;
-        default:
-            return Make<BasePerk>();  // TODO(#8): the behaviour classes of the on-hit, blade, dash, turret,
-                                      // wave and projectile families.
+        // TODO(#8): the blade, dash, turret, wave and projectile families.
+        default: return Make<BasePerk>();
     }
+}
+
+/// One of the equipped hero's elemental values; 0 without the hero table.
+float HeroTerm(float (CharacterConfig::*value)() const) {
+    auto heroes = CharacterConfig::Instance();
+    return heroes ? (heroes.Get()->*value)() : 0.0f;
 }
 
 template <class T>
@@ -286,15 +297,15 @@ float PerkManager::PerkPosionDamageIncrease() const {
 
 float PerkManager::FireDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentFireDamage() +
-           CharacterConfig::Instance()->GetCharacterFireIncrease() + PerkFireDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterFireIncrease) + PerkFireDamageIncrease();
 }
 float PerkManager::ElectricityDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentLightningDamage() +
-           CharacterConfig::Instance()->GetCharacterLightningDamage() + PerkElectricDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterLightningDamage) + PerkElectricDamageIncrease();
 }
 float PerkManager::ExplosiveDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentExplosionDamage() +
-           CharacterConfig::Instance()->GetCharacterExplosionIncrease() + PerkExplosionDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterExplosionIncrease) + PerkExplosionDamageIncrease();
 }
 float PerkManager::PoisonDamageModifier() const {
     return ElementalTalentBoost() + PerkPosionDamageIncrease();
