@@ -13,6 +13,8 @@
 #include "levelruns/LevelManager.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/scene/Object.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 #include "support/Frames.h"
 
 namespace game::test {
@@ -20,6 +22,7 @@ namespace game::test {
 class CombatFixture : public platform::test::EngineTest {
 protected:
     CombatFixture() {
+        ProfileManager::PlayerPersistence = persistence;
         auto tables = platform::Object::Create("Tables");
         enemies = tables->Add<EnemyConfig>();
         enemies->EnemyConfigStats->push_back(Stats(EnemyTypes::Viking, 100, 25, 10, 3));
@@ -27,6 +30,8 @@ protected:
         run = platform::Object::Create("Run")->Add<GameManager>();
         levels = platform::Object::Create("Levels")->Add<LevelManager>();
     }
+
+    ~CombatFixture() override { ProfileManager::PlayerPersistence.reset(); }
 
     static EnemyStats Stats(EnemyTypes type, int health, int healthStep, int damage, int damageStep) {
         EnemyStats s;
@@ -69,6 +74,7 @@ protected:
         tracker.ArenaEnemyTracker->push_back(entry);
     }
 
+    std::shared_ptr<PlayFabPlayerPersistence> persistence = std::make_shared<PlayFabPlayerPersistence>();
     platform::Ref<EnemyConfig> enemies;
     platform::Ref<GameManager> run;
     platform::Ref<LevelManager> levels;
