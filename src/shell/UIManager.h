@@ -4,7 +4,12 @@
 //
 // TODO(#6): the screen table, ActiveScreen, every other Enable/Disable pair, the bars and the postponed call.
 
+#include <memory>
+#include <string>
+
 #include "economy/chests/ChestTypes.h"
+#include "economy/shop/PurchasableItem.h"
+#include "economy/shop/PurchaseType.h"
 #include "foundation/Singleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Object.h"
@@ -53,6 +58,17 @@ public:
     void EnableNewChestScreen(ChestTypes kind, bool clearPostponed) {  // TODO(#6)
         (void)kind;
         (void)clearPostponed;
+    }
+    /// Closes the chest reveal screen and runs the postponed screen call.
+    void DisableNewChestScreen() {}  // TODO(#6)
+    /// Opens the special-offer screen for a bought offer.
+    void EnableSpecialOfferScreen(std::shared_ptr<PurchasableItem> info) { (void)info; }  // TODO(#6)
+    void DisableSpecialOfferScreen() {}                                                   // TODO(#6)
+    /// Opens the bought-currency screen with the amount paid.
+    void EnableCurrencyScreen(PurchaseType type, std::string productName, int amount) {  // TODO(#6)
+        (void)type;
+        (void)productName;
+        (void)amount;
     }
     /// Shows the time left of the daily set on the main menu.
     void UpdateDailyTimer(platform::TimeSpan) {}  // TODO(#6)
