@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/currency/CurrencyAnimationManager.h"
 
 namespace game {
 
@@ -96,8 +97,8 @@ void AdManager::GiveRewardToUser() {
     }
     if (reward->energyAmount > 0) {
         HSDebug::Log(platform::Format("Giving player {0} energy.", reward->energyAmount));
-        // TODO(#8): the energy fly-in from the screen centre, which also raises the shown balance when it lands.
-        ProfileManager::AddEnergy(reward->energyAmount, false);
+        ProfileManager::AddEnergy(reward->energyAmount, true);
+        CurrencyAnimationManager::Play(reward->energyAmount, {}, CurrencyType::ENERGY);
     }
     if (reward->triggerRevive) HSDebug::Log("Triggering revive.");
     if (reward->triggerPerk)

@@ -14,6 +14,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/currency/CurrencyAnimationManager.h"
 
 namespace game {
 
