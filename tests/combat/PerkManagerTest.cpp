@@ -19,6 +19,7 @@
 #include "platform/machines/Call.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/scene/Object.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
@@ -33,7 +34,7 @@ std::string PerkTable() {
     std::string rows;
     for (int i = 0; i < kKinds; ++i) {
         const std::string kind(platform::json::EnumName(static_cast<Perks>(i)));
-        rows += (i ? "," : "") + R"({"PerkType": ")" + kind +
+        rows += std::string(i ? "," : "") + R"({"PerkType": ")" + kind +
                 R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": 0.1,
                      "Name": ")" +
                 kind + R"(_NAME", "Description": "{0}"})";
@@ -52,6 +53,8 @@ protected:
         Put("PerkConfig", PerkTable());
         Put("MiscellaneousConfig", tuning);
         Activate();
+        Object::Create("ProfileManager")->Add<ProfileManager>();
+        ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
         auto holder = Object::Create("Run");
         game = holder->Add<GameManager>();
         levels = holder->Add<LevelManager>();
@@ -63,7 +66,10 @@ protected:
         ASSERT_TRUE(table->PerkConfigLoaded);
         ASSERT_TRUE(manager->ArePerksLoaded);
     }
-    ~PerkSystem() override { ProfileManager::loadingPlayerProfile = false; }
+    ~PerkSystem() override {
+        ProfileManager::loadingPlayerProfile = false;
+        ProfileManager::PlayerPersistence.reset();
+    }
 
     void Hold(Perks perk, int tier) { manager->ActivatePerk(perk, tier, false); }
 

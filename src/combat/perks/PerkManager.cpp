@@ -50,6 +50,12 @@ Factory FactoryOf(Perks perk) {
     }
 }
 
+/// One of the equipped hero's elemental values; 0 without the hero table.
+float HeroTerm(float (CharacterConfig::*value)() const) {
+    auto heroes = CharacterConfig::Instance();
+    return heroes ? (heroes.Get()->*value)() : 0.0f;
+}
+
 template <class T>
 void AppendOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -286,15 +292,15 @@ float PerkManager::PerkPosionDamageIncrease() const {
 
 float PerkManager::FireDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentFireDamage() +
-           CharacterConfig::Instance()->GetCharacterFireIncrease() + PerkFireDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterFireIncrease) + PerkFireDamageIncrease();
 }
 float PerkManager::ElectricityDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentLightningDamage() +
-           CharacterConfig::Instance()->GetCharacterLightningDamage() + PerkElectricDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterLightningDamage) + PerkElectricDamageIncrease();
 }
 float PerkManager::ExplosiveDamageModifier() const {
     return ElementalTalentBoost() + ItemConfig::GetEquipmentExplosionDamage() +
-           CharacterConfig::Instance()->GetCharacterExplosionIncrease() + PerkExplosionDamageIncrease();
+           HeroTerm(&CharacterConfig::GetCharacterExplosionIncrease) + PerkExplosionDamageIncrease();
 }
 float PerkManager::PoisonDamageModifier() const {
     return ElementalTalentBoost() + PerkPosionDamageIncrease();
