@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/adverts/AdManager.h"
+#include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/energy/screens/FatiguePopUpUI.h"
 #include "economy/energy/screens/FatigueStatsUI.h"
@@ -41,6 +42,7 @@ protected:
         energy = Object::Create("FatigueSystem")->Add<FatigueSystem>();
         energy->heroScriptableObject.heroCharacters = {{T::Brindlecove, "Hero"}, {T::Warrior, "Sword"}};
         adverts = Object::Create("AdManager")->Add<AdManager>();
+        Object::Create("ConsumableManager")->Add<ConsumableManager>();
 
         auto root = Object::Create("FatiguePopUpUI");
         popUp = root->Add<FatiguePopUpUI>();
@@ -213,7 +215,7 @@ TEST_F(HeroEnergy, ThePopUpOffersWhatThePlayerCanUse) {
     platform::test::Frame();
     persistence->EnergyAdsRemainingForToday().SetValue(2);
     persistence->EnergyRechargeDay().SetValue("2031-03-07");
-    adverts->AdIsReady = false;
+    adverts->SetAdIsReady(false);
     ProfileManager::_gems = 10;
     persistence->Gems().SetValue(10);
 
@@ -223,7 +225,7 @@ TEST_F(HeroEnergy, ThePopUpOffersWhatThePlayerCanUse) {
     EXPECT_FALSE(popUp->usePotionButton->Interactable());  // no potion, too few gems
     EXPECT_TRUE(popUp->gemPriceGroup->ActiveSelf());
 
-    adverts->AdIsReady = true;
+    adverts->SetAdIsReady(true);
     Own(WeaponID::HeroFatigueRechargePotion, 1);
     popUp->Refresh();
     EXPECT_TRUE(popUp->watchAdButton->Interactable());

@@ -142,7 +142,7 @@ void EnergySystem::OpenEnergyPopup() {
     if (EnergyAmount) EnergyAmount->SetValue(std::to_string(gemBuyEnergyAmount) + " <sprite name=\"EnergyIcon\">");
     if (buyForGemsButton) buyForGemsButton->SetInteractable(playerPersistence_->Gems().Value() >= gemCostForEnergy);
     auto adverts = AdManager::Instance();
-    if (watchAdButton) watchAdButton->SetInteractable(left > 0 && adverts && adverts->AdIsReady);
+    if (watchAdButton) watchAdButton->SetInteractable(left > 0 && adverts && adverts->AdIsReady());
     if (buyEnergyPopup) buyEnergyPopup->SetActive(true);
 }
 

@@ -231,7 +231,7 @@ bool FatigueSystem::BuyEnergyForGems() {
 }
 
 void FatigueSystem::UseConsumableToRecharge() {
-    ConsumableManager::UseOneConsumable(WeaponID::HeroFatigueRechargePotion);
+    if (auto potions = ConsumableManager::Instance()) potions->UseOneConsumable(WeaponID::HeroFatigueRechargePotion);
     AddPointsToFatigueToCurrentActiveCharacter(gemBuyEnergyAmount_);
 }
 

@@ -18,6 +18,11 @@ int StoredGems() {
     return persistence ? persistence->Gems().Value() : 0;
 }
 
+int FatiguePotions() {
+    auto potions = ConsumableManager::Instance();
+    return potions ? potions->GetAmountOfFatigueConsumambles() : 0;
+}
+
 int GemPrice() {
     auto energy = FatigueSystem::Instance();
     return energy ? energy->GemCostForStamina() : 0;
@@ -77,14 +82,13 @@ void FatiguePopUpUI::Refresh() {
 }
 
 bool FatiguePopUpUI::hasConsumables() const {
-    return ConsumableManager::GetAmountOfFatigueConsumambles() > 0;
+    return FatiguePotions() > 0;
 }
 
 void FatiguePopUpUI::SetPotionUIData() {
     const bool potions = hasConsumables();
     if (usePotionButton) usePotionButton->SetInteractable(potions || StoredGems() >= GemPrice());
-    if (consumableAmountText)
-        consumableAmountText->SetValue(std::to_string(ConsumableManager::GetAmountOfFatigueConsumambles()));
+    if (consumableAmountText) consumableAmountText->SetValue(std::to_string(FatiguePotions()));
     SetShown(hasConsumablesGroup, potions);
     SetShown(noConsumablesGroup, !potions);
     SetShown(gemPriceGroup, !potions);
@@ -95,7 +99,7 @@ void FatiguePopUpUI::SetAdsUIData() {
     auto persistence = ProfileManager::PlayerPersistence;
     const int left = persistence ? persistence->EnergyAdsRemainingForToday().Value() : 0;
     auto adverts = AdManager::Instance();
-    if (watchAdButton) watchAdButton->SetInteractable(left > 0 && adverts && adverts->AdIsReady);
+    if (watchAdButton) watchAdButton->SetInteractable(left > 0 && adverts && adverts->AdIsReady());
     if (adsRemainingText) adsRemainingText->SetValue(platform::Format(REMAINING_ADS_TODAY_FORMAT, left));
 }
 
