@@ -4,8 +4,10 @@
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/menu/MenuScene.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -22,6 +24,8 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    menu::RegisterMenuScenes();
+    widgets::RegisterWidgets();
 }
 
 void StartServices() {
@@ -29,7 +33,7 @@ void StartServices() {
 }
 
 std::string FirstScene() {
-    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+    return "UIBuildScene";
 }
 
 }  // namespace content
