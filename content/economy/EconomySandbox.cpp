@@ -2,10 +2,13 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "content/economy/ChestScreens.h"
 #include "content/economy/ShopScreen.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
 #include "economy/chests/ChestConfig.h"
+#include "economy/chests/screens/ChestScreenManager.h"
+#include "economy/loot/LootManager.h"
 #include "economy/shop/InGameShop.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -37,6 +40,13 @@ public:
         gems->SetValue(Format("{0}", game::ProfileManager::m_Gems()));
         coins->SetValue(Format("{0}", game::ProfileManager::m_Coins()));
     }
+    /// What the screen manager does when a chest is bought: shows the reveal and opens a chest on it.
+    void OpenChest() {
+        auto screens = game::UIManager::Instance();
+        if (!screens || !screens->NewChestScreen) return;
+        screens->NewChestScreen->SetActive(true);
+        if (auto reveal = game::ChestScreenManager::Instance()) reveal->Initialise(game::ChestTypes::ShopRareChest1);
+    }
     void ToggleShop() {
         auto shop = game::InGameShop::Instance();
         if (!shop) return;
@@ -64,7 +74,10 @@ void BuildSandbox() {
     Object::Create("ChestConfig", kept)->Add<game::ChestConfig>();
     Object::Create("EnemyConfig", kept)->Add<game::EnemyConfig>();
     Object::Create("MissionConfig", kept)->Add<game::MissionConfig>();
+    Object::Create("LootManager", kept)->Add<game::LootManager>();
     BuildShopScreen(kept);
+    screens->NewChestScreen = BuildChestRevealScreen(kept);
+    screens->SpecialOfferScreen = BuildSpecialOfferScreen(kept);
     Object::Create("ProfileManager", kept)->Add<game::ProfileManager>();
 
     auto base = kit::Screen("EconomySandbox");
@@ -88,6 +101,9 @@ void BuildSandbox() {
     kit::RectOf(Ref<Object>(&button->Owner())).SetPivot({0.5f, 0});
     kit::RectOf(Ref<Object>(&button->Owner())).SetSizeDelta({420, kit::Skin::kButtonHeight});
     kit::RectOf(Ref<Object>(&button->Owner())).SetAnchoredPosition({0, 30});
+    auto chest =
+        kit::SecondaryButton(base, "OpenChest", "<sprite name=Chest> OPEN A CHEST", {sandbox, &SandboxBar::OpenChest});
+    kit::Place(Ref<Object>(&chest->Owner()), {0.5f, 0.5f}, {560, kit::Skin::kButtonHeight}, {0, -40});
 
     auto errorCanvas = kit::Screen("ErrorCanvas", 40);
     errorCanvas->Parent()->SetParent(kept);
