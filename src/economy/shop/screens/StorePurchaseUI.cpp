@@ -56,6 +56,10 @@ int StorePurchaseUI::KeysHeld(const PurchasableItem& row) {
 }
 
 void StorePurchaseUI::OnCreate() {
+    LoadTerms();
+}
+
+void StorePurchaseUI::LoadTerms() {
     BUY_ENERGY_TITLE_FORMAT = platform::Localisation::Term("ENERGY_SHOP_TXT");
     WATCH_AD_TEXT = platform::Localisation::Term("WATCH_AD_SHOP");
     TIME_UNTIL_AVAILABLE_FORMAT = platform::Localisation::Term("SHOP_TIME");
@@ -70,6 +74,8 @@ bool StorePurchaseUI::CheckSetup() {
 void StorePurchaseUI::Setup(std::shared_ptr<PurchasableItem> info, std::function<void()> onPress,
                             std::shared_ptr<IPlayerPersistence> persistence, std::function<void()> onSecondaryPress) {
     if (!CheckSetup()) return;
+    // A tile is set up as soon as it is made, also under a hidden shop, before its own creation hook.
+    if (BUY_ENERGY_TITLE_FORMAT.empty()) LoadTerms();
     info_ = std::move(info);
     playerPersistence = std::move(persistence);
     if (!button) button = Owner().Get<platform::Button>();
@@ -94,6 +100,7 @@ void StorePurchaseUI::Setup(std::shared_ptr<PurchasableItem> info, std::function
             Set(itemPriceSubtitle, "");
             Set(itemDescription, "");
             Show(EnergyBuyBtn, true);
+            if (EnergyImage) EnergyImage->Owner().SetActive(true);
             break;
         case PurchaseType::Chest:
             Set(itemName, Translated(row.name));
@@ -192,13 +199,12 @@ void StorePurchaseUI::FillOfferContents() {
 void StorePurchaseUI::AddIcon(const platform::Sprite* sprite, int tier, int amount) {
     if (!ItemIconPrefab || !SpecialOfferParent) return;
     auto icon = platform::Instantiate(*ItemIconPrefab, SpecialOfferParent);
-    if (auto image = icon->Find("Icon")) {
-        if (auto picture = image->Get<platform::Image>()) picture->SetSprite(sprite);
+    for (auto& image : icon->GetAllInChildren<platform::Image>(true)) {
+        if (image->Owner().Name() == "Icon") image->SetSprite(sprite);
+        if (image->Owner().Name() == "Frame" && Icons()) image->SetColor(Icons()->GetTierColor(tier));
     }
-    if (auto frame = icon->Get<platform::Image>(); frame && Icons()) frame->SetColor(Icons()->GetTierColor(tier));
-    if (auto label = icon->Find("Corner")) {
-        if (auto text = label->Get<platform::Text>()) text->SetValue(platform::Format("{0}", amount));
-    }
+    for (auto& text : icon->GetAllInChildren<platform::Text>(true))
+        if (text->Owner().Name() == "Corner") text->SetValue(platform::Format("{0}", amount));
     InstantiatedObject.push_back(icon);
 }
 

@@ -96,6 +96,7 @@ public:
     static int LoginDays();
 
 private:
+    void LoadTerms();
     void SetInteractable(bool on);
     void FillOfferContents();
     void AddIcon(const platform::Sprite* sprite, int tier, int amount);
