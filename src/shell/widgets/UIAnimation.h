@@ -3,6 +3,7 @@
 // from nothing or slides it along its local y, and can show it for a while and hide it again by itself.
 
 #include <functional>
+#include <memory>
 
 #include "platform/animation/Easing.h"
 #include "platform/scene/Object.h"
@@ -31,7 +32,7 @@ struct UIAnimation {
     UIAnimationType animationType = UIAnimationType::Scale;
     float timeToHide = 1.5f;
     bool HasInitialized = false;
-    platform::RoutineHandle autoHide;
+    std::shared_ptr<bool> autoHiding = std::make_shared<bool>(false);  // the running auto-hide, shared by copies
     platform::Ref<platform::Object> elementTransForm;
     glm::vec2 initPosition{0};
 
