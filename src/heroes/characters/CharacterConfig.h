@@ -40,6 +40,14 @@ public:
     int GetCharacterGoldCostTier(int tier) const;
     int GetCharacterScrollCostTier(int tier) const;
 
+    // TODO(#7): declared for the hero and equipment screens; the full set follows below.
+    /// The equipped hero's base damage and health: its definition's table at the hero's level.
+    float GetCharacterDamage() const;
+    float GetCharacterHealth() const;
+    /// The ability that the hero's `AbilitiesAtLevel` names under `tier`; the key must exist.
+    std::shared_ptr<const CharacterAbilityConfig> GetCharacterAbilityDataAtLevel(CharacterTypes type, int tier) const;
+    /// The ability under the highest key from 1 to `tier` that `AbilitiesAtLevel` holds; `Locked` when none.
+    std::shared_ptr<const CharacterAbilityConfig> GetCharacterAbilityDataWithMax(CharacterTypes type, int tier) const;
     // TODO(#7): the equipped hero's stats and ability (GetCharacterHealth, GetCharacterDamage,
     // GetCharacterCritDamageIncrease, GetCharacterDamageReductionIncrease, GetCharacterAbility, GetAbilityDamage,
     // GetAbilityDot, GetAbilityCooldown, GetAbilityDuration, GetAbilityPercentDamageIncrease) and the mission bonus.
