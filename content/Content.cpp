@@ -4,6 +4,7 @@
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/menu/MenuScene.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "platform/core/Localisation.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    menu::RegisterMenuScenes();
 }
 
 void StartServices() {
@@ -29,7 +31,7 @@ void StartServices() {
 }
 
 std::string FirstScene() {
-    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+    return "UIBuildScene";
 }
 
 }  // namespace content
