@@ -7,6 +7,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterConsole();
     RegisterDemoScene();
     menu::RegisterMenuScenes();
+    widgets::RegisterWidgets();
 }
 
 void StartServices() {

@@ -5,7 +5,9 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
+#include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
+#include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
@@ -43,6 +45,7 @@
 #include "shell/TopBarUI.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/widgets/TooltipScreen.h"
 
 namespace content::menu {
 
@@ -114,7 +117,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::DailyLevelConfig>(managers, "DailyLevelConfig");
     Holder<game::DailyGenerationVariablesConfig>(managers, "DailyGenerationVariablesConfig");
     Holder<game::DailyLevelGeneratorManager>(managers, "DailyLevelGeneratorManager");
-    Holder<game::UISoundManager>(managers, "UISoundManager");
+    widgets::BuildInterfaceSounds(managers);
 }
 
 // ---- the bars ------------------------------------------------------------------------------------------------
@@ -588,6 +591,12 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
+    ui->TooltipScreen = widgets::BuildTooltip(safe);
+    ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();
+    ui->ItemVisualPrefabTinyNoNumbers = &widgets::ItemVisualPrefabTinyNoNumbers();
+    widgets::BuildCurrencyFlyIn(safe, ui->TopMenu->Find("Coins")->Get<RectTransform>(),
+                                ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
 
     // The loading screen covers everything but the error pop-up, which is drawn last.
     ui->LoadingScreen = BuildLoadingScreen(safe);

@@ -3,6 +3,7 @@
 // which the scene hands to the screen manager.
 
 #include "content/menu/MenuScene.h"
+#include "content/widgets/Widgets.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
 
@@ -35,19 +36,16 @@ Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return Placeholder
 // Pop-ups over the menu.
 Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return PlaceholderPopUp(parent, "LiveOpsScreen", "Messages"); }
 Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return PlaceholderPopUp(parent, "LoginRewardMenu", "Daily Rewards", kit::Action([] { if (auto ui = UIManager::Instance()) ui->DisableLoginRewardMenu(true); })); }
-Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return PlaceholderPopUp(parent, "ProfileScreen", "Profile", Ui(&UIManager::DisableProfileScreen)); }
-Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return PlaceholderPopUp(parent, "LevelUpscreen", "Level Up!", Ui(&UIManager::LevelUpScreenClosed)); }
+Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
+Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
 Ref<Object> BuildChestScreen(Ref<Object> parent)            { return PlaceholderPopUp(parent, "NewChestScreen", "Chest", Ui(&UIManager::DisableNewChestScreen)); }
-Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return PlaceholderPopUp(parent, "CurrencyScreen", "Purchase", Ui(&UIManager::DisableCurrencyScreen)); }
+Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
 Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return PlaceholderPopUp(parent, "SpecialOfferScreen", "Special Offer", Ui(&UIManager::DisableSpecialOfferScreen)); }
 Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
 // clang-format on
 
 Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
-    auto settings = PlaceholderPopUp(parent, "SettingsMenu", "Settings", Ui(&UIManager::DisableSettingsMenu));
-    auto body = settings->Find("Window/Body");
-    kit::SecondaryButton(body, "CreditsButton", "CREDITS", Ui(&UIManager::EnableCreditsScreen));
-    return settings;
+    return widgets::BuildSettingsScreen(parent);
 }
 
 }  // namespace content::menu

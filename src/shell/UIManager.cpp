@@ -571,10 +571,7 @@ void UIManager::WeaponReachedMaxLevel() {
 
 // ---- pulse and bounce ----------------------------------------------------------------------------------------
 
-// TODO(#6): the reward pulse list and the button bounce.
-void UIManager::DopamineJumpMethod(std::vector<std::shared_ptr<DopamineJump>>) {}
-void UIManager::ButtonShrink(Ref<platform::RectTransform>) {}
-void UIManager::ButtonExpand(Ref<platform::RectTransform>) {}
+// The reward pulse and the button bounce are in UIManagerPulse.cpp.
 
 void UIManager::SetLoadingBar(float value) {
     LoadingBar = value;
