@@ -5,6 +5,7 @@
 // TODO(#6): the screen table, ActiveScreen, every other Enable/Disable pair, the bars and the postponed call.
 
 #include "economy/chests/ChestTypes.h"
+#include "economy/rewards/RewardWrapper.h"
 #include "foundation/Singleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Object.h"
@@ -54,6 +55,10 @@ public:
         (void)kind;
         (void)clearPostponed;
     }
+    /// Opens the claimed-rewards screen for what was just paid.
+    void ClaimRewardsScreen(const RewardWrapper& reward) { (void)reward; }  // TODO(#6)
+    /// Sets the main menu's message badge to the unread count.
+    void UpdateMessageNotification(int unread) { (void)unread; }  // TODO(#6)
     /// Shows the time left of the daily set on the main menu.
     void UpdateDailyTimer(platform::TimeSpan) {}  // TODO(#6)
 };
