@@ -54,7 +54,7 @@ void ChallengeVisualObject::Initialize(std::shared_ptr<ChallengeData> data, bool
     const int progress = PlayerChallengeData ? PlayerChallengeData->Progress() : 0;
     const int target = tempData->target;
     if (ClaimedText) ClaimedText->SetValue(platform::Format("{0} / {1}", progress, target));
-    if (ProgressSlider) ProgressSlider->SetValue(target > 0 ? static_cast<float>(progress) / target : 0, false);
+    if (ProgressSlider) ProgressSlider->SetFillAmount(target > 0 ? static_cast<float>(progress) / target : 0);
     if (ChallengeTitle) ChallengeTitle->SetValue(platform::Term(tempData->Name));
     if (PlayerChallengeData && PlayerChallengeData->IsCompleted()) {
         if (SliderImage) SliderImage->SetSprite(GreenSliderBar);

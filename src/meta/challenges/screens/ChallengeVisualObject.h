@@ -18,7 +18,7 @@ namespace game {
 class ChallengeVisualObject : public platform::Component {
 public:
     // Wired by content.
-    platform::Ref<platform::Slider> ProgressSlider;
+    platform::Ref<platform::Image> ProgressSlider;  // the fill of the bar
     platform::Ref<platform::Object> CoinHolder;
     platform::Ref<platform::Image> CoinIcon;
     platform::Ref<platform::Object> ItemHolder;
