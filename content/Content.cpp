@@ -4,6 +4,7 @@
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "platform/core/Localisation.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
 }
 
 void StartServices() {

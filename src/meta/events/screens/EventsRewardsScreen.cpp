@@ -71,7 +71,8 @@ void EventsRewardsScreen::GenerateRewardsList() {
             spawnedObjects.push_back(object);
             spawnedObjectsClasses.push_back(group);
             if (!group) continue;
-            if (group->wavesAmountText) group->wavesAmountText->SetValue(platform::Format("{0}", milestone.ArenaReceivedAt));
+            if (group->wavesAmountText)
+                group->wavesAmountText->SetValue(platform::Format("{0}", milestone.ArenaReceivedAt));
             group->rewardWrapper = milestone.Rewards;
             group->eventsRewardsScreen = platform::Ref<EventsRewardsScreen>(this);
             group->waveNumber = milestone.ArenaReceivedAt;
@@ -135,9 +136,9 @@ void EventsRewardsScreen::BattleButtonPressed() {
     ProfileManager::WentToTalentScreen = false;
     ProfileManager::WentToEquipmentScreen = false;
     auto talents = TalentConfig::Instance();
-    AnalyticsManager::SendLevelStartEvent(levels ? levels->ActiveLevel : 0, talents ? talents->GetTotalTalentLevel() : 0,
-                                          static_cast<int>(game->MaxHealthBase()), static_cast<int>(game->DamageBase()),
-                                          ProfileManager::m_Coins());
+    AnalyticsManager::SendLevelStartEvent(
+        levels ? levels->ActiveLevel : 0, talents ? talents->GetTotalTalentLevel() : 0,
+        static_cast<int>(game->MaxHealthBase()), static_cast<int>(game->DamageBase()), ProfileManager::m_Coins());
     if (ui) {
         ui->EnableLoadingScreen();
         ui->SetLoadingBar(0.4f);

@@ -9,8 +9,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace game {
