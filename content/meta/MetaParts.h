@@ -17,6 +17,12 @@ using platform::Ref;
 inline void RegisterMetaAssets() {
     kit::RegisterAssets();
     if (!platform::Sprites::Find("GoldIcon")) platform::Sprites::AddEmoji("GoldIcon", "\xF0\x9F\xAA\x99");
+    const char* marks[][2] = {{"LockIcon", "\xF0\x9F\x94\x92"},
+                              {"EquippedIcon", "\xE2\x9A\x94"},
+                              {"OnMissionIcon", "\xF0\x9F\xA7\xAD"},
+                              {"NotEnoughGoldIcon", "\xF0\x9F\x92\xB8"}};
+    for (const auto& mark : marks)
+        if (!platform::Sprites::Find(mark[0])) platform::Sprites::AddEmoji(mark[0], mark[1]);
     if (!platform::Sprites::Find("EventToken")) platform::Sprites::AddEmoji("EventToken", "\xF0\x9F\x8E\x9F");
 }
 

@@ -154,6 +154,7 @@ const Template& HeroEntryTemplate() {
 }  // namespace
 
 Ref<Object> BuildMissionScreen(Ref<Object> parent) {
+    RegisterMetaAssets();
     auto host = kit::Node(parent, "MissionUI");
     kit::Fill(host);
     auto screen = kit::Dialog(host, "MissionScreen", Term("META_MISSIONS"), {1000, 1620});
