@@ -109,10 +109,10 @@ TEST(Drive, APassingRunLeavesNoTemporaryFolderAndUsesAGivenOne) {
     fs::remove_all(data);
     const fs::path tmp = fs::temp_directory_path() / ("drive-tmp-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
-    Outcome out = Drive("start\ntap Play\n", {}, "TMPDIR='" + tmp.string() + "'");
+    Outcome out = Drive("start KitGallery\ntap Play\n", {}, "TMPDIR='" + tmp.string() + "'");
     EXPECT_EQ(out.code, 0) << out.output;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary data folder goes with a passing run";
-    out = Drive("start\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'", true);
+    out = Drive("start KitGallery\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'", true);
     EXPECT_EQ(out.code, 1);
     EXPECT_FALSE(fs::is_empty(tmp)) << "a failed run keeps it to look at";
     fs::remove_all(tmp);

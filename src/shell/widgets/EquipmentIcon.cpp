@@ -7,7 +7,7 @@
 #include "platform/core/Numbers.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/widgets/TooltipScreen.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -269,18 +269,17 @@ void EquipmentIcon::PlayChestSound() {
 void EquipmentIcon::OpenTooltip() {
     if (!canShowTooltip) return;
     isShowingToolTtip = true;
-    // TODO(#6): through UIManager::EnableToolTipScreen once it is declared there.
-    if (auto tooltip = platform::FindObjectOfType<TooltipScreen>()) {
-        glm::vec2 at{0};
-        if (auto rect = Owner().Get<platform::RectTransform>()) at = rect->WorldPosition();
-        tooltip->ShowToolTip(at, toolTipName, toolTipDescription, toolTipSprite);
-    }
+    auto screens = UIManager::Instance();
+    if (!screens) return;
+    glm::vec2 at{0};
+    if (auto rect = Owner().Get<platform::RectTransform>()) at = rect->WorldPosition();
+    screens->EnableToolTipScreen(at, toolTipName, toolTipDescription, toolTipSprite);
 }
 
 void EquipmentIcon::CloseTooltip() {
     if (!isShowingToolTtip || !canShowTooltip) return;
     isShowingToolTtip = false;
-    if (auto tooltip = platform::FindObjectOfType<TooltipScreen>()) tooltip->HideToolTip();
+    if (auto screens = UIManager::Instance()) screens->DisableToolTipScreen();
 }
 
 void EquipmentIcon::OnPointerDown(platform::PointerEventData&) {
