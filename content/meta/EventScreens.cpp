@@ -8,6 +8,7 @@
 #include "meta/events/screens/EventsShopScreen.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Template.h"
+#include "shell/UIManager.h"
 
 namespace content {
 
@@ -222,6 +223,12 @@ EventScreens BuildEventScreens(Ref<Object> parent) {
     s.rewards = Hidden(BuildRewards(s.parent));
     s.shop = Hidden(BuildShop(s.parent));
     s.parent->SetActive(false);
+    // The screen manager switches between the three views.
+    if (auto ui = parent->GetInParent<game::UIManager>()) {
+        ui->EventsLandingScreen = s.landing;
+        ui->EventsRewardScreen = s.rewards;
+        ui->EventsShopScreen = s.shop;
+    }
     return s;
 }
 

@@ -6,6 +6,8 @@
 #include "meta/missions/screens/SelectHeroUI.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -32,7 +34,7 @@ void MissionUI::HideMissionScreen() {
     if (heroSelectionPopUp) heroSelectionPopUp->HideHeroPopUp();
     if (uiScreen) uiScreen->SetActive(false);
     IS_OPEN = false;
-    // TODO(#6): MainMenuScreen.Refresh of UIManager.MainMenu, for its mission badge.
+    if (auto ui = UIManager::Instance(); ui && ui->MainMenu) ui->MainMenu->Refresh();
 }
 
 void MissionUI::InitUI(std::span<const MissionsConfigData> offers) {
