@@ -22,6 +22,8 @@ using game::EventsShopScreen;
 
 namespace {
 
+constexpr float kTopBar = 170;  // room for the top bar, which stays over the event's views
+
 Ref<Text> Line(Ref<Object> parent, const std::string& name, kit::LabelStyle style) {
     auto label = kit::Label(parent, name, "", style);
     label->SetBestFit(true, 20);
@@ -34,7 +36,7 @@ Ref<Object> Page(Ref<Object> parent, const std::string& name, float bottom) {
     auto page = kit::Node(parent, name);
     kit::Fill(page);
     auto card = kit::Panel(page, "Card", kit::PanelStyle::Card);
-    kit::Fill(O(*card), {30, bottom, 30, 40});
+    kit::Fill(O(*card), {30, bottom, 30, kTopBar});
     return O(*card);
 }
 
@@ -54,19 +56,19 @@ void BuildMilestone(Object& root, kit::PanelStyle style) {
     face->raycastTarget = false;
     group->wavesAmountText = kit::Label(waves, "WavesAmount", "", kit::LabelStyle::Number);
     kit::Fill(O(*group->wavesAmountText), {10, 10, 10, 10});
-    group->layoutGroup = RewardStrip(self, "RewardIcons");
-    kit::Fill(group->layoutGroup, {200, 30, 280, 30});
+    group->layoutGroup = RewardStrip(self, "RewardIcons", 0.7f);
+    kit::Fill(group->layoutGroup, {190, 20, 270, 20});
     group->rewardText = kit::Node(self, "RewardCaption");
-    kit::Place(group->rewardText, {1, 0.5f}, {240, 100}, {-150, 0});
+    kit::Place(group->rewardText, {1, 0.5f}, {240, 100}, {-24, 0});
     auto caption = kit::Label(group->rewardText, "Caption", Term("META_WAVES_NEEDED"), kit::LabelStyle::Caption);
     kit::Fill(O(*caption));
     caption->SetBestFit(true, 18);
     auto claim =
         kit::PrimaryButton(self, "ClaimButton", Term("META_CLAIM"), {group, &EventRewardGroup::ClaimButtonPressed});
     group->claimButton = Hidden(O(*claim));
-    kit::Place(group->claimButton, {1, 0.5f}, {240, 112}, {-150, 0});
+    kit::Place(group->claimButton, {1, 0.5f}, {240, 112}, {-24, 0});
     group->claimedGroup = Hidden(kit::Node(self, "ClaimedMark"));
-    kit::Place(group->claimedGroup, {1, 0.5f}, {240, 112}, {-150, 0});
+    kit::Place(group->claimedGroup, {1, 0.5f}, {240, 112}, {-24, 0});
     auto claimed = kit::Label(group->claimedGroup, "Claimed", Term("CLAIMED_BUTTON"), kit::LabelStyle::Heading);
     kit::Fill(O(*claimed));
     claimed->SetBestFit(true, 20);
@@ -83,19 +85,19 @@ const Template& MilestoneB() {
 
 // One shop offer: its reward icons over its price and buy button, "One Time" or the sold-out mark.
 void BuildOffer(Object& root) {
-    root.Add<RectTransform>()->SetSize({400, 420});
+    root.Add<RectTransform>()->SetSize({400, 460});
     auto self = Ref<Object>(&root);
     auto item = root.Add<EventsShopItem>();
     auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
     kit::Fill(O(*card));
-    item->itemParent = RewardStrip(self, "RewardIcons");
-    kit::Fill(item->itemParent, {10, 220, 10, 60});
+    item->itemParent = RewardStrip(self, "RewardIcons", 0.65f);
+    kit::Fill(item->itemParent, {10, 225, 10, 65});
     item->extraInfoGroup = Hidden(kit::Node(self, "OneTime"));
-    kit::Fill(item->extraInfoGroup, {10, 360, 10, 6});
+    kit::Fill(item->extraInfoGroup, {10, 400, 10, 4});
     item->extraInfoText = Line(item->extraInfoGroup, "OneTimeText", kit::LabelStyle::Caption);
     kit::Fill(O(*item->extraInfoText));
     item->tokenCost = Line(self, "TokenCost", kit::LabelStyle::Number);
-    kit::Fill(O(*item->tokenCost), {20, 150, 20, 210});
+    kit::Fill(O(*item->tokenCost), {20, 150, 20, 250});
     item->tokenCost->SetColor(kit::Skin::kInk);
     item->buyButton = kit::PrimaryButton(self, "BuyButton", Term("META_BUY"), {item, &EventsShopItem::BoughtItem});
     kit::Place(O(*item->buyButton), {0.5f, 0}, {320, 120}, {0, 20});
@@ -105,7 +107,7 @@ void BuildOffer(Object& root) {
     kit::Fill(O(*grey));
     item->cashOutGreyBlock = Hidden(O(*grey));
     item->boughtOutGroup = Hidden(kit::Node(self, "SoldOut"));
-    kit::Fill(item->boughtOutGroup, {10, 160, 10, 160});
+    kit::Fill(item->boughtOutGroup, {10, 180, 10, 180});
     auto sold = kit::Label(item->boughtOutGroup, "SoldOutText", Term("META_SOLD_OUT"), kit::LabelStyle::Heading);
     kit::Fill(O(*sold));
     sold->SetOutline(4, kit::Skin::kOutline);
@@ -141,12 +143,12 @@ Ref<Object> BuildRewards(Ref<Object> parent) {
     auto card = Page(parent, "EventsRewardScreen", 40);
     auto screen = card->Parent()->Add<EventsRewardsScreen>();
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
-    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {760, 110}, {0, -80});
+    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {500, 110}, {0, -80});
     auto back = kit::IconButton(card, "BackToLanding", "Home", {screen, &EventsRewardsScreen::ReturnToLandingScreen});
     kit::Place(O(*back), {0, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {80, -80});
     auto tokens = kit::CurrencyChip(card, "EventTokens", "EventToken", "0");
     screen->eventTokensAmount = tokens;
-    kit::Place(tokens->Owner().Parent(), {1, 1}, {220, 90}, {-150, -80});
+    kit::Place(tokens->Owner().Parent(), {1, 1}, {220, 90}, {-30, -90});
     screen->wavesCompleted = Line(card, "WavesCompleted", kit::LabelStyle::Heading);
     kit::Place(O(*screen->wavesCompleted), {0.5f, 1}, {900, 80}, {0, -200});
     screen->sliderPreviousRun = kit::ProgressBar(card, "BestRun", 0);
@@ -177,7 +179,7 @@ Ref<Object> BuildShop(Ref<Object> parent) {
     kit::Place(O(*back), {1, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {-80, -80});
     screen->eventTokensAmount = Line(card, "TokensLine", kit::LabelStyle::Heading);
     kit::Place(O(*screen->eventTokensAmount), {0.5f, 1}, {800, 80}, {0, -190});
-    auto grid = kit::ScrollList(card, "Offers", {400, 420});
+    auto grid = kit::ScrollList(card, "Offers", {400, 460});
     kit::Fill(grid.root, {20, 420, 20, 250});
     screen->gridLayout = grid.content;
     screen->shopButtonPrefab = &OfferTemplate();

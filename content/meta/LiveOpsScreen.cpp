@@ -104,7 +104,7 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent) {
     screen->mainText->SetAlignment(TextAnchor::UpperLeft);
     screen->rewardsParent = kit::Node(page.body, "Rewards");
     Height(screen->rewardsParent, 300);
-    screen->itemLayoutGroup = RewardStrip(screen->rewardsParent, "RewardIcons");
+    screen->itemLayoutGroup = RewardStrip(screen->rewardsParent, "RewardIcons", 0.7f);
     kit::Fill(screen->itemLayoutGroup, {0, 140, 0, 0});
     screen->claimButton = kit::PrimaryButton(screen->rewardsParent, "ClaimButton", Term("META_CLAIM"));
     kit::Place(O(*screen->claimButton), {0.5f, 0}, {360, kit::Skin::kButtonHeight}, {0, 0});

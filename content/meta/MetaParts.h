@@ -46,14 +46,14 @@ inline Ref<Object> Height(Ref<Object> o, float height, float flexible = -1) {
     e->flexibleHeight = flexible;
     return o;
 }
-/// A centred row that reward icons are built into, `cell` units each.
-inline Ref<Object> RewardStrip(Ref<Object> parent, std::string name, float cell = 110) {
+/// A centred row that reward icons are built into, drawn at `scale` of the icons' own size.
+inline Ref<Object> RewardStrip(Ref<Object> parent, std::string name, float scale) {
     auto strip = kit::Row(parent, std::move(name), kit::Skin::kGap / 2);
     auto row = strip->Get<platform::RowLayout>();
     row->controlMainSize = false;
     row->controlCrossSize = false;
     row->childAlignment = platform::TextAnchor::MiddleCenter;
-    (void)cell;
+    strip->SetLocalScale({scale, scale, 1});
     return strip;
 }
 

@@ -92,11 +92,11 @@ void BuildSlot(Object& root) {
     slot->missionRewardsUI = rewards;
     auto successLabel = Line(slot->optionalText, "SuccessLabel", kit::LabelStyle::Caption, {0, 130, 560, 0});
     successLabel->SetValue(Term("META_ON_SUCCESS"));
-    rewards->successRewardSpawnLocation = RewardStrip(slot->optionalText, "SuccessRewards");
+    rewards->successRewardSpawnLocation = RewardStrip(slot->optionalText, "SuccessRewards", 0.55f);
     kit::Fill(rewards->successRewardSpawnLocation, {300, 130, 0, 0});
     auto failLabel = Line(slot->optionalText, "FailLabel", kit::LabelStyle::Caption, {0, 0, 560, 130});
     failLabel->SetValue(Term("META_ON_FAILURE"));
-    rewards->failRewardSpawnLocation = RewardStrip(slot->optionalText, "FailRewards");
+    rewards->failRewardSpawnLocation = RewardStrip(slot->optionalText, "FailRewards", 0.55f);
     kit::Fill(rewards->failRewardSpawnLocation, {300, 0, 0, 130});
 
     auto heroHolder = kit::Node(info, "HeroButton");
@@ -126,7 +126,7 @@ void BuildSlot(Object& root) {
     slot->claimRewardMenu = Hidden(kit::Node(open, "ClaimRewards"));
     kit::Fill(slot->claimRewardMenu);
     slot->missionResult = Line(slot->claimRewardMenu, "Result", kit::LabelStyle::Heading, {10, 600, 10, 40});
-    slot->misionRewardsGainedItemHolder = RewardStrip(slot->claimRewardMenu, "RewardsWon");
+    slot->misionRewardsGainedItemHolder = RewardStrip(slot->claimRewardMenu, "RewardsWon", 0.8f);
     kit::Fill(slot->misionRewardsGainedItemHolder, {10, 300, 10, 200});
     slot->claimRewardbutton = kit::PrimaryButton(slot->claimRewardMenu, "ClaimButton", Term("META_CLAIM"));
     kit::Place(O(*slot->claimRewardbutton), {0.5f, 0}, {400, kit::Skin::kButtonHeight}, {0, 0});
