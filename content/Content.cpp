@@ -7,6 +7,7 @@
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
