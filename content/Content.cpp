@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
