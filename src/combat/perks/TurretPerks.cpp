@@ -97,11 +97,6 @@ float TurretSpawnerPerk::DamageAmount(const BasePerk* perk) const {
 
 // ---- the turret ----
 
-void PlayerTurret::OnCreate() {
-    if (projectile.build)
-        ObjectPool = std::make_unique<ObjectPooling>(projectile, PerkManager::Instance()->PerkObject, amountToPool);
-}
-
 void PlayerTurret::BeginFiring() {
     if (turretSpawnerPerk)
         damage = turretSpawnerPerk->DamageAmount(PerkManager::Instance()->GetActivePerk(perkVariant));
@@ -151,6 +146,9 @@ void PlayerTurret::OnUpdate() {
 }
 
 void PlayerTurret::Fire() {
+    // The pool is made on the first shot, once the template has its projectile.
+    if (!ObjectPool && projectile.build)
+        ObjectPool = std::make_unique<ObjectPooling>(projectile, PerkManager::Instance()->PerkObject, amountToPool);
     if (!ObjectPool || !lockedEnemyPos || !lookGroup) return;
     auto shot = ObjectPool->GetPooledObject();
     if (!shot) return;

@@ -78,7 +78,6 @@ public:
     Perks perkVariant = Perks::Turret;
     float damage = 0;
 
-    void OnCreate() override;
     void OnUpdate() override;
     void BeginFiring();
 
