@@ -129,7 +129,10 @@ TEST_F(Missions, EachSlotJudgesTheMercenaryByItsOwnMissionsPrice) {
     table->preDefinedMissions->resize(5);
     table->preDefinedMissions->push_back(Row("Costly", 5000, 60, 100));
     manager->InitFetchMissions();
-    const auto cheap = Offer(0);
+    // The offers are drawn at random; take one that is not the costly mission.
+    auto cheap = Offer(0);
+    for (const auto& offer : manager->selectedRandomMissions)
+        if (offer.MissionInfo.Title != "Costly") cheap = offer;
     const auto costly = table->GetMissionData(MissionBasicInfo{MissionType::Default, 0, "Costly", 0, false});
     manager->SetCurrentSelectedMission(costly);  // opened last
     MissionManager::HeroUsageState state{};
