@@ -2,6 +2,7 @@
 
 #include "content/foundation/Development.h"
 #include "content/kit/Kit.h"
+#include "foundation/console/ScreenConsole.h"
 #include "foundation/development/DebugTestEnvironmentManager.h"
 #include "shell/TopBarUI.h"
 
@@ -15,7 +16,7 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
     auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog",
                                   {manager, &game::DebugTestEnvironmentManager::OpenDebugMenu});
-    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -200});
+    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {90, 90}, {70, -430});
 
     auto dialog = kit::Dialog(parent, "DeveloperMenu", "DEVELOPER", {980, 1500});
     dialog.root->Add<game::DebugMenuScript>();
@@ -51,6 +52,14 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
         {"Sendanalytics", "SEND ANALYTICS", &T::Sendanalytics},
         {"TurnOffAuto", "AUTO-ATTACK OFF", &T::TurnOffAuto},
     };
+    // The on-screen console of a development build opens from here, so that it covers nothing until asked for.
+    kit::Size(Ref<Object>(&kit::PrimaryButton(list.content, "ShowConsole", "SHOW THE CONSOLE", kit::Action([manager] {
+                                                  game::ScreenConsole::InitConsole();
+                                                  game::ScreenConsole::Log("The console is open.");
+                                                  manager->CloseDebugMenu();
+                                              }))
+                               ->Owner()),
+              860, 120);
     for (const auto& b : buttons)
         kit::Size(Ref<Object>(&kit::SecondaryButton(list.content, b.name, b.text, {bar, b.operation})->Owner()), 860,
                   120);
