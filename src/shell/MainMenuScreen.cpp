@@ -1,7 +1,10 @@
 #include "shell/MainMenuScreen.h"
 
 #include "foundation/icons/IconConfig.h"
+#include "foundation/logging/HSDebug.h"
 #include "heroes/characters/PlayerCharacter.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -49,8 +52,6 @@ int MainMenuScreen::UserLevel() {
 }
 
 void MainMenuScreen::OnEnable() {
-    Log::Info(platform::Format("Campaign stage {0}, invitation seen {1}", ProfileManager::m_CampaignStage(),
-                               ProfileManager::_hasSeenDiscordScreen ? "yes" : "no"));
     StartRoutine(WaitThenRefresh());
 }
 
@@ -184,6 +185,17 @@ void MainMenuScreen::DailyLevelButton() {
     if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
     Show(SettingsAndChallenges, false);
     DisableLandingPage();
+}
+
+void MainMenuScreen::ToBattle() {
+    HSDebug::LogError("To Battle Called");
+    auto levels = LevelManager::Instance();
+    auto level = levels ? levels->CurrentLevel() : nullptr;
+    auto stage = level ? level->Stage(levels->CurrentStageInLevel()) : nullptr;
+    if (stage && platform::SceneManager::Exists(stage->SceneName)) platform::SceneManager::Load(stage->SceneName);
+    GameManager::OnGamestart.Raise();
+    if (auto screens = UIManager::Instance()) screens->EnableLoadingScreen();
+    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
 }
 
 void MainMenuScreen::OpenMissionsScreen() {

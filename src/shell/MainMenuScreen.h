@@ -63,6 +63,8 @@ public:
     // Bound to the screen's buttons.
     void StoryModeButton();
     void DailyLevelButton();
+    /// Loads the current stage's scene and starts the run; no button of the menu scene is bound to it.
+    void ToBattle();
     void OpenMissionsScreen();
     void OpenLiveOpsScreen();
     void EnableProfileScreen();
