@@ -1,5 +1,8 @@
 #include "shell/MainMenuScreen.h"
 
+#include "economy/energy/FatigueSystem.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "foundation/icons/IconConfig.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/characters/PlayerCharacter.h"
@@ -54,6 +57,19 @@ int MainMenuScreen::UserLevel() {
     return table->GetLevelfromExp(ProfileManager::PlayerPersistence->UserExp().Value());
 }
 
+void MainMenuScreen::OnStart() {
+    // The equipped hero's energy bar follows every energy change while the menu lives.
+    auto popUp = FatiguePopUpUI::Instance();
+    auto bar = currentActivePlayerFatigueSats ? currentActivePlayerFatigueSats->Get<FatigueStatsUI>()
+                                              : platform::Ref<FatigueStatsUI>();
+    if (popUp && bar)
+        popUp->OnCurrentActivePlayerFatigueUpdate.Add(
+            [bar](std::shared_ptr<EnergySystemWrapper> wrapper) {
+                if (bar) bar->UpdateFatigueStatsSlider(std::move(wrapper));
+            },
+            this);
+}
+
 void MainMenuScreen::OnEnable() {
     StartRoutine(WaitThenRefresh());
 }
@@ -69,7 +85,10 @@ platform::Routine MainMenuScreen::WaitThenRefresh() {
 void MainMenuScreen::Refresh() {
     Show(challengesNotification, true);
     ChallengeNotificationRefresh();
-    // TODO(#9): FatigueStatsUI::UpdateFatigueStatsSlider(FatigueSystem::CurrentActiveWrapper) once hero energy exists.
+    auto energy = FatigueSystem::Instance();
+    auto bar = currentActivePlayerFatigueSats ? currentActivePlayerFatigueSats->Get<FatigueStatsUI>()
+                                              : platform::Ref<FatigueStatsUI>();
+    if (energy && bar && energy->CurrentActiveWrapper()) bar->UpdateFatigueStatsSlider(energy->CurrentActiveWrapper());
     auto stored = ProfileManager::PlayerPersistence;
     if (stored && PlayerIcon) {
         auto icons = IconConfig::Instance();

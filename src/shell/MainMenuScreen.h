@@ -47,6 +47,7 @@ public:
     /// The user level from the stored experience; 1 before the level table is loaded.
     static int UserLevel();
 
+    void OnStart() override;
     void OnEnable() override;
 
     /// The full refresh and the choice of what opens next.
