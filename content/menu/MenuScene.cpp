@@ -498,6 +498,7 @@ Ref<Object> BuildDiscordScreen(Ref<Object> parent) {
 }
 
 /// The draw orders of the layers over the interface root, whose full screens draw at 0 (the shop at 10).
+constexpr int kBackdropLayer = -10;
 constexpr int kBarsLayer = 20;
 constexpr int kPopUpLayer = 30;
 
@@ -557,9 +558,12 @@ Ref<Object> PlaceholderPopUp(Ref<Object> parent, std::string name, std::string t
 // ---- the scene -----------------------------------------------------------------------------------------------
 
 void BuildMenuScene() {
+    // The menu's backdrop belongs to the menu scene alone, so a level scene's world shows behind the interface.
+    kit::Screen("MenuBackdrop", kBackdropLayer);
     auto safe = kit::Screen("UIManager");
     RegisterMenuIcons();
     auto root = CanvasRoot(safe);
+    root->Find("Backdrop")->SetActive(false);
     auto ui = root->Add<UIManager>();
     AddManagers(root);
     kit::AddMenuMusic(root);
