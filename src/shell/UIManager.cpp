@@ -46,7 +46,7 @@ void NextTutorialStep() {}
 
 }  // namespace
 
-// ---- helpers -------------------------------------------------------------------------------------------------
+// ---- shared steps ----------------------------------------------------------------------------------------------
 
 bool UIManager::AnyOpen(std::initializer_list<Ref<Object>> screens) {
     for (const auto& screen : screens) {
