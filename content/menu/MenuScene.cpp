@@ -36,6 +36,7 @@
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/BottomMenu.h"
@@ -497,6 +498,20 @@ Ref<Object> BuildDiscordScreen(Ref<Object> parent) {
     return d.root;
 }
 
+/// The draw orders of the layers over the interface root, whose full screens draw at 0 (the shop at 10).
+constexpr int kBackdropLayer = -10;
+constexpr int kBarsLayer = 20;
+constexpr int kPopUpLayer = 30;
+
+/// A full-screen layer of the interface root, drawn by `sortOrder`; returns its safe area.
+Ref<Object> Layer(Ref<Object> root, const char* name, int sortOrder) {
+    auto layer = Object::Create(name, root);
+    layer->Add<Canvas>()->sortOrder = sortOrder;
+    auto safe = kit::Node(layer, "Safe");
+    safe->Add<SafeArea>();
+    return safe;
+}
+
 /// The root of the canvas that kit::Screen made around its safe area.
 Ref<Object> CanvasRoot(Ref<Object> safe) {
     Ref<Object> root = safe;
@@ -544,9 +559,12 @@ Ref<Object> PlaceholderPopUp(Ref<Object> parent, std::string name, std::string t
 // ---- the scene -----------------------------------------------------------------------------------------------
 
 void BuildMenuScene() {
+    // The menu's backdrop belongs to the menu scene alone, so a level scene's world shows behind the interface.
+    kit::Screen("MenuBackdrop", kBackdropLayer);
     auto safe = kit::Screen("UIManager");
     RegisterMenuIcons();
     auto root = CanvasRoot(safe);
+    root->Find("Backdrop")->SetActive(false);
     auto ui = root->Add<UIManager>();
     AddManagers(root);
     kit::AddMenuMusic(root);
@@ -579,12 +597,16 @@ void BuildMenuScene() {
     showWith(ui->MenuScene->Find("LandingPage/GameModes/LongGameModeBtn"), daily);
     showWith(ui->MenuScene->Find("LeftButtons/MissionMenuButton/Button"), missions);
 
+    // The bars draw over every full screen, the shop's own canvas included; the pop-ups draw over the bars.
+    auto bars = Layer(root, "Bars", kBarsLayer);
     Ref<game::BottomMenu> bottom;
-    ui->TopMenu = BuildTopBar(safe);
-    ui->BottomMenu = BuildBottomBar(safe, bottom);
+    ui->TopMenu = BuildTopBar(bars);
+    ui->BottomMenu = BuildBottomBar(bars, bottom);
     ui->botMenu = bottom;
+    BuildPerkScreens(safe, *ui);
 
     // Pop-ups over the bars.
+    safe = Layer(root, "PopUps", kPopUpLayer);
     auto liveOps = BuildLiveOpsScreen(safe);
     showWith(ui->MenuScene->Find("LeftButtons/MessagesButton/Button"), liveOps);
     ui->LoginRewardMenu = BuildLoginRewardsScreen(safe);
@@ -597,7 +619,6 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
-    BuildPerkScreens(safe, *ui);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();

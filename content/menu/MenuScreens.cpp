@@ -2,6 +2,7 @@
 // placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
 // which the scene hands to the screen manager.
 
+#include "content/economy/ChestScreens.h"
 #include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
@@ -40,9 +41,9 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return content::Bu
 Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return content::BuildLoginRewardScreen(parent); }
 Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
 Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
-Ref<Object> BuildChestScreen(Ref<Object> parent)            { return PlaceholderPopUp(parent, "NewChestScreen", "Chest", Ui(&UIManager::DisableNewChestScreen)); }
+Ref<Object> BuildChestScreen(Ref<Object> parent)            { return content::BuildChestRevealScreen(parent); }
 Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
-Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return PlaceholderPopUp(parent, "SpecialOfferScreen", "Special Offer", Ui(&UIManager::DisableSpecialOfferScreen)); }
+Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return content::BuildSpecialOfferScreen(parent); }
 Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
 // clang-format on
 

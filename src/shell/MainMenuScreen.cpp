@@ -1,7 +1,13 @@
 #include "shell/MainMenuScreen.h"
 
+#include "economy/energy/FatigueSystem.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "foundation/icons/IconConfig.h"
+#include "foundation/logging/HSDebug.h"
 #include "heroes/characters/PlayerCharacter.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "meta/liveops/screens/LiveOpsScreen.h"
 #include "meta/missions/MissionManager.h"
 #include "meta/missions/screens/MissionUI.h"
@@ -51,9 +57,20 @@ int MainMenuScreen::UserLevel() {
     return table->GetLevelfromExp(ProfileManager::PlayerPersistence->UserExp().Value());
 }
 
+void MainMenuScreen::OnStart() {
+    // The equipped hero's energy bar follows every energy change while the menu lives.
+    auto popUp = FatiguePopUpUI::Instance();
+    auto bar = currentActivePlayerFatigueSats ? currentActivePlayerFatigueSats->Get<FatigueStatsUI>()
+                                              : platform::Ref<FatigueStatsUI>();
+    if (popUp && bar)
+        popUp->OnCurrentActivePlayerFatigueUpdate.Add(
+            [bar](std::shared_ptr<EnergySystemWrapper> wrapper) {
+                if (bar) bar->UpdateFatigueStatsSlider(std::move(wrapper));
+            },
+            this);
+}
+
 void MainMenuScreen::OnEnable() {
-    Log::Info(platform::Format("Campaign stage {0}, invitation seen {1}", ProfileManager::m_CampaignStage(),
-                               ProfileManager::_hasSeenDiscordScreen ? "yes" : "no"));
     StartRoutine(WaitThenRefresh());
 }
 
@@ -68,7 +85,10 @@ platform::Routine MainMenuScreen::WaitThenRefresh() {
 void MainMenuScreen::Refresh() {
     Show(challengesNotification, true);
     ChallengeNotificationRefresh();
-    // TODO(#9): FatigueStatsUI::UpdateFatigueStatsSlider(FatigueSystem::CurrentActiveWrapper) once hero energy exists.
+    auto energy = FatigueSystem::Instance();
+    auto bar = currentActivePlayerFatigueSats ? currentActivePlayerFatigueSats->Get<FatigueStatsUI>()
+                                              : platform::Ref<FatigueStatsUI>();
+    if (energy && bar && energy->CurrentActiveWrapper()) bar->UpdateFatigueStatsSlider(energy->CurrentActiveWrapper());
     auto stored = ProfileManager::PlayerPersistence;
     if (stored && PlayerIcon) {
         auto icons = IconConfig::Instance();
@@ -188,6 +208,17 @@ void MainMenuScreen::DailyLevelButton() {
     if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
     Show(SettingsAndChallenges, false);
     DisableLandingPage();
+}
+
+void MainMenuScreen::ToBattle() {
+    HSDebug::LogError("To Battle Called");
+    auto levels = LevelManager::Instance();
+    auto level = levels ? levels->CurrentLevel() : nullptr;
+    auto stage = level ? level->Stage(levels->CurrentStageInLevel()) : nullptr;
+    if (stage && platform::SceneManager::Exists(stage->SceneName)) platform::SceneManager::Load(stage->SceneName);
+    GameManager::OnGamestart.Raise();
+    if (auto screens = UIManager::Instance()) screens->EnableLoadingScreen();
+    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
 }
 
 void MainMenuScreen::OpenMissionsScreen() {

@@ -47,6 +47,7 @@ public:
     /// The user level from the stored experience; 1 before the level table is loaded.
     static int UserLevel();
 
+    void OnStart() override;
     void OnEnable() override;
 
     /// The full refresh and the choice of what opens next.
@@ -63,6 +64,8 @@ public:
     // Bound to the screen's buttons.
     void StoryModeButton();
     void DailyLevelButton();
+    /// Loads the current stage's scene and starts the run; no button of the menu scene is bound to it.
+    void ToBattle();
     void OpenMissionsScreen();
     void OpenLiveOpsScreen();
     void EnableProfileScreen();

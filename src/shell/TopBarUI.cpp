@@ -1,5 +1,10 @@
 #include "shell/TopBarUI.h"
 
+#include <cmath>
+
+#include "economy/energy/EnergySystem.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
@@ -29,8 +34,13 @@ void TopBarUI::UpdateTopMenu() {
 }
 
 std::optional<std::string> TopBarUI::TimeTillNextEnergy() const {
-    // TODO(#9): from EnergySystem's secondsToCharge and LastEnergyRegain once the account energy service exists.
-    return std::nullopt;
+    auto energy = EnergySystem::Instance();
+    if (!energy || !energy->initialized()) return std::nullopt;
+    const auto elapsed = static_cast<int>((platform::DateTime::Now() - energy->LastEnergyRegain()).TotalSeconds());
+    const int remaining = energy->secondsToCharge - elapsed;
+    const int minutes = static_cast<int>(std::floor(remaining / 60.0));
+    const int seconds = remaining - minutes * 60;
+    return platform::Format("{0:00}:{1:00}", minutes, seconds);
 }
 
 }  // namespace game

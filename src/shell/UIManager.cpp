@@ -1,8 +1,13 @@
 #include "shell/UIManager.h"
 
+#include "combat/perks/display/PerkIngameUIManager.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "economy/rewards/RewardWrapper.h"
+#include "economy/shop/InGameShop.h"
+#include "heroes/screens/TalentScreen.h"
+#include "heroes/talents/PlayerTalent.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "meta/events/screens/EventsRewardsScreen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
@@ -41,7 +46,7 @@ void NextTutorialStep() {}
 
 }  // namespace
 
-// ---- helpers -------------------------------------------------------------------------------------------------
+// ---- shared steps ----------------------------------------------------------------------------------------------
 
 bool UIManager::AnyOpen(std::initializer_list<Ref<Object>> screens) {
     for (const auto& screen : screens) {
@@ -139,7 +144,8 @@ void UIManager::EnableEquipmentScreen() {
 void UIManager::DisableEquipmentScreen() {
     Show(EquipmentScreen, false);
     if (TestEnvironment()) EnableInGameUI();
-    // TODO(#7): NewLevelSelect::RefreshBothGearScores(), DailyLevelSelect::UpdatePlayerGearScore().
+    if (auto story = NewLevelSelect::Instance()) story->RefreshBothGearScores();
+    // TODO(#12): DailyLevelSelect::UpdatePlayerGearScore() once the daily level select exists.
     RefreshBotMenu();
 }
 
@@ -182,15 +188,20 @@ void UIManager::DisableTalentScreen() {
 
 void UIManager::EnableShop() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    // TODO(#9): InGameShop::Open(); until the shop shows its own view, its object is ShopScreen.
-    Show(ShopView, true);
+    // The shop shows its own view once it is set up; until then the menu's stand-in view stands for it.
+    auto shop = InGameShop::Instance();
+    if (shop && shop->shopCanvas && shop->IsReady())
+        shop->Open();
+    else
+        Show(ShopView, true);
     ActiveScreen = UiScreens::ShopScreen;
     RefreshBotMenu();
     if (!TestEnvironment()) DisableOtherScreens();
 }
 
 void UIManager::DisableShop() {
-    // TODO(#9): InGameShop::Close().
+    auto shop = InGameShop::Instance();
+    if (shop && shop->shopCanvas && shop->IsReady()) shop->Close();
     Show(ShopView, false);
     if (TestEnvironment()) EnableInGameUI();
     RefreshBotMenu();
@@ -480,9 +491,15 @@ void UIManager::DisableToolTipScreen() {
     if (TooltipScreen) TooltipScreen->HideToolTip();
 }
 
-// TODO(#8): show the PerkItemDisplayScreen object and PerkDisplayScreen::Initialize(perk) once the perk view exists.
-void UIManager::EnablePerkDisplayScreen(Perks) {}
-void UIManager::DisablePerkDisplayScreen() {}
+void UIManager::EnablePerkDisplayScreen(Perks perk) {
+    if (!PerkItemDisplayScreen) return;
+    PerkItemDisplayScreen->Owner().SetActive(true);
+    PerkItemDisplayScreen->Initialize(perk);
+}
+
+void UIManager::DisablePerkDisplayScreen() {
+    if (PerkItemDisplayScreen) PerkItemDisplayScreen->Owner().SetActive(false);
+}
 
 void UIManager::EnableFirst3PerkScreen() {
     Show(PerkScreenFirst3, true);
@@ -491,8 +508,14 @@ void UIManager::DisableFirst3PerkScreen() {
     Show(PerkScreenFirst3, false);
 }
 
-// TODO(#10): PlayerTalent::GetLevelForActiveHero and TalentDetailsLevelUp::Initialize once the talent screens exist.
-void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent>) {}
+void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent> talent) {
+    if (!talent || talent->GetLevelForActiveHero() <= 0) return;
+    DisableBottomMenu();
+    Show(TalentDetailLevelUpPopUp, true);
+    if (auto details = TalentDetailLevelUpPopUp ? TalentDetailLevelUpPopUp->Get<TalentDetailsLevelUp>()
+                                                : Ref<TalentDetailsLevelUp>())
+        details->Initialize(talent);
+}
 void UIManager::ClaimRewardsScreen(const RewardWrapper& rewardGroup) {
     if (claimLevelRewardsScreen) claimLevelRewardsScreen->GenerateRewardScreen(rewardGroup);
 }
@@ -566,8 +589,9 @@ void UIManager::UpdateMessageNotification(int amount) {
 void UIManager::UpdateDailyTimer(platform::TimeSpan timeLeft) {
     if (MainMenu) MainMenu->UpdateDailyTimer(timeLeft);
 }
-// TODO(#7): NewLevelSelect::StoryModeSelected() once the story level select exists.
-void UIManager::StoryModeOpened() {}
+void UIManager::StoryModeOpened() {
+    if (auto story = NewLevelSelect::Instance()) story->StoryModeSelected();
+}
 void UIManager::StoryModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();
 }

@@ -1,5 +1,11 @@
 // The modal screens: postponing behind a blocking screen, and the time freeze.
 
+#include "combat/perks/PerkManager.h"
+#include "combat/perks/screens/PerkScreenChoice.h"
+#include "economy/chests/screens/ChestScreenManager.h"
+#include "economy/chests/screens/SpecialOfferScreen.h"
+#include "economy/shop/InGameShop.h"
+#include "levelruns/screens/RunMenus.h"
 #include "platform/core/Time.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/scene/Routine.h"
@@ -65,7 +71,8 @@ void UIManager::EnableNewChestScreen(ChestTypes type, bool clearFunctionToCallla
     if (clearFunctionToCalllater) functionToCallLater = nullptr;
     Show(NewChestScreen, true);
     ActiveScreen = UiScreens::ChestScreen;
-    // TODO(#9): ChestScreenManager::Initialise(type) once the chest reveal exists.
+    if (auto reveal = NewChestScreen ? NewChestScreen->Get<ChestScreenManager>() : Ref<ChestScreenManager>())
+        reveal->Initialise(type);
     freezetime = true;
     DisableBottomMenu();
     DisableOtherScreens();
@@ -75,8 +82,8 @@ void UIManager::EnableNewChestScreen(ChestTypes type, bool clearFunctionToCallla
 void UIManager::DisableNewChestScreen() {
     Unfreeze();
     Show(NewChestScreen, false);
-    // TODO(#9): InGameShop::IsOpen; until the shop has it, its stand-in view tells.
-    const bool shopOpen = AnyOpen({ShopView});
+    auto shop = InGameShop::Instance();
+    const bool shopOpen = (shop && shop->IsOpen()) || AnyOpen({ShopView});
     if (shopOpen) {
         EnableBottomMenu();
     } else if (!AnyOpen({ChallengeMenu, LoginRewardMenu})) {
@@ -98,7 +105,9 @@ void UIManager::EnableSpecialOfferScreen(std::shared_ptr<PurchasableItem> info) 
     functionToCallLater = nullptr;
     Show(SpecialOfferScreen, true);
     ActiveScreen = UiScreens::SpecialOfferScreen;
-    // TODO(#9): SpecialOfferScreen::Initialise(info) once the offer screen exists.
+    auto offer =
+        SpecialOfferScreen ? SpecialOfferScreen->Get<game::SpecialOfferScreen>() : Ref<game::SpecialOfferScreen>();
+    if (offer && info) offer->Initialise(*info);
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
 }
@@ -221,7 +230,8 @@ void UIManager::EnableReviveMenu(bool adsAvaliable, int revivesAmount) {
     }
     functionToCallLater = nullptr;
     Show(ReviveMenu, true);
-    // TODO(#7): ReviveScreen::Initialize(adsAvaliable, revivesAmount) once the revive offer exists.
+    if (auto offer = ReviveMenu ? ReviveMenu->Get<ReviveScreen>() : Ref<ReviveScreen>())
+        offer->Initialize(adsAvaliable, revivesAmount);
     freezetime = true;
     DisableOtherScreens();
 }
@@ -233,10 +243,9 @@ void UIManager::DisableReviveMenu() {
 }
 
 void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
-    (void)newPerk;
-    (void)tier;
     Show(PerkChoiceScreen, true);
-    // TODO(#8): PerkScreenChoice::InitializeWithNewPerk(newPerk, tier) once the discard screen exists.
+    if (auto choice = PerkChoiceScreen ? PerkChoiceScreen->Get<PerkScreenChoice>() : Ref<PerkScreenChoice>())
+        choice->InitializeWithNewPerk(newPerk, tier);
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -244,8 +253,10 @@ void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
 }
 
 void UIManager::EnablePerkChoiceScreenWithoutPerl() {
-    // TODO(#8): PerkManager::Get1RandomPerk() once the perk manager exists.
-    EnablePerkChoiceScreen(Perks::DamageIncrease, 0);
+    auto perks = PerkManager::Instance();
+    if (!perks) return;
+    const PerkOffer offer = perks->Get1RandomPerk();
+    EnablePerkChoiceScreen(offer.first, offer.second);
 }
 
 void UIManager::DisablePerkScreenNoGameplay() {

@@ -5,6 +5,7 @@
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "levelruns/screens/EndOfLevelScreen.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
@@ -84,7 +85,10 @@ void UIManager::EnableEndOfGameScreenByDeath(int arenas) {
     if (KeepsArenaCount(arenas)) arenasRecentlyCompleted = arenas;
     Show(EndOfGameScreen, true);
     ActiveScreen = UiScreens::EndOfGameScreen;
-    // TODO(#7): EndOfLevelScreen::InitializeDeathEndScreen(), ActivateReturnToMenuButton() once the end screen exists.
+    if (auto end = EndOfGameScreen ? EndOfGameScreen->Get<EndOfLevelScreen>() : platform::Ref<EndOfLevelScreen>()) {
+        end->InitializeDeathEndScreen();
+        end->ActivateReturnToMenuButton();
+    }
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
 }
@@ -111,7 +115,10 @@ void UIManager::EnableEndOfGameScreenByComplete(int arenas) {
                                                  ProfileManager::m_Coins());
     Show(EndOfGameScreen, true);
     ActiveScreen = UiScreens::EndOfGameScreen;
-    // TODO(#7): EndOfLevelScreen::InitializeCompletedEndScreen(), InitialiseButtons() once the end screen exists.
+    if (auto end = EndOfGameScreen ? EndOfGameScreen->Get<EndOfLevelScreen>() : platform::Ref<EndOfLevelScreen>()) {
+        end->InitializeCompletedEndScreen();
+        end->InitialiseButtons();
+    }
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
 }
