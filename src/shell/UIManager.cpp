@@ -1,5 +1,6 @@
 #include "shell/UIManager.h"
 
+#include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "levelruns/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
@@ -484,7 +485,9 @@ void UIManager::DisableFirst3PerkScreen() {
 // TODO(#6): PlayerTalent::GetLevelForActiveHero and TalentDetailsLevelUp::Initialize once the talent screens exist.
 void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent>) {}
 // TODO(#6): ClaimLevelRewardsScreen::GenerateRewardScreen once the claim screen exists.
-void UIManager::ClaimRewardsScreen(const RewardWrapper&) {}
+void UIManager::ClaimRewardsScreen(const RewardWrapper& rewardGroup) {
+    if (claimLevelRewardsScreen) claimLevelRewardsScreen->GenerateRewardScreen(rewardGroup);
+}
 
 // ---- bars, buttons, in-run controls --------------------------------------------------------------------------
 

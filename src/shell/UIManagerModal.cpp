@@ -6,6 +6,7 @@
 #include "platform/ui/Input.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/currency/CurrencyScreenManager.h"
 
 namespace game {
 
@@ -120,7 +121,8 @@ void UIManager::EnableCurrencyScreen(PurchaseType type, std::string productName,
     functionToCallLater = nullptr;
     Show(CurrencyScreen, true);
     ActiveScreen = UiScreens::CurrencyScreen;
-    // TODO(#6): CurrencyScreenManager::Initialise(type, productName, amount) once the currency screen exists.
+    if (auto screen = CurrencyScreen ? CurrencyScreen->Get<CurrencyScreenManager>() : Ref<CurrencyScreenManager>())
+        screen->Initialise(type, productName, amount);
     DisableBottomMenu();
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
