@@ -41,7 +41,7 @@ void UIManager::EnableChestScreen(ChestTypes type) {
     functionToCallLater = nullptr;
     Show(ChestScreen, true);
     ActiveScreen = UiScreens::ChestScreen;
-    // TODO(#6): ChestScreen::Initialise(type) once the in-run chest screen exists.
+    // TODO(#9): ChestScreen::Initialise(type) once the in-run chest screen exists.
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -121,8 +121,7 @@ void UIManager::EnableCurrencyScreen(PurchaseType type, std::string productName,
     functionToCallLater = nullptr;
     Show(CurrencyScreen, true);
     ActiveScreen = UiScreens::CurrencyScreen;
-    if (auto screen = CurrencyScreen ? CurrencyScreen->Get<CurrencyScreenManager>() : Ref<CurrencyScreenManager>())
-        screen->Initialise(type, productName, amount);
+    if (auto screen = CurrencyScreen->Get<CurrencyScreenManager>()) screen->Initialise(type, productName, amount);
     DisableBottomMenu();
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -236,7 +235,7 @@ void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
     (void)newPerk;
     (void)tier;
     Show(PerkChoiceScreen, true);
-    // TODO(#7): PerkScreenChoice::InitializeWithNewPerk(newPerk, tier) once the discard screen exists.
+    // TODO(#8): PerkScreenChoice::InitializeWithNewPerk(newPerk, tier) once the discard screen exists.
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -244,7 +243,7 @@ void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
 }
 
 void UIManager::EnablePerkChoiceScreenWithoutPerl() {
-    // TODO(#7): PerkManager::Get1RandomPerk() once the perk manager exists.
+    // TODO(#8): PerkManager::Get1RandomPerk() once the perk manager exists.
     EnablePerkChoiceScreen(Perks::DamageIncrease, 0);
 }
 
