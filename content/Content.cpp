@@ -1,10 +1,13 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
@@ -21,11 +24,14 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
+    RegisterEconomySandbox();
 }
 
 void StartServices() {
