@@ -4,6 +4,10 @@
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "meta/userlevel/LevelUpScreen.h"
 #include "meta/userlevel/ProfileScreen.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/Curve.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Localisation.h"
@@ -53,6 +57,24 @@ void LowerBand(Ref<Object> o, glm::vec4 insets) {
     rect.SetAnchors({0, 0}, {1, 0.4f});
     rect.SetOffsetMin({insets.x, insets.y});
     rect.SetOffsetMax({-insets.z, -insets.w});
+}
+
+/// The cell's "Animate": it pops in from small, overshoots a little and settles.
+std::shared_ptr<const platform::AnimatorController> CellController() {
+    static std::shared_ptr<const platform::AnimatorController> controller = [] {
+        auto c = std::make_shared<platform::AnimatorController>();
+        c->AddParameter("Animate", platform::AnimatorParameterType::Trigger);
+        c->AddState("Idle");
+        auto pop = std::make_shared<platform::AnimationClip>("Animate");
+        platform::Curve curve({{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}});
+        pop->AddTrack("", platform::AnimatedProperty::ScaleX, curve);
+        pop->AddTrack("", platform::AnimatedProperty::ScaleY, curve);
+        c->AddState("Animate", pop);
+        c->AddAnyStateTransition("Animate").OnTrigger("Animate");
+        c->AddTransition("Animate", "Idle").AtExitTime(1);
+        return c;
+    }();
+    return controller;
 }
 
 void BuildItemCell(Object& rootObject, float size, bool numbers) {
@@ -155,6 +177,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
     icon->Forge_Overlay = Own(forge);
 
     icon->AudioSource = root->Add<platform::AudioSource>();
+    icon->AnimatorEquipment = root->Add<platform::Animator>(CellController());
     auto button = root->Add<Button>();
     button->onClick.Add([icon] { icon->OpenDetails(); }, icon.TryGet());
 }

@@ -55,7 +55,7 @@ protected:
         Display::Close();
     }
     static void Shoot(const std::string& name) {
-        for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 60);
+        for (int i = 0; i < 30; ++i) Engine::Frame(1.0 / 60);  // past the cells' pop
         const auto dir = std::filesystem::path(::testing::TempDir()) / "brindlecove-pictures";
         std::filesystem::create_directories(dir);
         std::string error;
@@ -86,7 +86,7 @@ TEST_F(ScreenPictures, Settings) {
 TEST_F(ScreenPictures, LevelUpAndProfile) {
     screens->LevelUpscreen = content::widgets::BuildLevelUpScreen(safe);
     screens->LevelUpScreenOpen();
-    platform::test::Frame(150);
+    platform::test::Frame(300);  // the whole showcase: a cell every half second
     Shoot("widgets-levelup.png");
     screens->LevelUpScreenClosed();
     screens->ProfileScreen = content::widgets::BuildProfileScreen(safe);
