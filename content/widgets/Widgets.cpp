@@ -438,8 +438,13 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
     sfx->onValueChanged.Add([menu](float v) { menu->ChangeSFXVolume(v); }, menu.TryGet());
     menu->SFXSlider = sfx;
 
-    auto id = Label(dialog.body, "PlayerIdText", "", LabelStyle::Caption);
-    Size(Own(id), 800, 80);
+    // On a dark chip, so that the id reads in white and in the tester colour alike.
+    auto chip = Panel(dialog.body, "PlayerId", PanelStyle::Bar);
+    Size(Own(chip), 800, 90);
+    chip->radius = 45;
+    auto id = Label(Own(chip), "PlayerIdText", "", LabelStyle::OnDark);
+    Fill(Own(id), {24, 8, 24, 8});
+    id->SetFontSize(Skin::kCaption);
     id->SetBestFit(true, 18);
     menu->PlayerIdText = id;
 
