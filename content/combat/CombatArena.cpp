@@ -80,21 +80,52 @@ const std::vector<std::vector<EnemyTypes>>& Waves() {
     return waves;
 }
 
+Ref<Object> GameObjectWithTag(const char* tag) {
+    return FindWithTag(tag);
+}
+
 /// Runs the arena: waits for the profile and tables, keeps the level's one arena tracker, and sends the waves.
 class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
+    Ref<Button> abilityButton;
+    Ref<Image> abilityCharge;
+    Ref<Object> abilityReady;
+    Ref<Object> abilityLock;
     int wave = -1;
     bool cleared = false;
 
+private:
+    bool defeated_ = false;
+
+public:
     void OnStart() override { StartRoutine(Run()); }
+    void OnUpdate() override {
+        auto hero = HeroRig::Find();
+        if (!hero || !banner) return;
+        if (hero->dead && !defeated_) {
+            defeated_ = true;
+            banner->SetValue("DEFEATED");
+            banner->Owner().SetActive(true);
+        } else if (!hero->dead && defeated_) {
+            defeated_ = false;
+            banner->Owner().SetActive(false);
+        }
+    }
 
 private:
     Routine Run() {
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
+        if (abilityButton) {
+            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
+            abilityUi->CooldownSlider = abilityCharge;
+            abilityUi->AbilityAvailableImage = abilityReady;
+            abilityUi->LockedImage = abilityLock;
+            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
+        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -108,7 +139,12 @@ private:
             levels->ArenaTrackerList() = trackers;
             levels->CountTilesCompleted = 0;
         }
-        if (auto loot = game::LootManager::Instance()) loot->StartGame();
+        if (auto run = game::GameManager::Instance()) {
+            run->PlayerObject = GameObjectWithTag("Player");
+            run->enableCombo = true;
+        }
+        // The run starts as a level's does: the run, the loot and the perks hear it.
+        game::GameManager::OnGamestart();
 
         auto pools = poolParent->Add<game::EnemyPoolManager>();
         for (const auto& kinds : Waves())
@@ -130,13 +166,14 @@ private:
                     glm::radians(200.0f + 140.0f * static_cast<float>(i) / std::max<std::size_t>(1, kinds.size() - 1));
                 const glm::vec3 at =
                     kinds.size() == 1 ? glm::vec3(0, 0, 8) : glm::vec3(std::cos(a) * 9, 0, -std::sin(a) * 9);
-                auto activator = pools->GetEnemy(kinds[i], 1 + wave, at);
+                const int level = kinds.size() == 1 ? 2 : 1;
+                auto activator = pools->GetEnemy(kinds[i], level, at);
                 if (!activator) continue;
                 game::EnemyObject entry;
                 entry.EnemyScript = activator->EnemyScript;
                 entry.EnemyActivate = activator;
                 entry.Type = kinds[i];
-                entry.Level = 1 + wave;
+                entry.Level = level;
                 entry.position = at;
                 list.push_back(entry);
                 activator->ActivateEnemy();
@@ -164,7 +201,7 @@ public:
     Ref<Text> text;
     void OnUpdate() override {
         auto run = game::GameManager::Instance();
-        if (!run) return;
+        if (!run || !game::ProfileManager::IsEverythingLoaded()) return;
         const float max = std::max(1.0f, run->MaxHealth());
         const float now = std::max(0.0f, run->CurrentHealth());
         if (fill) fill->SetFillAmount(now / max);
@@ -174,7 +211,7 @@ public:
     }
 };
 
-/// Mirrors the combo count's numbers over the run's state, so the combo display shows them.
+/// A floating damage number: a label the display manager moves, scales and fades.
 const Template& NumberTemplate() {
     static const Template t{"DamageNumber", [](Object& root) {
                                 kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
@@ -300,17 +337,19 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
     auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
     kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    auto charge = kit::Cooldown(ability->Owner(), 0);
+    // The icon uncovers as the charge fills.
+    auto charge = ability->Owner().Find("Icon")->Get<Image>();
+    charge->fillMethod = Image::FillMethod::Radial;
     auto ready = kit::Badge(ability->Owner(), "!");
     auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
     kit::Fill(lock->Owner(), {40, 40, 40, 40});
     lock->Owner().SetActive(false);
     ready->Owner().SetActive(false);
-    auto abilityUi = ability->Owner().Add<game::CharacterAbilityUIManager>();
-    abilityUi->CooldownSlider = charge;
-    abilityUi->AbilityAvailableImage = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    abilityUi->LockedImage = lock->Owner();
-    ability->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
+    // The button reads the hero's ability when it is made, so it is made once the profile is in.
+    director->abilityButton = ability;
+    director->abilityCharge = charge;
+    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    director->abilityLock = lock->Owner();
 
     auto keys = kit::Label(safe, "Keys", "WASD move · J attack · K dash · L bow · Q ability", kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
@@ -416,7 +455,6 @@ void BuildArena() {
     Object::Create("LootManager")->Add<game::LootManager>();
     BuildWorld();
     auto hero = BuildHero({0, 0.05f, -3});
-    if (auto run = game::GameManager::Instance()) run->PlayerObject = hero;
 
     auto eye = Object::Create("MainCamera");
     eye->SetTag("MainCamera");
@@ -442,7 +480,7 @@ class Bot {
 public:
     void Frame() {
         auto hero = HeroRig::Find();
-        if (!hero || hero->dead) return Release();
+        if (!hero || hero->dead || !game::ProfileManager::IsEverythingLoaded()) return Release();
         ++frame_;
         const glm::vec3 me{hero->Owner().Position().x, 0, hero->Owner().Position().z};
         Ref<game::Enemy> nearest;
@@ -451,7 +489,9 @@ public:
         for (const auto& enemy : LiveEnemies()) {
             const glm::vec3 p{enemy->Owner().Position().x, 0, enemy->Owner().Position().z};
             const float d = glm::distance(p, me);
-            if (d < best) best = d, nearest = enemy;
+            // Bosses first: their minions stop coming once the boss is down.
+            const float weight = enemy->thisEnemyStats.Boss ? d - 3 : d;
+            if (weight < best) best = weight, nearest = enemy;
             auto brain = enemy->Owner().Get<EnemyBrain>();
             auto behaviour = brain ? brain->Behaviour() : Ref<StateMachine>();
             if (!behaviour || behaviour->ActiveStateName() != "Warn") continue;
@@ -477,6 +517,7 @@ public:
             dash = frame_ - lastDash_ > 40;
         } else if (nearest) {
             const glm::vec3 p{nearest->Owner().Position().x, 0, nearest->Owner().Position().z};
+            best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
         }

@@ -9,6 +9,7 @@
 #include "content/combat/HeroInput.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/machines/EventData.h"
