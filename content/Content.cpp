@@ -7,6 +7,7 @@
 #include "content/kit/Gallery.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/stage/StageScenes.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -22,6 +23,7 @@ void RegisterAll() {
     kit::RegisterControlsGallery();
     RegisterCombat();
     RegisterServiceSandbox();
+    RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
 }

@@ -123,7 +123,9 @@ void GameManager::PreDeathAnimDeath() {
                                               talentLevel, health, damage, ProfileManager::m_Coins(),
                                               ProfileManager::DaysLoggedIn(), biome, ProfileManager::m_CampaignStage());
     } else {
-        const int arenas = !levels ? 0 : levels->InfiniteMode() ? levels->GetArenasCompleted() : levels->PreviousArenaCount;
+        const int arenas = !levels                  ? 0
+                           : levels->InfiniteMode() ? levels->GetArenasCompleted()
+                                                    : levels->PreviousArenaCount;
         AnalyticsManager::SendDeathEvent(levelNumber, arenas, enemies, exp, talentLevel, health, damage,
                                          ProfileManager::m_Coins());
     }
