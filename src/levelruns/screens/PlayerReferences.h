@@ -28,6 +28,11 @@ public:
     platform::Ref<platform::StateMachine> PerkFSM;
     platform::Ref<platform::Object> LongRangeCam;
     platform::Ref<PerkIngameUIManager> PerkUiManager;
+    /// Anchors on the hero that perks use: the dash explosion's point and visual, the fire socket, the skull.
+    platform::Ref<platform::Object> DashPlosionPoint;
+    platform::Ref<platform::Object> DashPlosionFX;
+    platform::Ref<platform::Object> FirePoint;
+    platform::Ref<platform::Object> DragonSkull;
 
     /// The health bar fills to currentHealth / maxHealth.
     void SetHealthBar(float currentHealth, float maxHealth) {  // TODO(#7)
