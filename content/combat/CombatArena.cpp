@@ -19,6 +19,7 @@
 #include "content/kit/Kit.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
+#include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
@@ -36,6 +37,8 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
+#include "platform/core/Format.h"
+#include "platform/core/Localisation.h"
 #include "platform/core/Time.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/physics/BoxCollider.h"
@@ -50,6 +53,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
+#include "shell/widgets/NumberCounter.h"
 
 namespace content {
 
@@ -93,6 +97,7 @@ public:
     Ref<Image> abilityCharge;
     Ref<Object> abilityReady;
     Ref<Object> abilityLock;
+    Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
 
@@ -106,7 +111,7 @@ public:
         if (!hero || !banner) return;
         if (hero->dead && !defeated_) {
             defeated_ = true;
-            banner->SetValue("DEFEATED");
+            banner->SetValue(Term("COMBAT_DEFEATED"));
             banner->Owner().SetActive(true);
         } else if (!hero->dead && defeated_) {
             defeated_ = false;
@@ -138,6 +143,8 @@ private:
         if (levels) {
             levels->ArenaTrackerList() = trackers;
             levels->CountTilesCompleted = 0;
+            // Each kill updates the arena's display, and with it the loot counters.
+            if (lootUi) levels->UpdateArenaUI.Add(lootUi.TryGet(), &game::InGameUILootManager::UpdateLoot);
         }
         if (auto run = game::GameManager::Instance()) {
             run->PlayerObject = GameObjectWithTag("Player");
@@ -188,7 +195,7 @@ private:
         }
         cleared = true;
         if (banner) {
-            banner->SetValue("ARENA CLEARED");
+            banner->SetValue(Term("COMBAT_CLEARED"));
             banner->Owner().SetActive(true);
         }
     }
@@ -287,6 +294,31 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     hp->SetAlignment(TextAnchor::MiddleCenter);
     health->text = hp;
 
+    // The run's loot, top right: coins and hero crystals count up as they drop.
+    auto lootRow = kit::Node(safe, "RunLoot");
+    kit::Place(lootRow, {1, 1}, {420, 70}, {-40, -60});
+    auto lootUi = lootRow->Add<game::InGameUILootManager>();
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+    } chips[] = {{"GoldText", "Coin", 0}, {"CrystalText", "Gem", 210}};
+    for (const auto& chip : chips) {
+        auto panel = kit::Panel(lootRow, std::string(chip.name) + "Chip", kit::PanelStyle::Shade);
+        kit::Place(panel->Owner(), {0, 0.5f}, {200, 70}, {chip.x, 0});
+        auto icon = kit::Icon(panel->Owner(), "Icon", chip.sprite);
+        kit::Place(icon->Owner(), {0, 0.5f}, {56, 56}, {10, 0});
+        auto amount = kit::Label(panel->Owner(), chip.name, "0", kit::LabelStyle::OnDark);
+        kit::Place(amount->Owner(), {1, 0.5f}, {120, 60}, {-12, 0});
+        amount->SetAlignment(TextAnchor::MiddleRight);
+        auto counter = amount->Owner().Add<game::NumberCounter>();
+        if (std::string(chip.name) == "GoldText")
+            lootUi->Gold.text = counter;
+        else
+            lootUi->Materials[1].text = counter;  // hero crystals
+    }
+    director->lootUi = lootUi;
+
     // The combo, right.
     auto combo = kit::Node(safe, "Combo");
     kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
@@ -304,10 +336,10 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     comboDisplay->_DisplayText = word;
     comboDisplay->_TextGlow = glow;
     comboDisplay->_StartColor = kit::Skin::kLight;
-    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, "NICE"},
-                                 {10, kit::Skin::kTabOnBottom, "GREAT"},
-                                 {20, kit::Skin::kDangerTop, "SAVAGE"},
-                                 {40, kit::Skin::kHeaderTop, "UNSTOPPABLE"}};
+    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
+                                 {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
+                                 {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
+                                 {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
 
     // The banner of the waves.
     auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
@@ -351,7 +383,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
     director->abilityLock = lock->Owner();
 
-    auto keys = kit::Label(safe, "Keys", "WASD move · J attack · K dash · L bow · Q ability", kit::LabelStyle::Caption);
+    auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
     keys->SetAlignment(TextAnchor::MiddleCenter);
 }

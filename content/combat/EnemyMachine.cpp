@@ -66,6 +66,10 @@ public:
         brain.cooldown = 0.6f + 0.1f * static_cast<float>(brain.attacks % 5);
         Owner().SetTag("Enemy");
         if (auto c = Owner().Get<Collider>()) c->SetEnabled(true);
+        if (auto body = brain.Body()) {
+            if (body->CoinFX) body->CoinFX->SetActive(false);
+            if (body->NoGoldEffect) body->NoGoldEffect->SetActive(false);
+        }
         if (brain.pose) brain.pose->SetLocalEulerAngles({0, 0, 0});
     }
     void OnUpdate() override {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/consumables/ConsumableManager.h"
+#include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "heroes/items/PlayerItem.h"
 #include "levelruns/GameManager.h"
@@ -13,6 +14,8 @@
 #include "platform/scene/Object.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/widgets/EquipmentIcon.h"
+#include "shell/widgets/NumberCounter.h"
 #include "support/Frames.h"
 
 namespace game::test {
@@ -175,6 +178,26 @@ TEST_F(LootRolls, ForcedHeroMaterialsAreCrystalsAndAZeroAmountCreditsNothing) {
     }
     const Loot none = loot->GetLoot(-1, 0, 0, 0, 1, -1, {}, 100, false, false);
     EXPECT_TRUE(none.UpgradeList.empty()) << "an amount of 0 from 0 up to 1 - 1 is not credited";
+}
+
+TEST_F(LootRolls, TheRunScreenCountsUpToTheRunsLootAndPresentsEachItemOnce) {
+    auto screen = Object::Create("RunLoot");
+    auto counters = screen->Add<InGameUILootManager>();
+    counters->Gold.text = Object::Create("Gold", screen)->Add<NumberCounter>();
+    counters->Materials[1].text = Object::Create("Crystals", screen)->Add<NumberCounter>();
+    platform::test::Frame();
+    Loot roll;
+    roll.goldAmount = 40;
+    roll.UpgradeList[WeaponID::CharacterUpgradeMaterial] = 3;
+    roll.ItemList.push_back(std::make_shared<PlayerItem>(*ProfileManager::ConfigContainer.InventoryList->front()));
+    loot->SaveInGameLoot(roll);
+    counters->UpdateLoot();
+    platform::test::Frame(90);
+    EXPECT_EQ(counters->Gold.text->Value(), 40);
+    EXPECT_EQ(counters->Materials[1].text->Value(), 3);
+    EXPECT_TRUE(loot->InGameLootUI.ItemList.front().second) << "presented";
+    counters->UpdateLoot();  // nothing new: nothing is presented twice
+    EXPECT_EQ(loot->InGameLootUI.ItemList.size(), 1u);
 }
 
 class Potions : public LootRolls {
