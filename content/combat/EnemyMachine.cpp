@@ -113,12 +113,12 @@ private:
     /// How many other enemies are warning or striking: at most two come at the hero at once.
     static int AttackersBesides(const EnemyBrain& self) {
         int n = 0;
-        for (const auto& enemy : LiveEnemies()) {
-            auto brain = enemy->Owner().Get<EnemyBrain>();
-            if (!brain || brain.TryGet() == &self) continue;
+        ForEachLiveEnemy([&](game::Enemy& enemy) {
+            auto* brain = enemy.Owner().Get<EnemyBrain>().TryGet();
+            if (!brain || brain == &self) return;
             auto m = brain->Behaviour();
             if (m && (m->ActiveStateName() == "Warn" || m->ActiveStateName() == "Strike")) ++n;
-        }
+        });
         return n;
     }
 };
