@@ -374,6 +374,9 @@ void BuildStage(const Biome& biome) {
     kit::RegisterAssets();
     RegisterEnemyTemplates();
     BuildServices();
+    // A builder that the menu scene kept gets this content's groups, unless it has its own.
+    if (auto levels = game::LevelManager::Instance(); levels && levels->propScriptableGroupList.empty())
+        WireLevelBuilder(*levels);
     Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
 
     // The ground the hero stands on, with an invisible ring that keeps the fight on the court.

@@ -110,6 +110,7 @@ platform::Routine GameManager::FadeTransition() {
     const int n = TrackerCount(*levels);
     if (k < n && !infinite) platform::StateMachine::Broadcast("FadeIn");
     co_await platform::Seconds(0.5f);
+    if (!levels || !levels->ArenaTrackerList()) co_return;
     PayBank(*this, *levels);
     platform::StateMachine::Broadcast("WaypointChanged");
     CompletedArenaLoot();
@@ -120,6 +121,7 @@ platform::Routine GameManager::FadeTransition() {
     }
     auto perkScreenOpen = [] { return PerkScreenOpen(); };
     co_await platform::While(perkScreenOpen);
+    if (!levels || !levels->ArenaTrackerList()) co_return;
     if (!infinite && k < n) {
         const auto& next = (*levels->ArenaTrackerList())[k];
         if (next && next->BossTile) {
@@ -228,6 +230,7 @@ platform::Routine GameManager::ResumeSavedArena() {
         platform::StateMachine::Broadcast("FadeIn");
     auto restoring = [&levels] { return levels && levels->waitForProgressSaveLoad; };
     co_await platform::While(restoring);
+    if (!levels) co_return;
     platform::StateMachine::Broadcast("WaypointChanged");
     levels->CountTilesCompleted = saved->SavedArenaNumber();
     const int k = levels->CountTilesCompleted;
