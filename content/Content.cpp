@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
+    RegisterEconomySandbox();
 }
 
 void StartServices() {

@@ -204,6 +204,8 @@ public:
     void CompleteLevelStage();
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
+    /// Ends the running level event (waves); the perk traders call it when they close.
+    void StopEvent() {}  // TODO(#7)
     /// Discards the build.
     void CleanUp();
 

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "economy/adverts/AdManager.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/energy/EnergyConfigData.h"
 #include "economy/shop/InGameShop.h"
@@ -348,7 +349,7 @@ platform::Routine ProfileManager::LoadPlayerData() {
         purchases->StartRoutine(purchases->WaitForPlayerData());
     }
     co_await platform::Until([] { return static_cast<bool>(InGameShop::Instance()); });
-    // TODO(#9): InGameShop::Init(PurchaseConfig::PurchaseInfoConfig, PlayerPersistence) once the shop has it.
+    InGameShop::Instance()->Init(PurchaseConfig::Instance()->PurchaseInfoConfig, PlayerPersistence);
 
     if (TestEnvironment) platform::StateMachine::Broadcast("TestGameBegin");
     // TODO(#10): DailyLevelGeneratorManager::TryGenerateDailyConfig() once the daily-level generator exists.
@@ -384,7 +385,7 @@ platform::Routine ProfileManager::InitPlayerPersistence() {
         if (!self) return;
         self->persistenceResult_ = result;
         self->persistenceDone_ = true;
-        // TODO(#8): AdManager::Init(playerPersistence, false) once the advert manager exists.
+        if (auto ads = AdManager::Instance()) ads->Init(PlayerPersistence, false);
         START_ENERGY = LoadConfigFileRemoteConfig<EnergyConfigData>("EnergyConfigData").START_ENERGY;
     });
     co_await platform::Until([self] { return self && self->persistenceDone_; });

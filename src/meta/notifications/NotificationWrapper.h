@@ -1,14 +1,17 @@
 #pragma once
-// One local-notification slot: the channel it owns, the id of the notification scheduled in it, and whether it
-// is taken. The mission pool marks a free slot by the id -10.
-//
-// TODO(#7): the slot type's own home; missions need only these fields.
+// One local-notification slot: the channel it owns and the notification it holds, if any. Pools of slots are kept
+// by whoever notifies (missions, hero energy); a slot is taken from the time its notification is scheduled until
+// its owner frees it, also after the notification has fired.
 
 #include "platform/services/Notifications.h"
 
 namespace game {
 
-struct NotificationWrapper {
+class NotificationWrapper {
+public:
+    /// The identifier a pool gives a slot that holds nothing.
+    static constexpr int kNone = -10;
+
     platform::services::NotificationChannel NotificationChannel;
     int PushNotificationID = 0;
     bool IsSecduled = false;
