@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
+#include "content/harness/HarnessScenes.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -23,6 +25,7 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
@@ -30,6 +33,7 @@ void RegisterAll() {
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
+    RegisterHarnessScenes();
 }
 
 void StartServices() {

@@ -2,6 +2,7 @@
 // placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
 // which the scene hands to the screen manager.
 
+#include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
 #include "content/widgets/Widgets.h"
@@ -25,7 +26,7 @@ kit::Action Ui(void (UIManager::*operation)()) {
 
 // clang-format off
 // Full screens between the bars.
-Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "EquipmentScreen", "Inventory"); }
+Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::BuildEquipmentScreen(parent); }
 Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "CharacterScreen", "Heroes", Ui(&UIManager::DisableCharacterScreen)); }
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }

@@ -73,6 +73,11 @@ protected:
         levels->LevelonfigLoaded = true;
         levels->SetEnabled(false);  // the fixture's table, not the tuning's
         builder = Object::Create("LevelManager")->Add<LevelManager>();
+        for (int n = 1; n <= 3; ++n)
+            platform::SceneManager::Register("Stage" + std::to_string(n), [](platform::Scene&) {});
+        // The builder settles on level 1 once the profile and the table are there, before any select opens.
+        ProfileManager::loadingPlayerProfile = true;
+        platform::test::Frame(3);
     }
 
     /// A story level select with every text and button, its swipe panel and island template.
@@ -374,6 +379,12 @@ TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {
 class EndScreen : public RunScreens {
 protected:
     EndScreen() {
+        for (const auto& definition : heroTable->CharacterConfigs) {
+            auto& hero = *std::const_pointer_cast<CharacterConfigData>(definition);
+            hero.HealthStat = {{1, 100}};
+            hero.DamageStat = {{1, 10}};
+        }
+        OwnHeroes(CharacterTypes::Brindlecove);
         run = Object::Create("GameManager")->Add<GameManager>();
         loot = Object::Create("LootManager")->Add<LootManager>();
         auto root = Object::Create("EndOfGameScreen");

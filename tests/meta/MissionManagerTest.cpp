@@ -129,6 +129,7 @@ TEST_F(Missions, EachSlotJudgesTheMercenaryByItsOwnMissionsPrice) {
     table->preDefinedMissions->resize(5);
     table->preDefinedMissions->push_back(Row("Costly", 5000, 60, 100));
     manager->InitFetchMissions();
+    // The offers are drawn at random; take one that is not the costly mission.
     MissionsConfigData cheap;
     for (const auto& offer : manager->selectedRandomMissions)
         if (offer.MissionInfo.Title != "Costly") cheap = offer;
