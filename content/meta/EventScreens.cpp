@@ -123,7 +123,7 @@ Ref<Object> BuildLanding(Ref<Object> parent) {
     auto card = Page(parent, "EventsLandingScreen", 240);
     auto screen = card->Parent()->Add<EventLandingScreen>();
     auto banner = kit::Icon(card, "Banner", "Fire");
-    kit::Place(O(*banner), {0.5f, 1}, {300, 300}, {0, -200});
+    kit::Place(O(*banner), {0.5f, 1}, {300, 300}, {0, -60});
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
     kit::Place(O(*screen->eventTitle), {0.5f, 1}, {900, 120}, {0, -420});
     screen->eventType = Line(card, "EventType", kit::LabelStyle::Heading);

@@ -31,13 +31,13 @@ void BuildSlot(Object& root) {
     auto letter = kit::Icon(self, "Letter", "Scroll");
     kit::Place(O(*letter), {0, 0.5f}, {110, 110}, {30, 0});
     slot->titleText = kit::Label(self, "MessageTitle", "", kit::LabelStyle::Heading);
-    kit::Fill(O(*slot->titleText), {160, 120, 250, 20});
+    kit::Fill(O(*slot->titleText), {160, 120, 330, 20});
     slot->titleText->SetFontSize(kit::Skin::kBody);
     slot->titleText->SetAlignment(TextAnchor::MiddleLeft);
     slot->titleText->SetBestFit(true, 24);
     slot->titleText->raycastTarget = false;
     slot->ageText = kit::Label(self, "Age", "", kit::LabelStyle::Caption);
-    kit::Fill(O(*slot->ageText), {660, 130, 40, 30});
+    kit::Fill(O(*slot->ageText), {580, 140, 30, 24});
     slot->ageText->SetAlignment(TextAnchor::MiddleRight);
     slot->ageText->SetBestFit(true, 18);
     slot->ageText->raycastTarget = false;

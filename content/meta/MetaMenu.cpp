@@ -7,7 +7,9 @@
 #include "content/kit/Kit.h"
 #include "content/meta/MetaParts.h"
 #include "content/meta/MetaScreens.h"
+#include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
+#include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
@@ -17,6 +19,7 @@
 #include "heroes/items/MaxItemLevelRewards.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/liveops/screens/LiveOpsScreen.h"
@@ -29,7 +32,6 @@
 #include "platform/scene/Template.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
-#include "shell/widgets/EquipmentIcon.h"
 
 namespace content {
 
@@ -38,30 +40,11 @@ using namespace content::meta;
 
 namespace {
 
-// The reward cell the meta screens build: a tile in the tier's colours with a picture and an amount.
-void BuildCell(Object& root) {
-    root.Add<RectTransform>()->SetSize({110, 110});
-    auto self = Ref<Object>(&root);
-    auto icon = root.Add<game::EquipmentIcon>();
-    icon->FrameImg = root.Add<Image>();
-    icon->FrameImg->radius = kit::Skin::kRadiusSmall;
-    icon->FrameImg->SetGradient(kit::Skin::TierTop(kit::Tier::Common), kit::Skin::TierBottom(kit::Tier::Common));
-    icon->ItemImg = kit::Icon(self, "ItemImg", "Chest");
-    kit::Fill(O(*icon->ItemImg), {14, 22, 14, 10});
-    for (auto* text : {&icon->AmountTxt, &icon->AmountTxtGold, &icon->AmountTxtLvl}) {
-        *text = kit::Label(self, "Amount", "", kit::LabelStyle::Number);
-        kit::Fill(O(**text), {4, 0, 8, 70});
-        (*text)->SetFontSize(kit::Skin::kSmall);
-        (*text)->SetAlignment(TextAnchor::LowerRight);
-        (*text)->SetOutline(3, kit::Skin::kOutline);
-        (*text)->Owner().SetActive(false);
-    }
-}
-
 class MetaBoard : public Component {
 public:
     Ref<Text> coins, gems, tokens, missionsBadge, mailBadge, challengeBadge;
     Ref<Object> challenges, logins, events;
+    Ref<game::NewLevelSelect> story;
 
     void OnUpdate() override {
         coins->SetValue(Format("{0}", game::ProfileManager::m_Coins()));
@@ -83,6 +66,10 @@ public:
     void Challenges() { challenges->SetActive(true); }
     void Logins() { logins->SetActive(true); }
     void Events() { events->SetActive(true); }
+    void Milestones() {
+        story->SelectedLevelNumber = 1;
+        story->RewardsButtonPressed();
+    }
     void Mail() {
         if (auto mail = game::LiveOpsScreen::Instance()) mail->ShowMissionScreen();
     }
@@ -96,8 +83,6 @@ public:
 };
 
 void BuildMetaMenu() {
-    if (!Templates::Find("Widgets/ItemVisualPrefab"))
-        Templates::Register("Widgets/ItemVisualPrefab", Template{"ItemVisual", [](Object& root) { BuildCell(root); }});
     RegisterMetaAssets();
     auto keep = Object::Create("MetaMenuServices");
     auto ui = keep->Add<game::UIManager>();
@@ -105,6 +90,7 @@ void BuildMetaMenu() {
     error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
     error->SetActive(false);
     ui->ErrorScreen = error;
+    ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();
     auto add = [&](const char* name) { return kit::Node(keep, name); };
     auto profile = add("ProfileManager")->Add<game::ProfileManager>();
     profile->TestEnvironment = true;  // no first-run tutorial scene here
@@ -155,6 +141,7 @@ void BuildMetaMenu() {
         kit::Badge(entry("ChallengesEntry", "Trophy", "META_CHALLENGES", &MetaBoard::Challenges), "");
     entry("EventsEntry", "Fire", "META_EVENT", &MetaBoard::Events);
     entry("LoginEntry", "Chest", "META_LOGIN_REWARDS", &MetaBoard::Logins);
+    entry("MilestonesEntry", "Crown", "META_MILESTONES", &MetaBoard::Milestones);
     board->mailBadge = kit::Badge(entry("MailEntry", "Scroll", "META_MAILBOX", &MetaBoard::Mail), "");
     entry("PracticeEntry", "Skull", "META_PRACTICE", &MetaBoard::Practice);
 
@@ -171,6 +158,14 @@ void BuildMetaMenu() {
     ui->EventsRewardScreen = events.rewards;
     ui->EventsShopScreen = events.shop;
     BuildLiveOpsScreen(screen);
+
+    // The story level select's rewards view, for the first story level (the pages themselves are not built here).
+    auto story = kit::Node(screen, "StoryLevelSelect");
+    kit::Fill(story);
+    board->story = story->Add<game::NewLevelSelect>();
+    board->story->completedGeneration = true;
+    BuildLevelRewardsView(story, board->story);
+    ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(screen)->Get<game::ClaimLevelRewardsScreen>();
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include "platform/scene/Object.h"
 
+namespace game {
+class NewLevelSelect;
+}
+
 namespace content {
 
 /// The mission, challenge, event, login-reward, milestone and message tables and managers.
@@ -27,6 +31,10 @@ struct EventScreens {
     platform::Ref<platform::Object> shop;
 };
 EventScreens BuildEventScreens(platform::Ref<platform::Object> parent);
+
+/// The story level select's rewards view, wired into `select` (its view, row templates, bars and buttons).
+platform::Ref<platform::Object> BuildLevelRewardsView(platform::Ref<platform::Object> parent,
+                                                      platform::Ref<game::NewLevelSelect> select);
 
 /// A play-test scene "MetaMenu": the profile start-up, the meta holders and screens, and a bar to open them.
 void RegisterMetaMenu();

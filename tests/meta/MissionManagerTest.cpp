@@ -21,11 +21,11 @@ using platform::DateTime;
 class Missions : public ProfileRules {
 protected:
     Missions() {
+        platform::Random::SetSeed(11);  // the offers are drawn at random
         platform::Clock::Set(start);
         table = Object::Create("MissionConfig")->Add<MissionConfig>();
         std::vector<MissionsConfigData> rows;
         for (int i = 0; i < 7; ++i) rows.push_back(Row("Mission " + std::to_string(i), 100 + i, 3600, 100));
-        rows[6].MissionInfo.MissionMercenaryGoldCost = 5000;
         table->preDefinedMissions = rows;
         levels = Object::Create("UserExpRewardsConfig")->Add<UserExpRewardsConfig>();
         levels->UserExpDataConfigLoaded = true;
@@ -130,7 +130,7 @@ TEST_F(Missions, EachSlotJudgesTheMercenaryByItsOwnMissionsPrice) {
     table->preDefinedMissions->push_back(Row("Costly", 5000, 60, 100));
     manager->InitFetchMissions();
     // The offers are drawn at random; take one that is not the costly mission.
-    auto cheap = Offer(0);
+    MissionsConfigData cheap;
     for (const auto& offer : manager->selectedRandomMissions)
         if (offer.MissionInfo.Title != "Costly") cheap = offer;
     const auto costly = table->GetMissionData(MissionBasicInfo{MissionType::Default, 0, "Costly", 0, false});

@@ -9,16 +9,20 @@
 
 #include "foundation/Singleton.h"
 #include "levelruns/levels/LevelIslandImageTypes.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
 class LevelSelectSwiping;
+class RewardGroupUI;
 struct LevelConfigData;
 
 class NewLevelSelect : public Singleton::Only<NewLevelSelect> {
@@ -107,8 +111,63 @@ public:
     /// The stored campaign stage: the newest unlocked level.
     static int CampaignStage();
 
+    // ---- The rewards view: a level's milestone rows over a bar of its best run (NewLevelSelectRewards.cpp) ----
+    // Wired by content.
+    const platform::Template* RewardGroupPrefabs[3] = {nullptr, nullptr, nullptr};  // 0 the boss row; 1, 2 alternate
+    platform::Ref<platform::Object> RewardGroupParent;
+    platform::Ref<platform::Image> slider;             // the green bar's fill: this run
+    platform::Ref<platform::Image> sliderPreviousRun;  // the orange bar's fill: the stored best
+    glm::vec4 sliderGreen{0.35f, 0.8f, 0.25f, 1};
+    glm::vec4 sliderOrange{1, 0.65f, 0.15f, 1};
+    platform::Ref<platform::Image> BottomBorderHorizontalBar;
+    platform::Ref<platform::Image> BottomBorderVerticalBar;
+    platform::Ref<platform::Object> sliderSparkles;
+    platform::Ref<platform::Object> EnteringGroupParent;
+    platform::Ref<platform::Object> ExitingLevelGroup;
+    platform::Ref<platform::Object> ClickBlocker;
+    platform::Ref<platform::ScrollRect> ScrollRect;
+    platform::Ref<platform::Text> BestRunsText;
+    platform::Ref<platform::Object> claimableRewardsLayoutGroup;
+    platform::Ref<platform::Object> claimableRewardsNotification;
+
+    int currentArenasCompleted = 0;
+    int arenasInCurrentLevel = 0;
+    std::vector<platform::Ref<platform::Object>> spawnedObjects;
+    std::vector<platform::Ref<RewardGroupUI>> spawnedObjectsClasses;
+
+    /// Where the bar stops for `arenas`, in arenas of the bar (0 to arenasInCurrentLevel), and how far the list
+    /// scrolls (0 to 1): each row owns an equal share, filled in proportion to the arenas between its milestone
+    /// and the next. `reached` rows are passed; `rest` is what is left of `arenas` past the last of them.
+    struct BarShare {
+        float target = 0;
+        float scroll = 0;
+        int reached = 0;
+        int rest = 0;
+    };
+    BarShare ComputeBarShare(int arenas) const;
+    /// The one payment of a claim: the pressed row's coins, gems and items, and those of every other unclaimed
+    /// row below it (every unclaimed row for the boss row); stackable items of one kind are added together.
+    RewardWrapper MergedClaim(const RewardGroupUI& pressed, int arena) const;
+
+    void RewardsButtonPressed();
+    void GenerateLevelRewards(int level, int newArenas, bool newUnlocks);
+    /// After a story run that beat the level's best: the view opens and its bar runs to the new count.
+    void LevelCompleteWithArenas(int arenas);
+    void DebugLevelCompleteButtonPressed(const std::string& arenas);
+    /// Pays the pressed row with every unclaimed row below it, once.
+    void ClaimButtonPressed(RewardGroupUI& group, int arena, const LevelRewardsConfig::RewardGroup& rewards);
+    void BackFromRewardsButtonPressed();
+    /// Up to three reward pictures of the reached, unclaimed milestones on the main view.
+    void RefreshClaimablePreview();
+    /// The length of the level's milestone bar: MaxArenas, else the arenas of its stage 1.
+    static int ArenasInLevel(int level);
+
 private:
     platform::Routine SetUp();
+    platform::Routine BarRoutine(int arenas, bool green);
+    platform::Routine PingRoutine(int count, float endWait);
+    platform::Routine ClaimablePreview();
+    void ClearRewardRows();
     platform::Routine GrowIsland(platform::Ref<platform::RectTransform> frame);
     void LoadLevelSelectPanels(int pages);
     void BackToMainView();

@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr int kFreeSlot = -10;
+constexpr int kFreeSlot = NotificationWrapper::kNone;
 }
 
 void MissionManager::CreateNotificationChannels() {

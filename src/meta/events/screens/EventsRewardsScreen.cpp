@@ -1,6 +1,7 @@
 #include "meta/events/screens/EventsRewardsScreen.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "economy/energy/FatigueSystem.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -121,7 +122,8 @@ void EventsRewardsScreen::BattleButtonPressed() {
     auto ui = UIManager::Instance();
     if (!game || !config) return;
     game->CurrentGameMode = GameModeType::Event;
-    // TODO(#7): the hero's energy for the battle (FatigueSystem.TryStartLevel), which may refuse and stop here.
+    // The hero's energy pays for the battle; a refusal shows the energy pop-up and leaves this screen open.
+    if (auto energy = FatigueSystem::Instance(); energy && !energy->TryStartLevel()) return;
     auto level = config->GetEventLevelData(EventsConfig::kPlayedEventId);
     auto stage = level ? level->Stage(1) : nullptr;
     if (!stage) return;

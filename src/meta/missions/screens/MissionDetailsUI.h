@@ -8,6 +8,7 @@
 #include "meta/missions/MissionsConfigData.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -69,6 +70,14 @@ public:
     void Expand(bool isExpand);
     void CollapseUINoAnimation();
     bool isExpanded() const { return missionSlotToggle && missionSlotToggle->IsOn(); }
+    platform::Ref<platform::RectTransform> GetStartMissionButtonRect() const {
+        return startMissionButton ? startMissionButton->Owner().Get<platform::RectTransform>()
+                                  : platform::Ref<platform::RectTransform>();
+    }
+    platform::Ref<platform::RectTransform> getHeroSelectRectTransform() const {
+        return heroButton ? heroButton->Owner().Get<platform::RectTransform>()
+                          : platform::Ref<platform::RectTransform>();
+    }
 
     void TryOpenHeroSelection();
     void TryLaunchMission();

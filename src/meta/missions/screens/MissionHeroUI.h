@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -34,6 +35,11 @@ public:
     void RefreshUI(CharacterTypes hero);
     /// Binds the entry's click once; it calls back with the entry's hero.
     void RegisterOnClickCallBack(std::function<void(CharacterTypes)> callback);
+
+    platform::Ref<platform::RectTransform> GetButtonRect() const {
+        return heroButton ? heroButton->Owner().Get<platform::RectTransform>()
+                          : platform::Ref<platform::RectTransform>();
+    }
 
     /// The bonus text of a hero's `Default` mission modifier: "+7.5%", "+ -5%" or "0%".
     static std::string ModifierText(float modifier);

@@ -3,6 +3,7 @@
 #include "foundation/logging/HSDebug.h"
 #include "meta/missions/MissionConfig.h"
 #include "meta/missions/screens/MissionDetailsUI.h"
+#include "meta/missions/screens/MissionHeroUI.h"
 #include "meta/missions/screens/SelectHeroUI.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -98,6 +99,28 @@ void MissionUI::UpdateSelectdHero(CharacterTypes hero) {
     }
     slot.UpdateHeroInfo(hero);
     if (acceptable && heroSelectionPopUp) heroSelectionPopUp->HideHeroPopUp();
+}
+
+platform::Ref<platform::RectTransform> MissionUI::GetTopMission() const {
+    auto slots = SlotsInUse();
+    return slots.empty() ? platform::Ref<platform::RectTransform>() : slots[0]->Owner().Get<platform::RectTransform>();
+}
+
+platform::Ref<platform::RectTransform> MissionUI::GetHeroSelectButton() const {
+    auto slots = SlotsInUse();
+    return slots.empty() ? platform::Ref<platform::RectTransform>() : slots[0]->getHeroSelectRectTransform();
+}
+
+platform::Ref<platform::RectTransform> MissionUI::GetStartMissionButton() const {
+    auto slots = SlotsInUse();
+    return slots.empty() ? platform::Ref<platform::RectTransform>() : slots[0]->GetStartMissionButtonRect();
+}
+
+platform::Ref<platform::RectTransform> MissionUI::GetMercenaryRectTransorm() const {
+    if (!heroSelectionPopUp || heroSelectionPopUp->missionHeroUIList.empty() ||
+        !heroSelectionPopUp->missionHeroUIList[0])
+        return {};
+    return heroSelectionPopUp->missionHeroUIList[0]->GetButtonRect();
 }
 
 std::vector<platform::Ref<MissionDetailsUI>> MissionUI::SlotsInUse() const {

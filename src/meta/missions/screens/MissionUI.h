@@ -10,6 +10,7 @@
 #include "meta/missions/MissionsConfigData.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -44,6 +45,14 @@ public:
     void TryStartForceRefreshContentUI(bool useCorotine);
     void OpenHeroSelection(MissionDetailsUI& slot);
     void UpdateSelectdHero(CharacterTypes hero);
+    // For the menu tutorial: the rectangles it points at.
+    platform::Ref<platform::RectTransform> GetTopMission() const;
+    platform::Ref<platform::RectTransform> GetHeroSelectButton() const;
+    platform::Ref<platform::RectTransform> GetStartMissionButton() const;
+    platform::Ref<platform::RectTransform> GetMercenaryRectTransorm() const;
+    platform::Ref<SelectHeroUI> GetheroSelectionPopUp() const { return heroSelectionPopUp; }
+    platform::Ref<platform::ToggleGroup> MissionToggleGroup() const { return missionGroup; }
+
     /// The slots in use, in offer order.
     std::vector<platform::Ref<MissionDetailsUI>> SlotsInUse() const;
 };
