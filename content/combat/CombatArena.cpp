@@ -17,6 +17,7 @@
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/kit/Kit.h"
+#include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/InGameUILootManager.h"
@@ -35,6 +36,7 @@
 #include "levelruns/LevelManager.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Format.h"
@@ -475,7 +477,8 @@ void BuildServices() {
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::PerkManager>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
+    AddPerkSystem(ui);
     add(std::type_identity<game::GameManager>{});
 }
 

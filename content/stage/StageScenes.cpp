@@ -10,6 +10,7 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
+#include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
@@ -31,6 +32,7 @@
 #include "levelruns/stage/TileReferences.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Time.h"
 #include "platform/machines/MachineAction.h"
@@ -267,7 +269,8 @@ void BuildServices() {
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::PerkManager>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
+    AddPerkSystem(ui);
     add(std::type_identity<game::GameManager>{});
     add(std::type_identity<game::LootManager>{});
     WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
