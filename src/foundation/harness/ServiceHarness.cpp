@@ -43,7 +43,10 @@ void PlayFabTest::OnCreate() {
     persistence->SetChallenges(Challenges{Entry("Kill_10_Goblins", 10), Entry("Take_5_Fire_Perks", 5)});
     persistence->SetDailyChallenges(
         Challenges{Entry("Complete_Level_Using_BoneClub", 1), Entry("Deal_1000_Damage", 1000)});
-    persistence->Init([persistence](PlayerPersistenceInitResult result) {
+    // The callback is held by the profile itself, so it holds the profile weakly.
+    persistence->Init([weak = std::weak_ptr(persistence)](PlayerPersistenceInitResult result) {
+        auto persistence = weak.lock();
+        if (!persistence) return;
         platform::Log::Info("Player persistence init result: " + ResultName(result));
         auto goblins = persistence->Challenges().GetChallenge("Kill_10_Goblins");
         platform::Log::Info("kill 10 goblins challenge progress: " + std::to_string(goblins ? goblins->Progress() : 0));
