@@ -1,5 +1,6 @@
 #include "content/harness/HarnessScenes.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "content/combat/Fighters.h"
 #include "content/economy/ShopScreen.h"
 #include "content/kit/Kit.h"
+#include "content/stage/StageScenes.h"
 #include "economy/adverts/AdManager.h"
 #include "economy/energy/EnergySystem.h"
 #include "economy/shop/InGameShop.h"
@@ -61,14 +63,17 @@ void Button(const Sheet& sheet, const char* name, const char* text, Ref<C> targe
 }
 
 /// A camera over the ground, for the harnesses that make world objects.
-void WorldView(glm::vec3 eye, glm::vec3 target) {
+void WorldView(glm::vec3 eye, glm::vec3 target, float groundSize = 200) {
     auto camera = Object::Create("Camera");
     camera->SetPosition(eye);
     camera->LookAt(target);
-    camera->Add<platform::Camera>()->clearColor = platform::Hex(0x9CC7E8);
+    auto view = camera->Add<platform::Camera>();
+    view->clearColor = platform::Hex(0x9CC7E8);
+    view->farClip = std::max(300.0f, 2 * glm::distance(eye, target));
     auto ground = Object::Create("Ground");
     auto r = ground->Add<platform::MeshRenderer>();
-    r->mesh = platform::Mesh::Plane(200);
+    r->mesh = platform::Mesh::Plane(groundSize);
+    ground->SetPosition({target.x, 0, target.z});
     r->tint = platform::Hex(0x6FA84E);
 }
 
@@ -105,6 +110,12 @@ void EnemySpawn() {
     missing->EnemyType = game::EnemyTypes::Bear;
     missing->geometryAddressable.key = "Enemies/Nowhere";
     spawner->enemyAssetArray.insert(spawner->enemyAssetArray.begin() + 1, missing);
+}
+
+void TileSpawn() {
+    WorldView({300, 190, -170}, {300, 0, 170}, 2400);
+    auto spawner = Object::Create("Harness")->Add<game::TileSpawnTest>();
+    spawner->propScriptableGroupList = StageGroups();
 }
 
 void Arc() {
@@ -198,7 +209,7 @@ void RegisterHarnessScenes() {
     SceneManager::Register("EnergyHarness", [](Scene&) { Energy(); });
     SceneManager::Register("ShopHarness", [](Scene&) { Shop(); });
     SceneManager::Register("AdvertHarness", [](Scene&) { Advert(); });
-    // TODO(#14): "TileSpawnHarness" once the stage content groups are in.
+    SceneManager::Register("TileSpawnHarness", [](Scene&) { TileSpawn(); });
 }
 
 bool IsHarnessScene(const std::string& scene) {
