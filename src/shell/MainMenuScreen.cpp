@@ -159,10 +159,20 @@ void MainMenuScreen::UpdateDailyTimer(platform::TimeSpan timeLeft) {
     }
 }
 
+namespace {
+
+/// Shows a count while it is above 0; a count drawn on a badge shows and hides the badge with it.
+void ShowCount(platform::Text& count, int amount) {
+    count.SetValue(amount > 0 ? std::to_string(amount) : std::string());
+    count.Owner().SetActive(amount > 0);
+    if (auto badge = count.Owner().Parent(); badge && badge->Name() == "Badge") badge->SetActive(amount > 0);
+}
+
+}  // namespace
+
 void MainMenuScreen::MailNotificationRefresh(int amount) {
     if (!mmessagesNotificationIcon) return;
-    mmessagesNotificationIcon->SetValue(amount > 0 ? std::to_string(amount) : std::string());
-    mmessagesNotificationIcon->Owner().SetActive(amount > 0);
+    ShowCount(*mmessagesNotificationIcon, amount);
 }
 
 void MainMenuScreen::UpdateMissionsNotifications(int notificationAmount) {
@@ -170,8 +180,7 @@ void MainMenuScreen::UpdateMissionsNotifications(int notificationAmount) {
         Log::Error("Notification Text Is Null");
         return;
     }
-    missionNotificationIcon->SetValue(notificationAmount > 0 ? std::to_string(notificationAmount) : std::string());
-    missionNotificationIcon->Owner().SetActive(notificationAmount > 0);
+    ShowCount(*missionNotificationIcon, notificationAmount);
 }
 
 void MainMenuScreen::ChallengeNotificationRefresh() {
