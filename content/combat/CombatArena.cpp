@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/kit/Kit.h"
+#include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
@@ -51,6 +53,7 @@
 #include "platform/render/Renderer3D.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/ErrorScreen.h"
@@ -480,6 +483,13 @@ void BuildServices() {
     add(std::type_identity<game::LevelRewardsConfig>{});
     AddPerkSystem(ui);
     add(std::type_identity<game::GameManager>{});
+
+    // The perk offers of a level-up, over the fight.
+    auto offers = Object::Create("PerkScreens", ui);
+    offers->Add<Canvas>()->sortOrder = 30;
+    auto safe = kit::Node(offers, "Safe");
+    safe->Add<SafeArea>();
+    BuildPerkScreens(safe, *screens);
 }
 
 void BuildArena() {
@@ -514,6 +524,7 @@ void BuildArena() {
 class Bot {
 public:
     void Frame() {
+        if (TakeOffers()) return Release();
         auto hero = HeroRig::Find();
         if (!hero || hero->dead || !game::ProfileManager::IsEverythingLoaded()) return Release();
         ++frame_;
@@ -587,6 +598,48 @@ private:
         else if (press)
             Input::KeyDown(key);
     }
+    /// While a perk offer is open, taps what a player would: the first card, the trader's first card, the devil's
+    /// refusal, or the replace screen's new perk and then its discard. True while an offer is open.
+    bool TakeOffers() {
+        if (pointerDown_) {
+            Input::PointerUp(0, pointerAt_);
+            pointerDown_ = false;
+            return true;
+        }
+        auto ui = game::UIManager::Instance();
+        if (!ui) return false;
+        const auto shown = [](const Ref<Object>& screen) { return screen && screen->ActiveInHierarchy(); };
+        if (shown(ui->PerkChoiceScreen))
+            return TapFirst(ui->PerkChoiceScreen, selectedNew_ ? "Discard" : "NewPerk", &selectedNew_);
+        selectedNew_ = false;
+        if (shown(ui->PerkTraderDevil)) return TapFirst(ui->PerkTraderDevil, "Reject");
+        for (const auto& screen : {ui->PerkScreen, ui->PerkTrader, ui->PerkScreenFirst3})
+            if (shown(screen)) return TapFirst(screen, screen == ui->PerkScreenFirst3 ? "Take" : "PerkCard");
+        return false;
+    }
+    /// Presses the first reachable object of that name under `screen`; the release follows next frame.
+    bool TapFirst(const Ref<Object>& screen, const std::string& name, bool* done = nullptr) {
+        Ref<Object> target;
+        std::function<void(Object&)> search = [&](Object& o) {
+            if (target) return;
+            if (o.Name() == name && o.ActiveInHierarchy()) target = Ref<Object>(&o);
+            o.ForEachChild(search);
+        };
+        search(*screen);
+        if (!target) return true;
+        const platform::UiRect r = platform::CanvasSystem::VisibleRect(target);
+        const glm::vec2 centre{(r.x + r.z) / 2, (r.y + r.w) / 2};
+        if (!platform::CanvasSystem::Reaches(target, centre)) return true;
+        Input::PointerDown(0, centre);
+        pointerAt_ = centre;
+        pointerDown_ = true;
+        if (done) *done = true;
+        return true;
+    }
+    glm::vec2 pointerAt_{0};
+    bool pointerDown_ = false;
+    bool selectedNew_ = false;
+
     void Release() {
         for (const char* key : {"W", "A", "S", "D", "J", "K", "L", "Q"})
             if (Input::KeyHeld(key)) Input::KeyUp(key);
