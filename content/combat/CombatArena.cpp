@@ -484,12 +484,7 @@ void BuildServices() {
     AddPerkSystem(ui);
     add(std::type_identity<game::GameManager>{});
 
-    // The perk offers of a level-up, over the fight.
-    auto offers = Object::Create("PerkScreens", ui);
-    offers->Add<Canvas>()->sortOrder = 30;
-    auto safe = kit::Node(offers, "Safe");
-    safe->Add<SafeArea>();
-    BuildPerkScreens(safe, *screens);
+    BuildPerkOffers(ui, *screens);
 }
 
 void BuildArena() {

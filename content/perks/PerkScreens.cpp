@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -286,6 +287,14 @@ void BuildPerkScreens(Ref<Object> parent, game::UIManager& ui) {
     BuildDevil(parent, ui);
     BuildChoice(parent, ui);
     BuildDetail(parent, ui);
+}
+
+void BuildPerkOffers(Ref<Object> parent, game::UIManager& ui) {
+    auto offers = Object::Create("PerkScreens", parent);
+    offers->Add<platform::Canvas>()->sortOrder = 30;
+    auto safe = kit::Node(offers, "Safe");
+    safe->Add<platform::SafeArea>();
+    BuildPerkScreens(safe, ui);
 }
 
 Ref<Object> BuildPerkBar(Ref<Object> parent) {

@@ -13,6 +13,8 @@ namespace content {
 
 /// Builds the perk screens under `parent` (a canvas area) and hands them to the screen manager.
 void BuildPerkScreens(platform::Ref<platform::Object> parent, game::UIManager& ui);
+/// The same on a canvas of its own over a fight, for the scenes that run without the menu's screens.
+void BuildPerkOffers(platform::Ref<platform::Object> parent, game::UIManager& ui);
 /// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references.
 platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent);
 
