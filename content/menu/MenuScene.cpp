@@ -5,6 +5,7 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
+#include "content/runscreens/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -593,6 +594,7 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    runscreens::BuildEnergyPopUpScreen(safe);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();

@@ -3,6 +3,7 @@
 // which the scene hands to the screen manager.
 
 #include "content/menu/MenuScene.h"
+#include "content/runscreens/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
@@ -29,7 +30,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return Placeholder
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }
 Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "EventsScreensParent", "Events"); }
-Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "StoryLevelSelect", "Story", Ui(&UIManager::StoryModeClosed)); }
+Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
 Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return PlaceholderScreen(parent, "MissionScreen", "Missions", Ui(&UIManager::EnableMenuScreen)); }
 Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return PlaceholderScreen(parent, "ChallengeMenu", "Challenges", Ui(&UIManager::DisableChallengeMenu)); }

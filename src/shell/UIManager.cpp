@@ -3,6 +3,7 @@
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "economy/rewards/RewardWrapper.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
@@ -565,7 +566,9 @@ void UIManager::UpdateDailyTimer(platform::TimeSpan timeLeft) {
     if (MainMenu) MainMenu->UpdateDailyTimer(timeLeft);
 }
 // TODO(#7): NewLevelSelect::StoryModeSelected() once the story level select exists.
-void UIManager::StoryModeOpened() {}
+void UIManager::StoryModeOpened() {  // TODO(#7)
+    if (auto select = NewLevelSelect::Instance()) select->StoryModeSelected();
+}
 void UIManager::StoryModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();
 }
