@@ -308,7 +308,7 @@ Ref<Object> BuildRunHud(Ref<Object> parent) {
     auto column = kit::Column(OwnerOf(*top), "Bars", 12);
     kit::Fill(column, {Skin::kPad, 20, 200, 20});
     hud->OldHealtUI = column;
-    hud->HealthSlider = Bar(column, "HealthBar", "", 4);
+    hud->HealthSlider = Bar(column, "HealthBar", " ", 4);  // the bar writes "health/maximum" on itself
     auto xpRow = kit::Row(column, "XpRow");
     kit::Size(xpRow, -1, 64);
     auto level = kit::Label(xpRow, "LevelText", "0", kit::LabelStyle::Number);
@@ -442,9 +442,16 @@ void RegisterRunScreens() {
                                  end->SetActive(true);
                                  end->Get<game::EndOfLevelScreen>()->InitializeDeathEndScreen();
                              }));
-        game->SetHealthBar(70, 100);
-        game->SetExpBar(30, 0, 100);
-        game->UpdateArenaBar_TEMP(2, 5);
+        // The bars take their values once they exist.
+        SceneManager::SceneLoaded().Add(
+            [game](const std::string&) {
+                if (!game) return;
+                game->SetHealthBar(70, 100);
+                game->SetExpBar(30, 0, 100);
+                game->UpdateArenaBar_TEMP(2, 5);
+            },
+            game.TryGet());
+        pause->SetActive(true);  // registers the one pause menu, which hides itself
     });
 }
 
