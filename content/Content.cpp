@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
@@ -9,6 +10,7 @@
 #include "content/runscreens/RunScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/stage/StageScenes.h"
 #include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
@@ -23,7 +25,9 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
+    RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
     menu::RegisterMenuScenes();

@@ -182,7 +182,7 @@ TEST_F(PerkSystem, TheRunsEndTakesEveryPerkAndLeavesOnlyTheOtherTermsOfTheModifi
     for (Perks perk : {Perks::DamageIncrease, Perks::Adrenaline, Perks::CritChanceIncrease, Perks::FireDamageIncrease,
                        Perks::PosionDamageIncrease, Perks::BloodThirst})
         Hold(perk, 2);
-    EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), 0.2f + 0.1f) << "Adrenaline adds its own value";
+    EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), 0.2f + 0.2f) << "no health yet: Adrenaline boosts, by its stacks";
     EXPECT_FLOAT_EQ(manager->PoisonDamageModifier(), 0.2f);
     const float fireWithout = manager->FireDamageModifier() - manager->PerkFireDamageIncrease();
 

@@ -28,7 +28,6 @@ platform::Task<void> EnemyObjectPool::Build(const platform::Template* enemyTempl
         co_return;
     }
     OriginalEnemyGameObj = co_await platform::InstantiateAsync(*enemyTemplate, Parent);
-    if (OriginalEnemyGameObj) OriginalEnemyGameObj->SetActive(false);
     std::vector<platform::Ref<EnemyActivator>> made;
     for (int i = 0; i < defaultAmount; ++i) made.push_back(Get());
     for (auto& copy : made) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analytics/AnalyticsManager.h"
+#include "combat/perks/OnHitPerks.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/StatPerks.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -42,11 +43,15 @@ Factory FactoryOf(Perks perk) {
         case Perks::ElectricDamageIncrease: return Make<ElectricDamageIncreasePerk>();
         case Perks::ExplosionDamageIncrease: return Make<ExplosiveDamageIncreasePerk>();
         case Perks::PosionDamageIncrease: return Make<PosionDamageIncreasePerk>();
+        case Perks::Burn: return Make<Burn>();
+        case Perks::Poison: return Make<Poison>();
+        case Perks::ElectricCharge: return Make<ElectricCharge>();
+        case Perks::Backstab: return Make<Backstab>();
+        case Perks::Adrenaline: return Make<LowHealthDMGIncrease>();
         case Perks::Heal:
         case Perks::TOTAL: return nullptr;
-        default:
-            return Make<BasePerk>();  // TODO(#8): the behaviour classes of the on-hit, blade, dash, turret,
-                                      // wave and projectile families.
+        // TODO(#8): the blade, dash, turret, wave and projectile families.
+        default: return Make<BasePerk>();
     }
 }
 
