@@ -47,6 +47,11 @@ public:
     platform::Ref<platform::Object> DashPlosionFX;
     platform::Ref<platform::Object> LongRangeCam;
     platform::Ref<PerkIngameUIManager> PerkUiManager;
+    /// Anchors on the hero that perks use: the dash explosion's point and visual, the fire socket, the skull.
+    platform::Ref<platform::Object> DashPlosionPoint;
+    platform::Ref<platform::Object> DashPlosionFX;
+    platform::Ref<platform::Object> FirePoint;
+    platform::Ref<platform::Object> DragonSkull;
 
     void OnEnable() override;
     void OnDisable() override;
