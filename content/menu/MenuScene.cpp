@@ -6,6 +6,7 @@
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
 #include "content/runscreens/RunScreens.h"
+#include "content/stage/StageScenes.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -106,7 +107,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::PurchaseConfig>(managers, "PurchaseConfig");
     Holder<game::InGameShop>(managers, "InGameShop");
     Holder<game::LevelConfig>(managers, "LevelConfig");
-    Holder<game::LevelManager>(managers, "LevelManager");
+    WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
     Holder<game::GameManager>(managers, "GameManager");
     Holder<game::UserExpRewardsConfig>(managers, "UserExpRewardsConfig");
     Holder<game::LoginRewardConfig>(managers, "LoginRewardConfig");

@@ -7,6 +7,7 @@
 #include "economy/energy/FatigueSystem.h"
 #include "economy/energy/screens/FatiguePopUpUI.h"
 #include "economy/energy/screens/FatigueStatsUI.h"
+#include "levelruns/GameManager.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
 #include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
@@ -195,6 +196,12 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Place(OwnerOf(*pagesBack), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
     Shown(chooser, false);
 
+    // The page belongs to the menu, which a run hides.
+    game::GameManager::OnGamestart.Add(
+        [root] {
+            if (root) root->SetActive(false);
+        },
+        root.TryGet());
     root->SetActive(false);
     return root;
 }

@@ -216,8 +216,6 @@ public:
     void StopEvent();  // TODO(#12)
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
-    /// Ends the running level event (waves); the perk traders call it when they close.
-    void StopEvent() {}  // TODO(#7)
     /// Discards the build.
     void CleanUp();
 

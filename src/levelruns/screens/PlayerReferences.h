@@ -40,6 +40,8 @@ public:
     platform::Ref<platform::Text> WaveTxt;
     platform::Ref<platform::StateMachine> EnemyHealthUI;
     platform::Ref<platform::StateMachine> PerkFSM;
+    // Anchors on the hero that perks use: the skull, the fire socket, the backstab effect, the dash explosion's
+    // point and visual.
     platform::Ref<platform::Object> DragonSkull;
     platform::Ref<platform::Object> FirePoint;
     platform::Ref<platform::Object> BackStabParticle;
@@ -47,11 +49,6 @@ public:
     platform::Ref<platform::Object> DashPlosionFX;
     platform::Ref<platform::Object> LongRangeCam;
     platform::Ref<PerkIngameUIManager> PerkUiManager;
-    /// Anchors on the hero that perks use: the dash explosion's point and visual, the fire socket, the skull.
-    platform::Ref<platform::Object> DashPlosionPoint;
-    platform::Ref<platform::Object> DashPlosionFX;
-    platform::Ref<platform::Object> FirePoint;
-    platform::Ref<platform::Object> DragonSkull;
 
     void OnEnable() override;
     void OnDisable() override;
