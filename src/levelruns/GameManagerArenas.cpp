@@ -66,6 +66,7 @@ void PayBank(GameManager& run, LevelManager& levels) {
 void GameManager::ShowVictory() {
     auto levels = LevelManager::Instance();
     const int arenas = CurrentGameMode == GameModeType::Short || !levels ? 0 : levels->GetArenasCompleted();
+    platform::Log::Info("The level is complete after " + std::to_string(arenas) + " arenas");
     if (auto ui = UIManager::Instance()) ui->EnableEndOfGameScreenByComplete(arenas);
 }
 
