@@ -7,6 +7,7 @@
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();

@@ -2,7 +2,9 @@
 // placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
 // which the scene hands to the screen manager.
 
+#include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "shell/MainMenuScreen.h"
@@ -25,18 +27,18 @@ kit::Action Ui(void (UIManager::*operation)()) {
 
 // clang-format off
 // Full screens between the bars.
-Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "EquipmentScreen", "Inventory"); }
+Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::BuildEquipmentScreen(parent); }
 Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "CharacterScreen", "Heroes", Ui(&UIManager::DisableCharacterScreen)); }
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }
-Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "EventsScreensParent", "Events"); }
+Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
-Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return PlaceholderScreen(parent, "MissionScreen", "Missions", Ui(&UIManager::EnableMenuScreen)); }
-Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return PlaceholderScreen(parent, "ChallengeMenu", "Challenges", Ui(&UIManager::DisableChallengeMenu)); }
+Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return content::BuildMissionScreen(parent); }
+Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return content::BuildChallengeScreen(parent); }
 // Pop-ups over the menu.
-Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return PlaceholderPopUp(parent, "LiveOpsScreen", "Messages"); }
-Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return PlaceholderPopUp(parent, "LoginRewardMenu", "Daily Rewards", kit::Action([] { if (auto ui = UIManager::Instance()) ui->DisableLoginRewardMenu(true); })); }
+Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return content::BuildLiveOpsScreen(parent); }
+Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return content::BuildLoginRewardScreen(parent); }
 Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
 Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
 Ref<Object> BuildChestScreen(Ref<Object> parent)            { return PlaceholderPopUp(parent, "NewChestScreen", "Chest", Ui(&UIManager::DisableNewChestScreen)); }

@@ -277,6 +277,7 @@ void RegisterWidgets() {
 Ref<Object> BuildInterfaceSounds(Ref<Object> parent) {
     using UISound = game::UISound;
     auto root = Object::Create("UISoundManager", parent);
+    root->SetActive(false);  // wired before its creation hook counts the sources
     auto sounds = root->Add<game::UISoundManager>();
     for (int i = 0; i < 4; ++i) {
         auto source = Object::Create("Source" + std::to_string(i), root)->Add<platform::AudioSource>();
@@ -310,6 +311,7 @@ Ref<Object> BuildInterfaceSounds(Ref<Object> parent) {
         Sound("LevelEndComplete", {Note(523, 0.12f), Note(659, 0.12f, 0.12f), Note(1046, 0.3f, 0.24f)}));
     add(UISound::LevelEndDeath, Sound("LevelEndDeath", {Slide(400, 120, 0.6f, 0.3f)}));
 
+    root->SetActive(true);
     Object::Create("VolumeManager", parent)->Add<game::VolumeManager>();
     return root;
 }
@@ -320,6 +322,7 @@ Ref<game::CurrencyAnimationManager> BuildCurrencyFlyIn(Ref<Object> parent, Ref<p
     RegisterWidgets();
     auto root = Node(parent, "CurrencyAnimationManager");
     Fill(root);
+    root->SetActive(false);  // wired before its creation hook builds the pool
     auto manager = root->Add<game::CurrencyAnimationManager>();
     manager->Screen = Ref<platform::RectTransform>(&RectOf(root));
     manager->Gold = gold;
@@ -333,6 +336,7 @@ Ref<game::CurrencyAnimationManager> BuildCurrencyFlyIn(Ref<Object> parent, Ref<p
     manager->MaxAmountToSpreadGems = 100;
     manager->MaxAmountToSpreadEnergy = 30;
     manager->MinParticlesToSpawn = 3;
+    root->SetActive(true);
     return manager;
 }
 

@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardWrapper.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/screens/NewLevelSelect.h"
+#include "meta/events/screens/EventsRewardsScreen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
@@ -364,7 +365,8 @@ void UIManager::EnterEventsShop() {
 
 void UIManager::ExitEventsShop() {
     Show(EventsShopScreen, false);
-    // TODO(#11): EventsRewardsScreen::RefreshTokens() on EventsRewardScreen's component.
+    if (auto rewards = EventsRewardScreen ? EventsRewardScreen->GetInChildren<EventsRewardsScreen>(true) : nullptr)
+        rewards->RefreshTokens();
 }
 
 // ---- overlays and pop-ups ------------------------------------------------------------------------------------

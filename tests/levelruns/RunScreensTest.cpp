@@ -394,6 +394,12 @@ TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {
 class EndScreen : public RunScreens {
 protected:
     EndScreen() {
+        for (const auto& definition : heroTable->CharacterConfigs) {
+            auto& hero = *std::const_pointer_cast<CharacterConfigData>(definition);
+            hero.HealthStat = {{1, 100}};
+            hero.DamageStat = {{1, 10}};
+        }
+        OwnHeroes(CharacterTypes::Brindlecove);
         run = Object::Create("GameManager")->Add<GameManager>();
         loot = Object::Create("LootManager")->Add<LootManager>();
         OwnHeroes(CharacterTypes::Brindlecove);
