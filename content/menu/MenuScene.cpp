@@ -5,6 +5,8 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
+#include "content/perks/PerkScreens.h"
+#include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/stage/StageScenes.h"
 #include "content/widgets/Widgets.h"
@@ -103,6 +105,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::ItemConfig>(managers, "ItemConfig");
     Holder<game::ChestConfig>(managers, "ChestConfig");
     Holder<game::EnemyConfig>(managers, "EnemyConfig");
+    AddPerkSystem(managers);
     Holder<game::MissionConfig>(managers, "MissionConfig");
     Holder<game::PurchaseConfig>(managers, "PurchaseConfig");
     Holder<game::InGameShop>(managers, "InGameShop");
@@ -595,6 +598,7 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    BuildPerkScreens(safe, *ui);
     runscreens::BuildEnergyPopUpScreen(safe);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);

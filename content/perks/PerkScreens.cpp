@@ -282,15 +282,13 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
 
 }  // namespace
 
-void BuildPerkScreens(Ref<Object> parent) {
-    auto& ui = *game::UIManager::Instance();
+void BuildPerkScreens(Ref<Object> parent, game::UIManager& ui) {
     BuildLevelUp(parent, ui);
     BuildFirstPerk(parent, ui);
     BuildTrader(parent, ui);
     BuildDevil(parent, ui);
     BuildChoice(parent, ui);
     BuildDetail(parent, ui);
-    if (auto perks = game::PerkManager::Instance()) perks->LimitedPerkMode = true;
 }
 
 Ref<Object> BuildPerkBar(Ref<Object> parent) {

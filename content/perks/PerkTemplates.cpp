@@ -206,7 +206,8 @@ void AddPerkSystem(Ref<Object> kept) {
         {"RandomProjectile", SkullBolt()},
         {"Turret", Turret("Turret", Perks::Turret, StatusAilment::NONE)},
     };
-    perks->Add<game::PerkManager>();
+    // At most six different perks are held; a seventh goes through the replace screen.
+    perks->Add<game::PerkManager>()->LimitedPerkMode = true;
     perks->Add<game::PerkConfig>();
 }
 
