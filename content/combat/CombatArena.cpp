@@ -13,6 +13,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
@@ -34,6 +35,7 @@
 #include "levelruns/LevelManager.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Time.h"
@@ -439,6 +441,8 @@ void BuildServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
+    add(std::type_identity<game::PerkConfig>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::MissionConfig>{});
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});

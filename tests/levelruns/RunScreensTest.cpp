@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/perks/PerkManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
@@ -389,6 +390,15 @@ TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {
         EXPECT_EQ(revive->noConsumablesButton->ActiveSelf(), c.potions <= 0);
     }
     EXPECT_EQ(revive->consumablesAmountTxt->Value(), "2");
+}
+
+TEST_F(RunScreens, LeavingTheTryOutLevelDropsItsPerks) {
+    auto perks = Object::Create("PerkManager")->Add<PerkManager>();
+    perks->ActivePerks = {Perks::DamageIncrease, Perks::DamageIncrease};
+    platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
+    auto rig = Object::Create("PlayerRig");
+    rig->Add<PlayerReferences>()->ExitTestLevel();
+    EXPECT_TRUE(perks->ActivePerks.empty());
 }
 
 class EndScreen : public RunScreens {
