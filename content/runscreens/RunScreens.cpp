@@ -1,8 +1,11 @@
 #include "content/runscreens/RunScreens.h"
 
+#include <memory>
 #include <string>
 
+#include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/energy/screens/FatiguePopUpUI.h"
@@ -366,9 +369,9 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
     menu->SFXSlider->SetMinValue(-80);
     menu->SFXSlider->SetMaxValue(0);
     menu->SFXSlider->onValueChanged.Add(menu.Get(), &P::ChangeSFXVolume);
-    auto perks = kit::Row(d.body, "Perks");
-    kit::Size(perks, -1, 160);
-    menu->perkIngameUIManager = perks->Add<game::PerkIngameUIManager>();
+    auto perks = kit::Node(d.body, "Perks");
+    kit::Size(perks, -1, 180);
+    menu->perkIngameUIManager = BuildPerkBar(perks)->Get<game::PerkIngameUIManager>();
     menu->PlayerIdText = kit::Label(d.body, "PlayerIdText", "", kit::LabelStyle::Caption);
     kit::Size(OwnerOf(*menu->PlayerIdText), -1, 60);
     kit::SecondaryButton(d.footer, "ReturnToMenu", Term("MENU"), {menu, &P::ReturnToMenu});
@@ -433,22 +436,26 @@ Ref<Object> BuildEndOfLevelScreen(Ref<Object> parent) {
 void RegisterRunScreens() {
     SceneManager::Register("RunScreens", [](Scene&) {
         auto safe = kit::Screen("RunScreens");
+        Object::Create("PerkManager")->Add<game::PerkManager>();  // the pause menu's perk bar reads it
         auto hud = BuildRunHud(safe);
         auto game = hud->Get<game::PlayerReferences>();
-        auto pause = BuildPauseMenuScreen(safe);
-        auto revive = BuildReviveScreen(safe);
-        auto end = BuildEndOfLevelScreen(safe);
         auto buttons = kit::Column(safe, "Open");
+        // The screens are built after the buttons, so that they are drawn over them.
+        auto pause = std::make_shared<Ref<Object>>(), revive = std::make_shared<Ref<Object>>(),
+             end = std::make_shared<Ref<Object>>();
         kit::Place(buttons, {0.5f, 0.4f}, {600, 3 * Skin::kButtonHeight + 2 * Skin::kGap});
-        kit::SecondaryButton(buttons, "OpenPause", Term("PAUSED"), kit::Action([pause] { pause->SetActive(true); }));
+        kit::SecondaryButton(buttons, "OpenPause", Term("PAUSED"), kit::Action([pause] { (*pause)->SetActive(true); }));
         kit::SecondaryButton(buttons, "OpenRevive", Term("REVIVE_TITLE"), kit::Action([revive] {
-                                 revive->SetActive(true);
-                                 revive->Get<game::ReviveScreen>()->Initialize(false, 2);
+                                 (*revive)->SetActive(true);
+                                 (*revive)->Get<game::ReviveScreen>()->Initialize(false, 2);
                              }));
         kit::SecondaryButton(buttons, "OpenDefeat", Term("DEFEAT"), kit::Action([end] {
-                                 end->SetActive(true);
-                                 end->Get<game::EndOfLevelScreen>()->InitializeDeathEndScreen();
+                                 (*end)->SetActive(true);
+                                 (*end)->Get<game::EndOfLevelScreen>()->InitializeDeathEndScreen();
                              }));
+        *pause = BuildPauseMenuScreen(safe);
+        *revive = BuildReviveScreen(safe);
+        *end = BuildEndOfLevelScreen(safe);
         // The bars take their values once they exist.
         SceneManager::SceneLoaded().Add(
             [game](const std::string&) {
@@ -458,7 +465,7 @@ void RegisterRunScreens() {
                 game->UpdateArenaBar_TEMP(2, 5);
             },
             game.TryGet());
-        pause->SetActive(true);  // registers the one pause menu, which hides itself
+        (*pause)->SetActive(true);  // registers the one pause menu, which hides itself
     });
 }
 
