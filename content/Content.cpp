@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
+#include "content/harness/HarnessScenes.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
+    RegisterHarnessScenes();
     runscreens::RegisterRunScreens();
 }
 
