@@ -301,6 +301,24 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     });
     confirm.root->SetActive(false);
     d.root->SetActive(false);
+
+    // The main menu's energy bar, when the menu has one, shows the equipped hero's energy too.
+    if (auto menuBar = parent->Find("MenuScene/UserUI/PlayerEnergy")) {
+        auto menuSlider = menuBar->Add<Slider>();
+        if (auto menuFill = menuBar->Find("Fill")) menuSlider->fillRect = menuFill->Get<RectTransform>();
+        menuSlider->SetInteractable(false);
+        auto stats = menuBar->Add<game::FatigueStatsUI>();
+        stats->slider = menuSlider;
+        if (auto label = menuBar->Find("Label")) stats->statsText = label->Get<Text>();
+        popUp->OnCurrentActivePlayerFatigueUpdate.Add(
+            [stats](std::shared_ptr<game::EnergySystemWrapper> wrapper) {
+                if (!stats || !wrapper) return;
+                stats->UpdateFatigueStatsSlider(wrapper);
+                stats->SetBarText(std::to_string(wrapper->playerCharacter->FatigueStatus) + "/" +
+                                  std::to_string(wrapper->MaxFatigue()));
+            },
+            stats.TryGet());
+    }
     return host;
 }
 
