@@ -9,10 +9,13 @@
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
+#include "content/runscreens/RunScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
 #include "content/stage/StageScenes.h"
+#include "content/stage/StageScenes.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -36,6 +39,7 @@ void RegisterAll() {
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
     RegisterHarnessScenes();
+    runscreens::RegisterRunScreens();
 }
 
 void StartServices() {

@@ -14,6 +14,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
@@ -476,6 +477,8 @@ void BuildServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
+    add(std::type_identity<game::PerkConfig>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::MissionConfig>{});
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});

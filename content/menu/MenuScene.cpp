@@ -8,6 +8,8 @@
 #include "content/foundation/Icons.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
+#include "content/runscreens/RunScreens.h"
+#include "content/stage/StageScenes.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -110,7 +112,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::PurchaseConfig>(managers, "PurchaseConfig");
     Holder<game::InGameShop>(managers, "InGameShop");
     Holder<game::LevelConfig>(managers, "LevelConfig");
-    Holder<game::LevelManager>(managers, "LevelManager");
+    WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
     Holder<game::GameManager>(managers, "GameManager");
     Holder<game::UserExpRewardsConfig>(managers, "UserExpRewardsConfig");
     Holder<game::LoginRewardConfig>(managers, "LoginRewardConfig");
@@ -619,6 +621,7 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    runscreens::BuildEnergyPopUpScreen(safe);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();

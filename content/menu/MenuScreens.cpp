@@ -6,6 +6,7 @@
 #include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
+#include "content/runscreens/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
@@ -32,7 +33,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return Placeholder
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }
 Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
-Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "StoryLevelSelect", "Story", Ui(&UIManager::StoryModeClosed)); }
+Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
 Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return content::BuildMissionScreen(parent); }
 Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return content::BuildChallengeScreen(parent); }

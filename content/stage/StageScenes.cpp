@@ -7,6 +7,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
@@ -265,6 +266,8 @@ void BuildServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
+    add(std::type_identity<game::PerkConfig>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::LevelConfig>{});
     add(std::type_identity<game::MissionConfig>{});
     add(std::type_identity<game::PurchaseConfig>{});

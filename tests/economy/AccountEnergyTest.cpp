@@ -104,6 +104,14 @@ TEST_F(AccountEnergy, TheGemRefillChecksTheBalanceAtTheConfirmation) {
     EXPECT_EQ(persistence->EnergyAdsRemainingForToday().Value(), 0);
 }
 
+TEST_F(AccountEnergy, WithoutARegainStepNothingRegainsAndNoFullEnergyIsPlanned) {
+    RegainedAgo(3600);
+    system->Init(persistence, 0, 0, 3, 20, 25, 10, 4, 6);  // both would divide
+    EXPECT_EQ(persistence->Energy().Value(), 19);
+    persistence->Energy().SetValue(12);
+    EXPECT_TRUE(platform::services::LocalNotifications().Scheduled().empty());
+}
+
 TEST_F(AccountEnergy, AnyChangeOfTheBalanceReplacesEveryScheduledNotification) {
     RegainedAgo(0);
     Init();

@@ -110,6 +110,13 @@ TEST_F(HeroEnergy, TimeAwayPaysWholeStepsUpToTheMaximumAndDropsTheRest) {
     EXPECT_EQ(HeroOf(T::Warrior)->FatigueStatus, 10);
 }
 
+TEST_F(HeroEnergy, AHeroWithoutARegainPeriodRegainsNothingWhileAway) {
+    std::const_pointer_cast<CharacterConfigData>(heroTable->CharacterConfigs[0])->SecondsToCharge = 0;
+    Unlock(T::Brindlecove, 3, TimeSpan::FromHours(2));
+    energy->Init(config);  // would divide by the period
+    EXPECT_EQ(HeroOf(T::Brindlecove)->FatigueStatus, 3);
+}
+
 TEST_F(HeroEnergy, EachTickPaysOneStepHoweverLongTheGapAndSavesTheHeroes) {
     Unlock(T::Brindlecove, 3, TimeSpan::FromSeconds(400));
     energy->Init(config);

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/perks/PerkManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
 #include "levelruns/screens/LevelSelectScreen.h"
@@ -73,11 +75,14 @@ protected:
         levels->LevelonfigLoaded = true;
         levels->SetEnabled(false);  // the fixture's table, not the tuning's
         builder = Object::Create("LevelManager")->Add<LevelManager>();
+        builder->SetEnabled(false);                           // holds the active level; builds nothing here
+        for (Level biome : {Level::Forest, Level::Desert}) {  // content groups of two biomes only
+            auto group = std::make_shared<LevelGroupSO>();
+            group->biomType = biome;
+            builder->propScriptableGroupList.push_back(group);
+        }
         for (int n = 1; n <= 3; ++n)
             platform::SceneManager::Register("Stage" + std::to_string(n), [](platform::Scene&) {});
-        // The builder settles on level 1 once the profile and the table are there, before any select opens.
-        ProfileManager::loadingPlayerProfile = true;
-        platform::test::Frame(3);
     }
 
     /// A story level select with every text and button, its swipe panel and island template.
@@ -261,11 +266,22 @@ TEST_F(RunScreens, TheBattleButtonSpendsEnergyAndRecordsTheRunOrOpensThePopUp) {
 TEST_F(RunScreens, TheDownloadCheckReadsTheBiomeOfTheLevelsFirstStage) {
     CampaignStage(3);
     auto select = LevelSelect();
-    // Level 3 is a Forest level: its number names no biome with content, its first stage does.
+    // Level 3 is a Forest level: its number names the Jungle, which has no content group; its first stage names
+    // the Forest, which has one.
     EXPECT_TRUE(select->IsLevelDownLoaded(3));
+    EXPECT_TRUE(select->IsLevelDownLoaded(2));
+    levels->LevelConfigs[1]->LevelStagesData.at(1)->LevelBiome = static_cast<LevelIslandImageTypes>(5);
+    EXPECT_FALSE(select->IsLevelDownLoaded(2));  // a Castle level: no group for it
     levels->LevelConfigs[2]->LevelStagesData.clear();
     EXPECT_FALSE(select->IsLevelDownLoaded(3));
     EXPECT_FALSE(select->IsLevelDownLoaded(7));
+
+    // Without its content the battle starts nothing.
+    persistence->SavedArenaProgress().SetSavedLevel(0);
+    builder->ActiveLevel = 2;
+    select->SelectedLevelNumber = 2;
+    select->BattleButtonPressed();
+    EXPECT_EQ(persistence->SavedArenaProgress().SavedLevel(), 0);
 }
 
 TEST_F(RunScreens, ThePortalSelectKeepsItsLevelWithinTheTableAndTurnsOnHandHolding) {
@@ -376,6 +392,15 @@ TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {
     EXPECT_EQ(revive->consumablesAmountTxt->Value(), "2");
 }
 
+TEST_F(RunScreens, LeavingTheTryOutLevelDropsItsPerks) {
+    auto perks = Object::Create("PerkManager")->Add<PerkManager>();
+    perks->ActivePerks = {Perks::DamageIncrease, Perks::DamageIncrease};
+    platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
+    auto rig = Object::Create("PlayerRig");
+    rig->Add<PlayerReferences>()->ExitTestLevel();
+    EXPECT_TRUE(perks->ActivePerks.empty());
+}
+
 class EndScreen : public RunScreens {
 protected:
     EndScreen() {
@@ -387,6 +412,7 @@ protected:
         OwnHeroes(CharacterTypes::Brindlecove);
         run = Object::Create("GameManager")->Add<GameManager>();
         loot = Object::Create("LootManager")->Add<LootManager>();
+        OwnHeroes(CharacterTypes::Brindlecove);
         auto root = Object::Create("EndOfGameScreen");
         screen = root->Add<EndOfLevelScreen>();
         screen->ReachedText = TextChild(root, "Reached");
@@ -450,6 +476,8 @@ TEST_F(EndScreen, OnlyAnEarlyDefeatOnTheNewestLevelRefundsTheStartEnergy) {
 
     // A victory never refunds; without the account energy the rest of the return still runs.
     platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
+    platform::Destroy(Ref<Object>(&run->Owner()));  // the run's own clean-up is not under test
+    platform::test::Frame();
     screen->Victory->SetActive(true);
     screen->Defeat->SetActive(false);
     screen->ReturnToMenu();

@@ -4,11 +4,15 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "economy/energy/FatigueSystem.h"
+#include "foundation/icons/IconConfig.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
+#include "levelruns/difficulty/DifficultyScoreManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/LevelSelectSwiping.h"
+#include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -157,11 +161,31 @@ void NewLevelSelect::RefreshMainPageLevelDetails() {
 }
 
 void NewLevelSelect::RefreshBothGearScores() {
-    // TODO(#7): the gear score and difficulty grade come with DifficultyScoreManager; until then no grade shows.
-    SetShown(difficultySpikes, false);
-    SetShown(levelSelectDifficultySpikes, false);
-    SetText(difficultyTitleText, "");
-    SetText(levelSelectDifficultyTitleText, "");
+    auto grades = DifficultyScoreManager::Instance();
+    if (!grades || !Level(SelectedLevelNumber)) {
+        SetShown(difficultySpikes, false);
+        SetShown(levelSelectDifficultySpikes, false);
+        SetText(difficultyTitleText, "");
+        SetText(levelSelectDifficultyTitleText, "");
+        return;
+    }
+    const int player = grades->CalculatePlayerScore();
+    const int level = grades->CalculateLevelScore(SelectedLevelNumber);
+    const DifficultyTypes grade = grades->CalculateDifficulty(player, level);
+    auto icons = IconConfig::Instance();
+    const std::string colour = icons ? icons->GetDifficultyColorHex(grade) : std::string("#FFFFFF");
+    const std::string title = "<color=" + colour + ">" + DifficultyScoreManager::DifficultyText(grade);
+    const bool hard = static_cast<int>(grade) >= static_cast<int>(DifficultyTypes::Hard);
+
+    SetShown(difficultySpikes, hard);
+    SetText(difficultyTitleText, hard ? title : "");
+    SetText(gearScoreText, hard ? platform::Format("{0}: <color={1}> {2}</color>/{3}", platform::Term("GEAR_SCORE"),
+                                                   colour, player, level)
+                                : platform::Format("{0}: {1}/{2}", platform::Term("GEAR_SCORE"), player, level));
+
+    SetText(levelSelectGearScoreText, platform::Format("{0}: {1}", platform::Term("RECOMMENDED_GEAR_SCORE"), level));
+    SetShown(levelSelectDifficultySpikes, hard);
+    SetText(levelSelectDifficultyTitleText, hard || SelectedLevelNumber < CampaignStage() ? title : "");
 }
 
 void NewLevelSelect::LevelNumberChanged() {
@@ -283,10 +307,11 @@ bool NewLevelSelect::IsLevelDownLoaded(int levelNumber) const {
     // level.
     auto record = Level(levelNumber);
     auto stage = record ? record->Stage(1) : nullptr;
-    if (!stage) return false;
-    // TODO(#7): LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false) and the
-    // group's download record once the content groups are merged; until then every biome ships with the app.
-    return stage->Biome() != game::Level::UNDEFINED;
+    auto builder = LevelManager::Instance();
+    if (!stage || !builder) return false;
+    auto group = LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false);
+    // TODO(#12): the group's download record; until the content download exists every group ships with the app.
+    return group != nullptr;
 }
 
 void NewLevelSelect::PromptDownload() {

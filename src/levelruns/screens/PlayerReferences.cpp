@@ -88,6 +88,7 @@ void PlayerReferences::SetExpBar(float value, int level, float maxExp) {
 }
 
 void PlayerReferences::SetArenaBar() {
+    ++arenaBarRefreshes;
     auto builder = LevelManager::Instance();
     if (!builder) return;
     if (builder->InfiniteMode()) {

@@ -40,6 +40,8 @@ public:
     platform::Ref<platform::Text> WaveTxt;
     platform::Ref<platform::StateMachine> EnemyHealthUI;
     platform::Ref<platform::StateMachine> PerkFSM;
+    // Anchors on the hero that perks use: the skull, the fire socket, the backstab effect, the dash explosion's
+    // point and visual.
     platform::Ref<platform::Object> DragonSkull;
     platform::Ref<platform::Object> FirePoint;
     platform::Ref<platform::Object> BackStabParticle;
@@ -62,9 +64,9 @@ public:
     /// The try-out level's exit button: back to the menu.
     void ExitTestLevel();
 
-    // What the bars were last given, before any of them turned it into a fill.
+    // What the bars were last given.
     float lastHealth = 0, lastMaxHealth = 0, lastExp = 0, lastMaxExp = 0;
-    int lastExpLevel = 0;
+    int lastExpLevel = 0, arenaBarRefreshes = 0;
 
 private:
     void RefreshLoot();

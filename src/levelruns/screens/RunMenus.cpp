@@ -41,7 +41,7 @@ void PauseMenu::OnEnable() {
     }
     auto persistence = ProfileManager::PlayerPersistence;
     if (PlayerIdText) PlayerIdText->SetValue("Player Id: " + (persistence ? persistence->UserId() : std::string()));
-    if (perkIngameUIManager) perkIngameUIManager->LoadperksWithoutAnim();
+    if (perkIngameUIManager && PerkManager::Instance()) perkIngameUIManager->LoadperksWithoutAnim();
 }
 
 void PauseMenu::OnDisable() {
