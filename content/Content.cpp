@@ -2,12 +2,16 @@
 
 #include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/stage/StageScenes.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -26,6 +30,10 @@ void RegisterAll() {
     RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
+    menu::RegisterMenuScenes();
+    widgets::RegisterWidgets();
+    RegisterEconomySandbox();
 }
 
 void StartServices() {
@@ -33,7 +41,7 @@ void StartServices() {
 }
 
 std::string FirstScene() {
-    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+    return "UIBuildScene";
 }
 
 }  // namespace content

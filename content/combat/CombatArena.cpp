@@ -13,6 +13,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
@@ -34,6 +35,7 @@
 #include "levelruns/LevelManager.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Time.h"
@@ -443,6 +445,8 @@ void BuildServices() {
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
+    add(std::type_identity<game::PerkConfig>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::PerkManager>{});
     add(std::type_identity<game::GameManager>{});
 }

@@ -7,6 +7,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
@@ -31,6 +32,7 @@
 #include "levelruns/stage/TileReferences.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Time.h"
 #include "platform/machines/MachineAction.h"
@@ -267,6 +269,8 @@ void BuildServices() {
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
+    add(std::type_identity<game::PerkConfig>{});
+    add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::PerkManager>{});
     add(std::type_identity<game::GameManager>{});
     add(std::type_identity<game::LootManager>{});
@@ -311,6 +315,16 @@ private:
         game::GameManager::OnGamestart.Raise();
         run->ResetPersistentStats();
         levels->GenerateLevel();
+        // A stage opened on its own has none of the run's screens: a choice that would hold the time for a screen
+        // that is not there is closed at once.
+        auto held = [] {
+            auto ui = game::UIManager::Instance();
+            return ui && ui->FreezeTime() && !ui->PlaystyleScreen && !ui->PerkScreen;
+        };
+        for (;;) {
+            co_await Until(held);
+            if (auto ui = game::UIManager::Instance()) ui->DisablePlaystyleScreen();
+        }
     }
 };
 

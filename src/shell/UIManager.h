@@ -118,6 +118,8 @@ public:
     platform::Ref<platform::Object> LoadingScreen;
     platform::Ref<platform::Object> TopMenu;
     platform::Ref<platform::Object> BottomMenu;
+    /// TODO(#9): the shop's view, shown by EnableShop until InGameShop::Open shows the shop's own.
+    platform::Ref<platform::Object> ShopView;
 
     /// The last full screen opened; no Disable resets it.
     UiScreens ActiveScreen = UiScreens::MenuScreen;

@@ -1,0 +1,53 @@
+#include "shell/widgets/SmallWidgets.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/Input.h"
+
+namespace game {
+
+glm::vec4 ColourGradient::Evaluate(float t) const {
+    if (keys.empty()) return glm::vec4(1);
+    if (t <= keys.front().time) return keys.front().colour;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t > keys[i].time) continue;
+        const auto& a = keys[i - 1];
+        const auto& b = keys[i];
+        const float span = b.time - a.time;
+        const float u = span > 0 ? (t - a.time) / span : 1.0f;
+        return a.colour + (b.colour - a.colour) * u;
+    }
+    return keys.back().colour;
+}
+
+void ImageFillGradient::OnUpdate() {
+    if (_image) _image->SetColor(_gradient.Evaluate(_image->FillAmount()));
+}
+
+void RectTransformExtensions::SetTop(platform::RectTransform& rt, float top) {
+    rt.SetOffsetMax({rt.OffsetMax().x, -top});
+}
+
+void NotchCorrectionTop::OnEnable() {
+    auto rect = Owner().Get<platform::RectTransform>();
+    if (!rect) return;
+    RectTransformExtensions::SetTop(*rect, kTopInset);
+}
+
+void ScaleGrid::OnStart() {
+    auto grid = Owner().Get<platform::GridLayout>();
+    if (!grid || GameViewWidth <= 0) return;
+    grid->cellSize = {platform::Round(GameViewWidth * widthPercentage),
+                      platform::Round(GameViewWidth * heightPercentage)};
+    grid->SetEnabled(false);
+    grid->SetEnabled(true);
+    grid->MarkDirty();
+}
+
+void CloseSelfOnAnyInput::OnUpdate() {
+    if (platform::Input::AnyInputHeld()) Owner().SetActive(false);
+}
+
+}  // namespace game
