@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
+#include "content/harness/HarnessScenes.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
+    RegisterHarnessScenes();
 }
 
 void StartServices() {

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FaceBookStart.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
 #include "content/perks/PerkScreens.h"
@@ -603,6 +604,8 @@ void BuildMenuScene() {
     ui->ItemVisualPrefabTinyNoNumbers = &widgets::ItemVisualPrefabTinyNoNumbers();
     widgets::BuildCurrencyFlyIn(safe, ui->TopMenu->Find("Coins")->Get<RectTransform>(),
                                 ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
+
+    BuildDeveloperMenu(safe, ui->TopMenu->Get<game::TopBarUI>());
 
     // The loading screen covers everything but the error pop-up, which is drawn last.
     ui->LoadingScreen = BuildLoadingScreen(safe);

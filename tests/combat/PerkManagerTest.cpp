@@ -16,6 +16,10 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/StatPerks.h"
 #include "combat/perks/StatusEffect.h"
+#include "combat/perks/display/PerkIngameUIManager.h"
+#include "combat/perks/screens/PerkScreen.h"
+#include "combat/perks/screens/PerkScreenChoice.h"
+#include "combat/perks/screens/PerkTrader.h"
 #include "combat/traps/Traps.h"
 #include "foundation/TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
@@ -33,6 +37,7 @@
 #include "platform/scene/Object.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
 
 namespace game {
 namespace {
@@ -444,6 +449,95 @@ TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanI
     EXPECT_FLOAT_EQ(Lost(close), 120);
     Seconds(3.1f);
     EXPECT_FLOAT_EQ(Lost(close), 150);
+}
+
+// ---- the screens' rules ----
+
+class PerkScreens : public PerkEffects {
+protected:
+    PerkScreens() {
+        ui = Object::Create("UI")->Add<UIManager>();
+        misc->MiscellaneousData.DevilMaxHealthReducePercentage = 0.2f;
+    }
+    int Recorded(Perks perk) {
+        const auto& list = ProfileManager::PlayerPersistence->SavedArenaProgress().PerkListGetPerks();
+        return list ? static_cast<int>(std::count(list->begin(), list->end(), perk)) : 0;
+    }
+    platform::Ref<UIManager> ui;
+};
+
+TEST_F(PerkScreens, TheDevilGivesItsCardsTierRecordsThePickAndTakesMaximumHealth) {
+    game->SetCurrentHealth(100);
+    Hold(Perks::Burn, 1);
+    auto devilObject = Object::Create("Devil");
+    devilObject->SetActive(false);
+    auto devil = devilObject->Add<PerkTraderDevil>();
+    devil->ItemParent = Object::Create("Cards");
+    devil->PerkPrefab = {"Card", [](Object& o) { o.Add<PerkItemVisual>(); }};
+    devil->Owner().SetActive(true);  // draws its offer
+    const Perks offered = devil->LocalPerk;
+    const int tier = devil->perkitems.front()->Tier;
+    devil->ActivatePerk();
+    if (offered != Perks::Heal) {
+        EXPECT_EQ(manager->GetOldPerkStack(offered), tier) << "the card's tier, not one stack";
+        EXPECT_EQ(Recorded(offered), tier) << "recorded for a resumed run";
+    }
+    EXPECT_FLOAT_EQ(game->DevilMaxhealthMod, -20) << "a fifth of the base maximum of 100";
+    EXPECT_FLOAT_EQ(game->CurrentHealth(), game->MaxHealth()) << "health is held within the new maximum";
+}
+
+TEST_F(PerkScreens, DiscardingAHeldPerkGivesAndRecordsTheNewOne) {
+    Hold(Perks::Burn, 3);
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    hero->PerkUiManager = bar;
+    bar->PerkSlotOrder = {{1, Perks::Burn}};
+    auto screen = Object::Create("Replace")->Add<PerkScreenChoice>();
+    ui->PerkChoiceScreen = platform::Ref<Object>(&screen->Owner());
+    auto cell = [](const char* name) { return Object::Create(name)->Add<PerkItemChoice>(); };
+    screen->EquippedPerkItemChoiceList = {cell("Slot1")};
+    screen->NewPerk = cell("New");
+    screen->InitializeWithNewPerk(Perks::Ice, 2);
+    screen->DiscardSelected();
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 3) << "nothing selected: nothing changes";
+    screen->SelectPerk(screen->EquippedPerkItemChoiceList.front());
+    screen->DiscardSelected();
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 0);
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Ice), 2);
+    EXPECT_EQ(Recorded(Perks::Ice), 2) << "the new perk survives a resume";
+    EXPECT_FALSE(screen->Owner().ActiveSelf());
+    EXPECT_EQ(screen->SelectePerk, Perks::TOTAL) << "closing clears the selection";
+}
+
+TEST_F(PerkScreens, TheBarsEmptySlotsNameNoPerkAndAResumeAnimatesNothingAlreadyShown) {
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    for (int i = 0; i < 7; ++i)
+        bar->EquippedPerkItemChoiceList.push_back(Object::Create("Slot")->Add<PerkItemInGame>());
+    bar->EquippedPerkItemChoiceList[2]->LocalPerk = Perks::Burn;  // left over from an earlier run
+    Hold(Perks::Ice, 2);
+    bar->LoadperksWithoutAnim();
+    EXPECT_EQ(bar->PerkSlotOrder[1], Perks::Ice);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[2]->LocalPerk, Perks::TOTAL);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[2]->LocalTier, 0);
+    EXPECT_TRUE(bar->EquippedPerkItemChoiceList[6]->Locked);
+    EXPECT_EQ(bar->PerksInitialized, std::vector<Perks>{Perks::Ice});
+
+    // A new stack of the held perk redraws its own cell; no second slot is taken.
+    Hold(Perks::Ice, 3);
+    bar->Refresh();
+    Seconds(3);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 3);
+    EXPECT_TRUE(bar->EquippedPerkItemChoiceList[1]->Blank);
+}
+
+TEST_F(PerkScreens, ADisabledDashBlastEndsItsVisualAndTouchesNothingAfterwards) {
+    hero->DashPlosionFX = Object::Create("Blast");
+    Hold(Perks::DashPlosion, 1);
+    manager->ActivatingPerk(Perks::DashPlosion);
+    EXPECT_TRUE(hero->DashPlosionFX->ActiveSelf());
+    manager->ResetPerks();
+    EXPECT_FALSE(hero->DashPlosionFX->ActiveSelf()) << "the run's end hides it";
+    platform::Destroy(platform::Ref<Object>(&hero->Owner()));
+    Seconds(4);  // the update runs on with the hero gone, and must not touch it
 }
 
 TEST(PerkGeometry, FansThrowsAndThinnedLines) {
