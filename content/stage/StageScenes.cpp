@@ -11,6 +11,7 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
+#include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
@@ -424,6 +425,7 @@ void BuildStage(const Biome& biome) {
     if (auto heroRig = hero->Get<HeroRig>()) {
         refs->EnemyHealthUI = StateMachine::Find(*heroRig->machines, "Enemy Health UI");
         refs->PerkFSM = StateMachine::Find(*heroRig->machines, "Perks");
+        if (heroRig->model) AddPerkAnchors(heroRig->model, heroRig->model->Find("Pose/Sword"), *refs);
     }
     refs->LongRangeCam = Object::Create("LongRangeCam", world);
 
