@@ -16,6 +16,8 @@
 #include "content/stage/StageScenes.h"
 #include "content/stage/StageScenes.h"
 #include "content/widgets/Widgets.h"
+#include "content/stage/StageScenes.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 

@@ -319,6 +319,16 @@ private:
         game::GameManager::OnGamestart.Raise();
         run->ResetPersistentStats();
         levels->GenerateLevel();
+        // A stage opened on its own has none of the run's screens: a choice that would hold the time for a screen
+        // that is not there is closed at once.
+        auto held = [] {
+            auto ui = game::UIManager::Instance();
+            return ui && ui->FreezeTime() && !ui->PlaystyleScreen && !ui->PerkScreen;
+        };
+        for (;;) {
+            co_await Until(held);
+            if (auto ui = game::UIManager::Instance()) ui->DisablePlaystyleScreen();
+        }
     }
 };
 
@@ -418,6 +428,7 @@ void BuildStage(const Biome& biome) {
     if (auto heroRig = hero->Get<HeroRig>()) {
         refs->EnemyHealthUI = StateMachine::Find(*heroRig->machines, "Enemy Health UI");
         refs->PerkFSM = StateMachine::Find(*heroRig->machines, "Perks");
+        if (heroRig->model) AddPerkAnchors(heroRig->model, heroRig->model->Find("Pose/Sword"), *refs);
     }
     refs->LongRangeCam = Object::Create("LongRangeCam", world);
 

@@ -27,6 +27,7 @@
 #include "platform/scene/Template.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/widgets/SliderFill.h"
 #include "support/Frames.h"
 
 namespace game::test {
@@ -89,6 +90,12 @@ protected:
         refs->PresetSpawnPoint.Waypoint = platform::Object::Create("Waypoint", anchor);
         auto rig = platform::Object::Create("PlayerRig");
         player = rig->Add<PlayerReferences>();
+        auto bars = platform::Object::Create("Bars", rig);
+        player->LoadingSlider = platform::Object::Create("ExpBar", bars)->Add<SliderFill2>();
+        player->HealthSlider = platform::Object::Create("HealthBar", bars)->Add<SliderFill2>();
+        player->LevelText = platform::Object::Create("LevelText", bars)->Add<platform::Text>();
+        player->LevelUpIncoming = platform::Object::Create("LevelUpIncoming", bars);
+        player->LevelUpTxt = platform::Object::Create("LevelUpTxt", player->LevelUpIncoming)->Add<platform::Text>();
         hero = platform::Object::Create("Player", rig);
         hero->SetTag("Player");
 

@@ -21,20 +21,22 @@ protected:
 TEST_F(RunState, PaidXpRaisesTheLevelAsFarAsTheTableAllowsAndBankedXpOnlyPreviews) {
     run->AddExp(260);
     EXPECT_EQ(run->CurrentLevel, 2);
-    EXPECT_FLOAT_EQ(player->lastExp, 260);
-    EXPECT_EQ(player->lastExpLevel, 2);
-    EXPECT_FLOAT_EQ(player->lastMaxExp, 450) << "the bar spans to the next level's threshold";
+    EXPECT_EQ(player->LevelText->Value(), "2");
+    EXPECT_FLOAT_EQ(player->LoadingSlider->targetValue, 0.05f) << "10 of the 200 between levels 2 and 3";
+    EXPECT_FALSE(player->LevelUpIncoming->ActiveSelf());
 
     run->CountAndSaveEXP(200);
     EXPECT_EQ(run->CurrentLevel, 2) << "banked XP raises no level";
-    EXPECT_EQ(player->lastExpLevel, 3) << "but the bar shows the coming level";
-    EXPECT_FLOAT_EQ(player->lastExp, 460);
+    EXPECT_EQ(player->LevelText->Value(), "3") << "but the bar shows the coming level";
+    EXPECT_TRUE(player->LevelUpIncoming->ActiveSelf());
+    EXPECT_EQ(player->LevelUpTxt->Value(), "+1");
 
     // Past the table's last entry the level stays, XP still adds and the bar is full.
     run->AddExp(1000);
     EXPECT_EQ(run->CurrentLevel, 3);
     EXPECT_FLOAT_EQ(run->CurrentExp, 1260);
-    EXPECT_FLOAT_EQ(player->lastMaxExp, player->lastExp);
+    EXPECT_FLOAT_EQ(player->LoadingSlider->targetValue, 1);
+    EXPECT_FALSE(player->LevelUpIncoming->ActiveSelf());
 
     struct Case {
         int exp, level;
@@ -70,7 +72,7 @@ TEST_F(RunState, HitsTakeHealthAndResetTheCountersUnlessAnInvincibilityHolds) {
     EXPECT_EQ(run->ComboCount(), 0);
     EXPECT_EQ(run->KillCounter, 0);
     EXPECT_TRUE(run->HasTakenDamage);
-    EXPECT_FLOAT_EQ(player->lastHealth, 70);
+    EXPECT_FLOAT_EQ(player->HealthSlider->targetValue, 0.7f);
 
     for (bool GameManager::*flag :
          {&GameManager::ReviveInvicible, &GameManager::PerkPickedInvincible, &GameManager::InvincibleBossKilled}) {
