@@ -11,7 +11,6 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
-#include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
@@ -275,7 +274,6 @@ void BuildServices() {
     add(std::type_identity<game::ConsumableManager>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
     AddPerkSystem(ui);
-    BuildPerkOffers(ui, *screens);
     add(std::type_identity<game::GameManager>{});
     add(std::type_identity<game::LootManager>{});
     WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
