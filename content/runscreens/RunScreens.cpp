@@ -1,5 +1,6 @@
 #include "content/runscreens/RunScreens.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -211,6 +212,20 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
 
 // ---- the energy pop-up -----------------------------------------------------------------------------------------
 
+/// The main menu's energy bar, anywhere in the interface that `parent` belongs to; none without a menu.
+Ref<Object> MenuEnergyBar(Ref<Object> parent) {
+    auto top = parent;
+    while (top->Parent()) top = top->Parent();
+    Ref<Object> bar;
+    std::function<void(Object&)> search = [&](Object& o) {
+        if (bar) return;
+        if (o.Name() == "MenuScene") bar = o.Find("UserUI/PlayerEnergy");
+        o.ForEachChild(search);
+    };
+    search(*top);
+    return bar;
+}
+
 Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     RegisterIslands();
     // The energy service and the potions live on the surviving root too; duplicates remove themselves.
@@ -303,7 +318,7 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     d.root->SetActive(false);
 
     // The main menu's energy bar, when the menu has one, shows the equipped hero's energy too.
-    if (auto menuBar = parent->Find("MenuScene/UserUI/PlayerEnergy")) {
+    if (auto menuBar = MenuEnergyBar(parent)) {
         auto menuSlider = menuBar->Add<Slider>();
         if (auto menuFill = menuBar->Find("Fill")) menuSlider->fillRect = menuFill->Get<RectTransform>();
         menuSlider->SetInteractable(false);
