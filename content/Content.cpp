@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();

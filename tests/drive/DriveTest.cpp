@@ -76,7 +76,7 @@ TEST(Drive, RefusesTapsThatAPlayerCouldNotMakeAndSaysWhy) {
         {"start KitGallery\ndrag Inventory 0 150\nwait 2\ntap Item[2]\n", ":4: tap Item[2]", "Item[2] is off screen"},
         {"start KitGallery\ntap Nothing\n", ":2: tap Nothing", "no object Nothing exists"},
         {"start KitGallery\ntap \"QUIT\"\n", ":2: tap \"QUIT\"", "no text \"QUIT\" is shown"},
-        {"start KitGallery\nautoplay until scene Fight within 1\n", ":2: autoplay", "No bot is registered"},
+        {"start KitGallery\nautoplay until scene Fight within 1\n", ":2: autoplay", "autoplay did not reach scene Fight"},
         {"start Nowhere\n", ":1: start Nowhere", "there is no scene named Nowhere"},
         {"fail gremlins on\n", ":1: fail gremlins on", "there is no service 'gremlins'"},
         {"start KitGallery\nuntil text \"Played\" within 0.5\n", ":2: until", "not within 0.5 s"},

@@ -39,4 +39,9 @@ void ChallengeManager::UpdateChallenge(ChallengeTypes type, int amount, int leve
     Advance(type, amount, true, [level](const ChallengeData& definition) { return definition.LevelTarget == level; });
 }
 
+void ChallengeManager::UpdateChallenge(ChallengeTypes type, int amount, Perks perk) {
+    if (type != ChallengeTypes::Perk) return;
+    Advance(type, amount, false, [perk](const ChallengeData& definition) { return definition.PerkTarget == perk; });
+}
+
 }  // namespace game
