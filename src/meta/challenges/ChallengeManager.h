@@ -8,6 +8,7 @@
 
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/perks/Perks.h"
+#include "economy/chests/ChestTypes.h"
 #include "foundation/Singleton.h"
 #include "heroes/items/WeaponID.h"
 #include "meta/challenges/ChallengeTypes.h"
@@ -30,6 +31,8 @@ public:
     void UpdateChallenge(ChallengeTypes /*type*/, float /*amount*/) {}  // TODO(#7)
     /// `Perk`, matched on PerkTarget, not written; other kinds change nothing.
     void UpdateChallenge(ChallengeTypes type, int amount, Perks perk);
+    /// `Open`, matched on the chest kind.
+    void UpdateChallenge(ChallengeTypes /*type*/, int /*amount*/, ChestTypes /*chest*/) {}  // TODO(#11)
 };
 
 }  // namespace game
