@@ -3,6 +3,7 @@
 #include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
+#include "content/economy/LevelDrops.h"
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterConsole();
     RegisterDemoScene();
     RegisterEconomySandbox();
+    RegisterLevelDropsSandbox();
 }
 
 void StartServices() {

@@ -57,7 +57,9 @@ public:
     }
 };
 
-void BuildSandbox() {
+}  // namespace
+
+platform::Ref<platform::Object> BuildEconomyServices() {
     auto kept = Object::Create("Services");
     SceneManager::KeepOnLoad(kept);
     auto screens = Object::Create("UIManager", kept)->Add<game::UIManager>();
@@ -79,6 +81,14 @@ void BuildSandbox() {
     screens->NewChestScreen = BuildChestRevealScreen(kept);
     screens->SpecialOfferScreen = BuildSpecialOfferScreen(kept);
     Object::Create("ProfileManager", kept)->Add<game::ProfileManager>();
+    return kept;
+}
+
+namespace {
+
+void BuildSandbox() {
+    auto kept = BuildEconomyServices();
+    auto screens = game::UIManager::Instance();
 
     auto base = kit::Screen("EconomySandbox");
     auto title = kit::Label(base, "Title", "Economy sandbox", kit::LabelStyle::Title);
