@@ -7,8 +7,11 @@
 #include "content/foundation/Console.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
+#include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
+#include "content/widgets/Widgets.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -26,6 +29,9 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    RegisterMetaMenu();
+    menu::RegisterMenuScenes();
+    widgets::RegisterWidgets();
     RegisterEconomySandbox();
     RegisterLevelDropsSandbox();
 }
@@ -35,7 +41,7 @@ void StartServices() {
 }
 
 std::string FirstScene() {
-    return platform::SceneManager::Exists("Menu") ? "Menu" : "KitGallery";
+    return "UIBuildScene";
 }
 
 }  // namespace content

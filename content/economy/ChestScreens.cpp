@@ -9,6 +9,7 @@
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/chests/screens/ItemAnimationController.h"
 #include "economy/chests/screens/SpecialOfferScreen.h"
+#include "economy/loot/LootManager.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace content {
+namespace content::economy {
 
 using namespace platform;
 using game::ItemAnimationController;
@@ -172,9 +173,10 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
     RegisterShopSprites();
     if (!Sprites::Find("Sparkle")) Sprites::AddEmoji("Sparkle", "✨");
     Stage s;
-    s.safe = kit::Screen(name, sortOrder);
-    s.root = s.safe->Parent();
-    s.root->SetParent(parent);
+    (void)sortOrder;
+    s.root = kit::Node(parent, name);
+    kit::Fill(s.root);
+    s.safe = s.root;
     auto shade = kit::Panel(s.safe, "Shade", kit::PanelStyle::Shade);
     kit::Fill(Obj(shade));
 
@@ -210,6 +212,10 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
 }  // namespace
 
 Ref<Object> BuildChestRevealScreen(Ref<Object> parent) {
+    // The chests it opens are rolled by the loot manager of the kept root.
+    Ref<Object> root(&parent->Root());
+    if (!root->GetInChildren<game::LootManager>(true) && !game::LootManager::Instance())
+        Object::Create("LootManager", root)->Add<game::LootManager>();
     auto s = BuildStage(parent, "ChestRevealScreen", 3, 30);
     // The border that lights up around the screen for a good item.
     auto border = kit::Node(s.safe, "BorderFX");
@@ -291,4 +297,4 @@ Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent) {
     return s.root;
 }
 
-}  // namespace content
+}  // namespace content::economy

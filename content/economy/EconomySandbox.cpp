@@ -77,9 +77,15 @@ platform::Ref<platform::Object> BuildEconomyServices() {
     Object::Create("EnemyConfig", kept)->Add<game::EnemyConfig>();
     Object::Create("MissionConfig", kept)->Add<game::MissionConfig>();
     Object::Create("LootManager", kept)->Add<game::LootManager>();
-    BuildShopScreen(kept);
-    screens->NewChestScreen = BuildChestRevealScreen(kept);
-    screens->SpecialOfferScreen = BuildSpecialOfferScreen(kept);
+    auto shopCanvas = kit::Screen("ShopCanvas", 10);
+    shopCanvas->Parent()->SetParent(kept);
+    shopCanvas->Parent()->Find("Backdrop")->SetActive(false);
+    screens->ShopView = economy::BuildShopScreen(shopCanvas);
+    auto chestCanvas = kit::Screen("ChestCanvas", 30);
+    chestCanvas->Parent()->SetParent(kept);
+    chestCanvas->Parent()->Find("Backdrop")->SetActive(false);
+    screens->NewChestScreen = economy::BuildChestRevealScreen(chestCanvas);
+    screens->SpecialOfferScreen = economy::BuildSpecialOfferScreen(chestCanvas);
     Object::Create("ProfileManager", kept)->Add<game::ProfileManager>();
     return kept;
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 
-namespace content {
+namespace content::economy {
 
 using namespace platform;
 using kit::Skin::kGap;
@@ -203,14 +203,22 @@ void RegisterShopSprites() {
 
 Ref<Object> BuildShopScreen(Ref<Object> parent) {
     RegisterShopSprites();
-    Object::Create("PurchaseConfig", parent)->Add<game::PurchaseConfig>();
-    Object::Create("AdManager", parent)->Add<game::AdManager>();
-    auto shopObject = Object::Create("InGameShop", parent);
-    auto shop = shopObject->Add<game::InGameShop>();
+    // The shop and the catalogue's owner live on the kept root; the menu makes them, a sandbox may not have. The
+    // scene may still be building (hooks held back), so they are looked for in the tree, not by instance.
+    Ref<Object> root(&parent->Root());
+    if (!root->GetInChildren<game::PurchaseConfig>(true) && !game::PurchaseConfig::Instance())
+        Object::Create("PurchaseConfig", root)->Add<game::PurchaseConfig>();
+    if (!root->GetInChildren<game::AdManager>(true) && !game::AdManager::Instance())
+        Object::Create("AdManager", root)->Add<game::AdManager>();
+    auto shop = root->GetInChildren<game::InGameShop>(true);
+    if (!shop) shop = game::InGameShop::Instance();
+    if (!shop) shop = Object::Create("InGameShop", root)->Add<game::InGameShop>();
 
-    auto safe = kit::Screen("ShopScreen", 10);
-    auto canvas = safe->Parent();
-    canvas->SetParent(shopObject);
+    auto canvas = kit::Node(parent, "ShopScreen");
+    kit::Fill(canvas);
+    auto backdrop = canvas->Add<Image>();
+    backdrop->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
+    auto safe = canvas;
     shop->shopCanvas = canvas;
     shop->storePurchaseUIPrefab = &TileTemplate();
 
@@ -262,7 +270,7 @@ Ref<Object> BuildShopScreen(Ref<Object> parent) {
     shop->alertBox = alertBox;
 
     canvas->SetActive(false);
-    return shopObject;
+    return canvas;
 }
 
-}  // namespace content
+}  // namespace content::economy

@@ -68,7 +68,8 @@ void GameManager::StartGame() {
 
 platform::Routine GameManager::WaitForPlayerData() {
     auto ready = [] {
-        return ProfileManager::Instance() && ProfileManager::loadingPlayerProfile && ProfileManager::IsEverythingLoaded();
+        return ProfileManager::Instance() && ProfileManager::loadingPlayerProfile &&
+               ProfileManager::IsEverythingLoaded();
     };
     co_await platform::Until(ready);
     // TODO(#7): activate the pause menu's object when the pause menu has not created itself yet, and ask the
@@ -96,9 +97,9 @@ void GameManager::FindPlayer() {
             auto profile = ProfileManager::Instance();
             if (!profile || !profile->TestEnvironment) {
                 auto next = ProfileManager::ExpConfig.find(CurrentLevel + 1);
-                PlayerRef->SetExpBar(CurrentExp, CurrentLevel,
-                                     next == ProfileManager::ExpConfig.end() ? CurrentExp
-                                                                             : static_cast<float>(next->second));
+                PlayerRef->SetExpBar(
+                    CurrentExp, CurrentLevel,
+                    next == ProfileManager::ExpConfig.end() ? CurrentExp : static_cast<float>(next->second));
                 UpdateHEalthBar();
             }
         }
@@ -229,7 +230,7 @@ void GameManager::OnUpdate() {
         if (PlayerRef->Timer) {
             const platform::TimeSpan elapsed = platform::Clock::Now() - startTime;
             PlayerRef->Timer->SetValue("Timer: \n" +
-                                      platform::Format("{0}m:{1}s", elapsed.Minutes(), elapsed.Seconds()));
+                                       platform::Format("{0}m:{1}s", elapsed.Minutes(), elapsed.Seconds()));
         }
     }
     auto levels = LevelManager::Instance();

@@ -196,8 +196,8 @@ float GameManager::PierceDamageModifier() const {
 float GameManager::ArrowDamage() const {
     if (NoProfile()) return 50;
     auto talents = TalentConfig::Instance();
-    const float a = ItemConfig::GetEquipmentArrowDamage() * (1 + EquipBoost()) +
-                    (talents ? talents->GetTalentArrowDamage() : 0);
+    const float a =
+        ItemConfig::GetEquipmentArrowDamage() * (1 + EquipBoost()) + (talents ? talents->GetTalentArrowDamage() : 0);
     return a + a * ChargeAmount;
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "combat/enemies/EnemyPoolManager.h"
 #include "combat/enemies/EnemyActivator.h"
+#include "combat/enemies/EnemyPoolManager.h"
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/talents/TalentConfig.h"
@@ -126,7 +126,8 @@ platform::Task<void> LevelManager::WaitForGenrationCompleteTask() {
     auto level = CurrentLevel();
     if (!level) throw std::runtime_error(platform::Format("no level record for level {0}", ActiveLevel));
     auto stage = level->Stage(CurrentStageInLevel());
-    if (!stage) throw std::runtime_error(platform::Format("level {0} has no stage {1}", ActiveLevel, CurrentStageInLevel()));
+    if (!stage)
+        throw std::runtime_error(platform::Format("level {0} has no stage {1}", ActiveLevel, CurrentStageInLevel()));
     const int count = level->InfiniteMode ? level->MaxArenas + 1 : static_cast<int>(stage->ArenaDatas.size());
     arenaTrackerList = std::make_shared<std::vector<std::shared_ptr<ArenaTracker>>>();
     for (int i = 0; i < count; ++i) arenaTrackerList->push_back(std::make_shared<ArenaTracker>());
@@ -210,7 +211,8 @@ platform::Task<void> LevelManager::GenerateNewLevelFlowAsync() {
     const int n = static_cast<int>(stage->ArenaDatas.size());
     const bool infinite = level->InfiniteMode;
     for (int i = 0; i < n; ++i) {
-        if (tempRef && tempRef->PresetSpawnPoint.SpawnPoints) waypointList.push_back(tempRef->PresetSpawnPoint.Waypoint);
+        if (tempRef && tempRef->PresetSpawnPoint.SpawnPoints)
+            waypointList.push_back(tempRef->PresetSpawnPoint.Waypoint);
         if (!infinite) HandleArenaData(stage->ArenaDatas[i], tempRef, i);
         if (Debugging(DebuggingOptions::TASKS)) {
             platform::Log::Info(platform::Format("Completed Task {0}", i));
@@ -229,14 +231,14 @@ platform::Task<void> LevelManager::GenerateNewLevelFlowAsync() {
 }
 
 std::shared_ptr<BrindlecoveLevelAssetAddressableSO> LevelManager::GetAssetFromLevelGroupsSO(PresetPropGroups tile,
-                                                                                          const StageData& stage) {
+                                                                                            const StageData& stage) {
     auto level = CurrentLevel();
     auto first = level ? level->Stage(1) : nullptr;
     const Level biome = first ? first->Biome() : Level::UNDEFINED;
     const bool logs = Debugging(DebuggingOptions::PROPS);
     if (logs)
-        HSDebug::Log(platform::Format("<color=red>ARENA {0} ACTIVE LEVEL = {1}</color>", platform::json::EnumName(biome),
-                                      ActiveLevel));
+        HSDebug::Log(platform::Format("<color=red>ARENA {0} ACTIVE LEVEL = {1}</color>",
+                                      platform::json::EnumName(biome), ActiveLevel));
     auto run = GameManager::Instance();
     std::shared_ptr<LevelGroupSO> group =
         run && run->CurrentGameMode == GameModeType::Short

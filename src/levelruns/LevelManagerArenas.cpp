@@ -46,8 +46,7 @@ const T& At(const std::vector<T>& list, int index, const char* what) {
 
 }  // namespace
 
-void LevelManager::HandleArenaData(const ArenaData& data, platform::Ref<TileReferences> SpawnParent,
-                                   int ArenaNumber) {
+void LevelManager::HandleArenaData(const ArenaData& data, platform::Ref<TileReferences> SpawnParent, int ArenaNumber) {
     if (Debugging(DebuggingOptions::LOADING_PROCESS)) HSDebug::Log("Started Handle Arena Data Task");
     HandlePresetData(data, SpawnParent, ArenaNumber, nullptr);
 }
@@ -59,10 +58,10 @@ void LevelManager::HandlePresetData(const ArenaData& data, platform::Ref<TileRef
     auto stage = CurrentStage();
     if (!stage) throw std::runtime_error("no current stage to plan an arena in");
     const int pointTotal = data.PointTotal != 0 ? data.PointTotal : stage->PointBudget(ArenaNumber);
-    const int minValue = data.MinIndividualPointValue != 0 ? data.MinIndividualPointValue
-                                                           : stage->MinIndividualPoints(ArenaNumber);
-    const int maxValue = data.MaxIndividualPointValue != 0 ? data.MaxIndividualPointValue
-                                                           : stage->MaxIndividualPoints(ArenaNumber);
+    const int minValue =
+        data.MinIndividualPointValue != 0 ? data.MinIndividualPointValue : stage->MinIndividualPoints(ArenaNumber);
+    const int maxValue =
+        data.MaxIndividualPointValue != 0 ? data.MaxIndividualPointValue : stage->MaxIndividualPoints(ArenaNumber);
 
     if (data.presetProp.empty()) throw std::runtime_error(platform::Format("arena {0} lists no tile", ArenaNumber));
     const int drawn = random().Range(0, static_cast<int>(data.presetProp.size()));
@@ -115,7 +114,8 @@ void LevelManager::HandlePresetData(const ArenaData& data, platform::Ref<TileRef
     if (auto run = GameManager::Instance()) run->LiftPlayerUp();
 }
 
-platform::Ref<platform::Object> LevelManager::DrawBossPoint(const std::vector<platform::Ref<platform::Object>>& points) {
+platform::Ref<platform::Object> LevelManager::DrawBossPoint(
+    const std::vector<platform::Ref<platform::Object>>& points) {
     if (points.empty()) return {};
     return points[random().Range(0, static_cast<int>(points.size()))];
 }
@@ -175,7 +175,8 @@ void LevelManager::PlanFromBudget(const ArenaData& data, int ArenaNumber, int po
                 platform::Log::Info(platform::Format("PossibleEnemyList: {0} Numberused: {1}", candidates.size(), v));
             if (candidates.empty()) {
                 // A value below every kind's cost: the cheapest kind at level 1.
-                if (kinds.empty()) throw std::runtime_error(platform::Format("arena {0} lists no enemy kinds", ArenaNumber));
+                if (kinds.empty())
+                    throw std::runtime_error(platform::Format("arena {0} lists no enemy kinds", ArenaNumber));
                 auto cheapest = std::min_element(kinds.begin(), kinds.end(), [](EnemyTypes a, EnemyTypes b) {
                     return Stats(a).PointValue < Stats(b).PointValue;
                 });
@@ -384,8 +385,8 @@ void LevelManager::SpawnRandomEnemy(platform::Ref<platform::Object> SpawnPos) {
     auto creating = asset->GetAsset_TASK(SpawnPos);
     // The copy arrives on a later frame when its bundle must be read first.
     auto self = platform::Ref<LevelManager>(this);
-    platform::StartGlobalRoutine([](platform::Task<platform::Ref<platform::Object>> task, platform::Ref<LevelManager> owner,
-                                    int enemyLevel) -> platform::Routine {
+    platform::StartGlobalRoutine([](platform::Task<platform::Ref<platform::Object>> task,
+                                    platform::Ref<LevelManager> owner, int enemyLevel) -> platform::Routine {
         platform::Ref<platform::Object> created = co_await task;
         if (!created || !owner) co_return;
         auto enemy = created->GetInChildren<Enemy>(true);
@@ -401,7 +402,8 @@ std::vector<int> LevelManager::getNumbers(int count, int total, const std::vecto
     int lowest = 100;
     for (EnemyTypes kind : possibleEnemies) lowest = std::min(lowest, Stats(kind).PointValue);
     if (total < lowest || total < lowest * count)
-        throw std::invalid_argument("Not possible. count:" + std::to_string(count) + "  Total:" + std::to_string(total));
+        throw std::invalid_argument("Not possible. count:" + std::to_string(count) +
+                                    "  Total:" + std::to_string(total));
     platform::Random fresh;
     std::vector<int> numbers;
     int rest = total;

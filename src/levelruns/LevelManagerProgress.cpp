@@ -172,7 +172,8 @@ void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
     if (auto run = GameManager::Instance()) run->UpdateArenaBar();
     if (Debugging(DebuggingOptions::SAVING)) {
         platform::Log::Info("CountCompletedCombatArenas: " + std::to_string(count));
-        platform::Log::Info("CompletedCombatArenasBeforeLoading: " + std::to_string(CompletedCombatArenasBeforeLoading));
+        platform::Log::Info("CompletedCombatArenasBeforeLoading: " +
+                            std::to_string(CompletedCombatArenasBeforeLoading));
     }
     if (ProfileManager::PlayerPersistence) {
         auto& saved = ProfileManager::PlayerPersistence->SavedArenaProgress();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/UIManager.h"
+
 namespace game {
 
 std::string_view ErrorScreen::TextOf(ErrorType type) {
@@ -31,6 +33,19 @@ std::string_view ErrorScreen::TextOf(ErrorType type) {
 
 void ErrorScreen::Initialise(ErrorType type) {
     if (ErrorText) ErrorText->SetValue(std::string(TextOf(type)));
+    if (type != ErrorType::ServerMaintenance && type != ErrorType::UpdateAvailable) return;
+    if (CogGroupTitle) CogGroupTitle->SetValue(type == ErrorType::ServerMaintenance ? "Maintenance" : "Update");
+    if (DefaultErrorGroup) DefaultErrorGroup->SetActive(false);
+    if (CogImageGroup) CogImageGroup->SetActive(true);
+}
+
+void ErrorScreen::Close() {
+    if (DefaultErrorGroup) DefaultErrorGroup->SetActive(true);
+    if (CogImageGroup) CogImageGroup->SetActive(false);
+    if (auto screens = UIManager::Instance(); screens && screens->ErrorScreen)
+        screens->ErrorScreen->SetActive(false);
+    else
+        Owner().SetActive(false);
 }
 
 }  // namespace game

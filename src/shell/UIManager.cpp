@@ -1,13 +1,46 @@
 #include "shell/UIManager.h"
 
+#include "economy/rewards/ClaimLevelRewardsScreen.h"
+#include "economy/rewards/RewardWrapper.h"
+#include "economy/shop/InGameShop.h"
+#include "levelruns/GameManager.h"
+#include "meta/events/screens/EventsRewardsScreen.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/BottomMenu.h"
 #include "shell/ErrorScreen.h"
+#include "shell/LoadingScreen.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/UISoundManager.h"
+#include "shell/widgets/TooltipScreen.h"
 
 namespace game {
 
 using platform::Object;
 using platform::Ref;
+
+namespace {
+
+bool TutorialRunning() {
+    auto profile = ProfileManager::Instance();
+    return profile && profile->StartTutorial;
+}
+
+bool TestEnvironment() {
+    auto profile = ProfileManager::Instance();
+    return profile && profile->TestEnvironment;
+}
+
+bool FirstThreeTutorialsDone() {
+    return ProfileManager::EquipAndUpgradeTutorialCompleted() && ProfileManager::TalentUpgradeTutorialCompleted() &&
+           ProfileManager::PlaystyleTutorialCompleted();
+}
+
+/// Advances the menu tutorial guide. TODO(#13): UITutorialManager::GoToNextTutorialStep() once the guide exists.
+void NextTutorialStep() {}
+
+}  // namespace
 
 // ---- helpers -------------------------------------------------------------------------------------------------
 
@@ -24,6 +57,7 @@ bool UIManager::BlockingOpen() const {
 
 void UIManager::RunFunctionLater() {
     if (!functionToCallLater) return;
+    // The call may park a fresh call in the slot while it runs.
     auto call = functionToCallLater;
     call();
 }
@@ -40,10 +74,13 @@ void UIManager::Show(const Ref<Object>& screen, bool shown) {
 
 void UIManager::SetOpenedEquipment(bool value) {
     _openedEquipment = value;
-}  // TODO(#6): the badge
+    if (value && botMenu) botMenu->DisableEquipmentNotif();
+}
+
 void UIManager::SetOpenedTalents(bool value) {
     _openedTalents = value;
-}  // TODO(#6): the badge
+    if (value && botMenu) botMenu->DisableTalentNotif();
+}
 
 void UIManager::SetFreezeTime(bool value) {
     freezetime = value;
@@ -53,34 +90,146 @@ void UIManager::SetFreezeTime(bool value) {
 void UIManager::OnCreate() {
     DoNotDestroy::OnCreate();
 }
-void UIManager::OnEnable() {}   // TODO(#6)
-void UIManager::OnDisable() {}  // TODO(#6)
-void UIManager::OnUpdate() {
-    if (freezetime) platform::Time::SetTimeScale(0);
+
+void UIManager::OnEnable() {
+    if (!IsME()) return;
+    platform::SceneManager::SceneLoaded().Add(this, &UIManager::OnSceneLoaded);
+    GameManager::OnStagestart.Add(this, &UIManager::StartGame);
+}
+
+void UIManager::OnDisable() {
+    platform::SceneManager::SceneLoaded().Remove(this, &UIManager::OnSceneLoaded);
+    GameManager::OnStagestart.Remove(this, &UIManager::StartGame);
 }
 
 // ---- menu screens --------------------------------------------------------------------------------------------
 
-void UIManager::EnableMenuScreen() {}        // TODO(#6)
-void UIManager::DisableMenuScreen() {}       // TODO(#6)
-void UIManager::EnableEquipmentScreen() {}   // TODO(#6)
-void UIManager::DisableEquipmentScreen() {}  // TODO(#6)
-void UIManager::EnableCharacterScreen() {}   // TODO(#6)
-void UIManager::DisableCharacterScreen() {}  // TODO(#6)
-void UIManager::EnableTalentScreen() {}      // TODO(#6)
-void UIManager::DisableTalentScreen() {}     // TODO(#6)
-void UIManager::EnableShop() {}              // TODO(#6)
-void UIManager::DisableShop() {}             // TODO(#6)
-void UIManager::EnableEventsParent() {}      // TODO(#6)
-void UIManager::DisableEventsParent() {}     // TODO(#6)
+void UIManager::EnableMenuScreen() {
+    if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
+    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    Show(MenuScene, true);
+    // TODO(#7): LevelSelectScreen::BaseRefresh() when MenuScene carries the older level select.
+    ActiveScreen = UiScreens::MenuScreen;
+    if (ProfileManager::DoHandHolding) ProfileManager::WentToMainMenu = true;
+    RefreshBotMenu();
+    if (MainMenu) MainMenu->Refresh();
+    DisableOtherScreens();
+}
+
+void UIManager::DisableMenuScreen() {
+    Show(MenuScene, false);
+    Show(LevelSelectScreen, false);
+    RefreshBotMenu();
+}
+
+void UIManager::EnableEquipmentScreen() {
+    if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
+    // TODO(#13): also while UITutorialManager::UnlockHeroTutProgress is set.
+    if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted()) &&
+        !TutorialRunning())
+        NextTutorialStep();
+    Show(EquipmentScreen, true);
+    SetOpenedEquipment(true);
+    ActiveScreen = UiScreens::EquipmentScreen;
+    if (ProfileManager::DoHandHolding) ProfileManager::WentToEquipmentScreen = true;
+    if (TestEnvironment()) DisableInGameUI();
+    RefreshBotMenu();
+    if (!TestEnvironment()) DisableOtherScreens();
+}
+
+void UIManager::DisableEquipmentScreen() {
+    Show(EquipmentScreen, false);
+    if (TestEnvironment()) EnableInGameUI();
+    // TODO(#7): NewLevelSelect::RefreshBothGearScores(), DailyLevelSelect::UpdatePlayerGearScore().
+    RefreshBotMenu();
+}
+
+void UIManager::EnableCharacterScreen() {
+    Show(CharacterScreen, true);
+    ActiveScreen = UiScreens::CharacterScreen;
+    DisableBottomMenu();
+    if (TestEnvironment())
+        DisableInGameUI();
+    else
+        DisableOtherScreens();
+    if (ProfileManager::GoToBattleCompleted() && ProfileManager::EquipAndUpgradeTutorialCompleted() &&
+        !ProfileManager::PlaystyleTutorialCompleted() && !TutorialRunning())
+        NextTutorialStep();
+}
+
+void UIManager::DisableCharacterScreen() {
+    EnableEquipmentScreen();
+    Show(CharacterScreen, false);
+    EnableBottomMenu();
+    if (TestEnvironment()) EnableInGameUI();
+    RefreshBotMenu();
+}
+
+void UIManager::EnableTalentScreen() {
+    if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
+    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !TutorialRunning()) NextTutorialStep();
+    Show(TalentScreen, true);
+    SetOpenedTalents(true);
+    ActiveScreen = UiScreens::TalentScreen;
+    if (ProfileManager::DoHandHolding) ProfileManager::WentToTalentScreen = true;
+    RefreshBotMenu();
+    DisableOtherScreens();
+}
+
+void UIManager::DisableTalentScreen() {
+    Show(TalentScreen, false);
+    RefreshBotMenu();
+}
+
+void UIManager::EnableShop() {
+    if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
+    if (auto shop = InGameShop::Instance())
+        shop->Open();
+    else
+        Show(ShopView, true);
+    ActiveScreen = UiScreens::ShopScreen;
+    RefreshBotMenu();
+    if (!TestEnvironment()) DisableOtherScreens();
+}
+
+void UIManager::DisableShop() {
+    if (auto shop = InGameShop::Instance(); shop && shop->IsOpen())
+        shop->Close();
+    else
+        Show(ShopView, false);
+    if (TestEnvironment()) EnableInGameUI();
+    RefreshBotMenu();
+}
+
+void UIManager::EnableEventsParent() {
+    Show(EventsScreensParent, true);
+    ActiveScreen = UiScreens::EventsScreen;
+    RefreshBotMenu();
+    DisableOtherScreens();
+}
+
+void UIManager::DisableEventsParent() {
+    Show(EventsScreensParent, false);
+    RefreshBotMenu();
+}
+
 void UIManager::EnableLoadingScreen() {
     Show(LoadingScreen, true);
-}  // TODO(#6)
+    ActiveScreen = UiScreens::LoadingScreen;
+    DisableOtherScreens();
+    if (auto run = GameManager::Instance())
+        run->Event_EnabledLoadingScreen();
+    else
+        GameManager::OnEnabledLoadingScreen.Raise();
+}
 
 void UIManager::DisableLoadingScreen() {
     Show(LoadingScreen, false);
-    ProfileManager::OnCurrencyUpdate.Raise();
-    // TODO(#6): GameManager's disabled-loading-screen event.
+    if (!ProfileManager::OnCurrencyUpdate.Empty()) ProfileManager::OnCurrencyUpdate.Raise();
+    if (auto run = GameManager::Instance())
+        run->Event_DisabledLoadingScreenEvent();
+    else
+        GameManager::OnDisabledLoadingScreen.Raise();
 }
 
 void UIManager::EnableLevelSelectScreen() {
@@ -89,17 +238,153 @@ void UIManager::EnableLevelSelectScreen() {
 void UIManager::DisableLevelSelectScreen() {
     Show(LevelSelectScreen, false);
 }
-void UIManager::DisableOtherScreens() {}  // TODO(#6)
 
-void UIManager::EnterEventsLandingPage() {}  // TODO(#6)
-void UIManager::ExitEventsLandingPage() {}   // TODO(#6)
-void UIManager::EnterEventsShop() {}         // TODO(#6)
-void UIManager::ExitEventsShop() {}          // TODO(#6)
+void UIManager::DisableOtherScreens() {
+    using S = UiScreens;
+    switch (ActiveScreen) {
+        case S::EquipmentScreen:
+            DisableEventsParent();
+            DisableMenuScreen();
+            DisableTalentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableShop();
+            DisableLevelSelectScreen();
+            if (botMenu) botMenu->HighlightInventory();
+            break;
+        case S::MenuScreen:
+            DisableEventsParent();
+            DisableEquipmentScreen();
+            DisableTalentScreen();
+            EnableLevelSelectScreen();
+            DisableEndOfGameScreen();
+            DisableShop();
+            if (botMenu) botMenu->HighlightBattle();
+            break;
+        case S::TalentScreen:
+            DisableEventsParent();
+            DisableMenuScreen();
+            DisableEquipmentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableLevelSelectScreen();
+            DisableShop();
+            if (botMenu) botMenu->HighlightTalents();
+            break;
+        case S::ChestScreen:
+            DisableEventsParent();
+            DisableMenuScreen();
+            DisableEquipmentScreen();
+            DisableTalentScreen();
+            DisableEndOfGameScreen();
+            DisableLevelSelectScreen();
+            break;
+        case S::EndOfGameScreen:
+            DisableEventsParent();
+            DisableMenuScreen();
+            DisableEquipmentScreen();
+            DisableTalentScreen();
+            DisablePerkScreen();
+            break;
+        case S::LoadingScreen:
+            DisableMenuScreen();
+            DisableEventsParent();
+            DisableEquipmentScreen();
+            DisableTalentScreen();
+            DisableEndOfGameScreen();
+            DisableLevelSelectScreen();
+            DisableInGameUI();
+            break;
+        case S::LevelSelectScreen:
+            DisableMenuScreen();
+            DisableEventsParent();
+            DisableEquipmentScreen();
+            DisableTalentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableShop();
+            break;
+        case S::CharacterScreen:
+            DisableEquipmentScreen();
+            DisableEventsParent();
+            DisableTalentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableShop();
+            DisableLevelSelectScreen();
+            break;
+        case S::ShopScreen:
+            DisableEquipmentScreen();
+            DisableEventsParent();
+            DisableTalentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableMenuScreen();
+            DisableLevelSelectScreen();
+            if (botMenu) botMenu->HighlightShop();
+            break;
+        case S::CurrencyScreen:
+            DisableMenuScreen();
+            DisableTalentScreen();
+            DisableEndOfGameScreen();
+            break;
+        case S::SpecialOfferScreen:
+            DisableTopMenu();
+            DisableBottomMenu();
+            break;
+        case S::EventsScreen:
+            DisableTalentScreen();
+            DisableMenuScreen();
+            DisableEquipmentScreen();
+            DisableChestScreen();
+            DisableEndOfGameScreen();
+            DisableLevelSelectScreen();
+            DisableShop();
+            if (botMenu) botMenu->HighlightEvents();
+            break;
+        case S::Perkscreen:
+        case S::RouletteScreen:
+        case S::PerkTrader:
+        case S::PauseMenu: break;
+    }
+}
+
+void UIManager::EnterEventsLandingPage() {
+    Show(EventsLandingScreen, true);
+    Show(EventsRewardScreen, false);
+    Show(EventsShopScreen, false);
+    Show(BottomMenu, true);
+}
+
+void UIManager::ExitEventsLandingPage() {
+    Show(EventsLandingScreen, false);
+    Show(EventsRewardScreen, true);
+    Show(EventsShopScreen, false);
+    Show(BottomMenu, false);
+}
+
+void UIManager::EnterEventsShop() {
+    Show(EventsShopScreen, true);
+}
+
+void UIManager::ExitEventsShop() {
+    Show(EventsShopScreen, false);
+    if (auto rewards = EventsRewardScreen ? EventsRewardScreen->GetInChildren<EventsRewardsScreen>(true) : nullptr)
+        rewards->RefreshTokens();
+}
 
 // ---- overlays and pop-ups ------------------------------------------------------------------------------------
 
-void UIManager::EnableProfileScreen() {}   // TODO(#6)
-void UIManager::DisableProfileScreen() {}  // TODO(#6)
+void UIManager::EnableProfileScreen() {
+    if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
+    Show(ProfileScreen, true);
+}
+
+void UIManager::DisableProfileScreen() {
+    Show(ProfileScreen, false);
+    RefreshBotMenu();
+}
+
 void UIManager::EnableSettingsMenu() {
     Show(SettingsMenu, true);
 }
@@ -115,18 +400,71 @@ void UIManager::DisableCreditsScreen() {
 void UIManager::EnableDiscordScreen() {
     Show(DiscordScreen, true);
 }
-void UIManager::EnableChallengeMenu() {}    // TODO(#6)
-void UIManager::DisableChallengeMenu() {}   // TODO(#6)
-void UIManager::EnableLoginRewardMenu() {}  // TODO(#6)
+
+void UIManager::EnableChallengeMenu() {
+    Show(ChallengeMenu, true);
+    UISoundManager::PlaySound(UISound::OpenChallengeMenu);
+    DisableBottomMenu();
+    DisableMenuScreen();
+}
+
+void UIManager::DisableChallengeMenu() {
+    if (MainMenu) MainMenu->Refresh();
+    EnableBottomMenu();
+    EnableMenuScreen();
+    Show(ChallengeMenu, false);
+}
+
+void UIManager::EnableLoginRewardMenu() {
+    Show(LoginRewardMenu, true);
+}
+
 void UIManager::DisableLoginRewardMenu(bool callFunctionlater) {
-    (void)callFunctionlater;
-}  // TODO(#6)
-void UIManager::EnableSavedProgressScreen() {}            // TODO(#6)
-void UIManager::DisableSavedProgressScreen() {}           // TODO(#6)
-void UIManager::DisableSavedProgressScreenNoRefresh() {}  // TODO(#6)
-void UIManager::LevelUpScreenOpen() {}                    // TODO(#6)
-void UIManager::LevelUpScreenClosed() {}                  // TODO(#6)
-void UIManager::LevelRewardScreenClosed() {}              // TODO(#6)
+    Show(LoginRewardMenu, false);
+    if (MainMenu) MainMenu->Refresh();
+    if (callFunctionlater) RunFunctionLater();
+}
+
+void UIManager::EnableSavedProgressScreen() {
+    functionToCallLater = nullptr;
+    if (AnyOpen({LoginRewardMenu})) {
+        const Ref<UIManager> self(this);
+        functionToCallLater = [self] {
+            if (self) self->EnableSavedProgressScreen();
+        };
+        return;
+    }
+    Show(ProgressSavedScreen, true);
+}
+
+void UIManager::DisableSavedProgressScreen() {
+    Show(ProgressSavedScreen, false);
+    if (MainMenu) MainMenu->Refresh();
+    RunFunctionLater();
+}
+
+void UIManager::DisableSavedProgressScreenNoRefresh() {
+    Show(ProgressSavedScreen, false);
+    RunFunctionLater();
+}
+
+void UIManager::LevelUpScreenOpen() {
+    waitForLevelUnlock = true;
+    Show(LevelUpscreen, true);
+}
+
+void UIManager::LevelUpScreenClosed() {
+    waitForLevelUnlock = false;
+    Show(LevelUpscreen, false);
+}
+
+void UIManager::LevelRewardScreenClosed() {
+    Show(BottomMenu, true);
+    Show(MenuScene, true);
+    if (MainMenuScreen::UserLevel() > 4 && !ProfileManager::_hasSeenDiscordScreen &&
+        ProfileManager::TalentUpgradeTutorialCompleted())
+        EnableDiscordScreen();
+}
 
 void UIManager::EnableErrorScreen(ErrorType type) {
     if (!ErrorScreen) return;
@@ -138,57 +476,31 @@ void UIManager::DisableErrorScreen() {
     Show(ErrorScreen, false);
 }
 
-void UIManager::EnableToolTipScreen(glm::vec2, std::string, std::string, const platform::Sprite*) {}  // TODO(#6)
-void UIManager::DisableToolTipScreen() {}                                                             // TODO(#6)
-void UIManager::EnablePerkDisplayScreen(Perks) {}                                                     // TODO(#6)
-void UIManager::DisablePerkDisplayScreen() {}                                                         // TODO(#6)
+void UIManager::EnableToolTipScreen(glm::vec2 position, std::string itemName, std::string itemDescription,
+                                    const platform::Sprite* icon) {
+    if (TooltipScreen) TooltipScreen->ShowToolTip(position, itemName, itemDescription, icon);
+}
+
+void UIManager::DisableToolTipScreen() {
+    if (TooltipScreen) TooltipScreen->HideToolTip();
+}
+
+// TODO(#8): show the PerkItemDisplayScreen object and PerkDisplayScreen::Initialize(perk) once the perk view exists.
+void UIManager::EnablePerkDisplayScreen(Perks) {}
+void UIManager::DisablePerkDisplayScreen() {}
+
 void UIManager::EnableFirst3PerkScreen() {
     Show(PerkScreenFirst3, true);
 }
 void UIManager::DisableFirst3PerkScreen() {
     Show(PerkScreenFirst3, false);
 }
-void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent>) {}  // TODO(#6)
-void UIManager::ClaimRewardsScreen(const RewardWrapper&) {}               // TODO(#6)
 
-// ---- in-run and modal screens --------------------------------------------------------------------------------
-
-void UIManager::EnableChestScreen() {
-    EnableChestScreen(ChestTypes::RareChest);
+// TODO(#10): PlayerTalent::GetLevelForActiveHero and TalentDetailsLevelUp::Initialize once the talent screens exist.
+void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent>) {}
+void UIManager::ClaimRewardsScreen(const RewardWrapper& rewardGroup) {
+    if (claimLevelRewardsScreen) claimLevelRewardsScreen->GenerateRewardScreen(rewardGroup);
 }
-void UIManager::EnableChestScreen(ChestTypes) {}                               // TODO(#6)
-void UIManager::DisableChestScreen() {}                                        // TODO(#6)
-void UIManager::EnableNewChestScreen(ChestTypes, bool) {}                      // TODO(#6)
-void UIManager::DisableNewChestScreen() {}                                     // TODO(#6)
-void UIManager::EnableSpecialOfferScreen(std::shared_ptr<PurchasableItem>) {}  // TODO(#6)
-void UIManager::DisableSpecialOfferScreen() {}                                 // TODO(#6)
-void UIManager::EnableCurrencyScreen(PurchaseType, std::string, int) {}        // TODO(#6)
-void UIManager::DisableCurrencyScreen() {}                                     // TODO(#6)
-void UIManager::EnableEndOfGameScreenByDeath(int) {}                           // TODO(#6)
-void UIManager::EnableEndOfGameScreenByComplete(int) {}                        // TODO(#6)
-void UIManager::DisableEndOfGameScreen() {
-    Show(EndOfGameScreen, false);
-}
-void UIManager::EnablePauseMenu() {}                    // TODO(#6)
-void UIManager::DisablePauseMenu() {}                   // TODO(#6)
-void UIManager::EnableReviveMenu(bool, int) {}          // TODO(#6)
-void UIManager::DisableReviveMenu() {}                  // TODO(#6)
-void UIManager::EnableRouletteScreen() {}               // TODO(#6)
-void UIManager::DisableRouletteScreen() {}              // TODO(#6)
-void UIManager::EnablePerkTrader() {}                   // TODO(#6)
-void UIManager::DisablePerkTrader() {}                  // TODO(#6)
-void UIManager::EnablePerkTraderDevil() {}              // TODO(#6)
-void UIManager::DisablePerkTraderDevil() {}             // TODO(#6)
-void UIManager::EnablePerkScreen() {}                   // TODO(#6)
-void UIManager::DisablePerkScreen() {}                  // TODO(#6)
-void UIManager::EnablePlaystyleScreen() {}              // TODO(#6)
-void UIManager::DisablePlaystyleScreen() {}             // TODO(#6)
-void UIManager::EnablePerkChoiceScreen(Perks, int) {}   // TODO(#6)
-void UIManager::EnablePerkChoiceScreenWithoutPerl() {}  // TODO(#6)
-void UIManager::DisablePerkScreenNoGameplay() {
-    Show(PerkScreen, false);
-}
-void UIManager::DisablePerkChoiceScreen() {}  // TODO(#6)
 
 // ---- bars, buttons, in-run controls --------------------------------------------------------------------------
 
@@ -204,59 +516,89 @@ void UIManager::EnableBottomMenu() {
 void UIManager::DisableBottomMenu() {
     Show(BottomMenu, false);
 }
+
 void UIManager::EnableMainMenuButtons() {
     Show(SettingsButton, true);
     Show(ChallengesButton, true);
 }
+
 void UIManager::DisableMainMenuButtons() {
     Show(SettingsButton, false);
     Show(ChallengesButton, false);
 }
-void UIManager::EnableInGameUI() {}            // TODO(#6)
-void UIManager::DisableInGameUI() {}           // TODO(#6)
-void UIManager::EnableInGameUITestLevel() {}   // TODO(#6)
-void UIManager::DisableInGameUITestLevel() {}  // TODO(#6)
-void UIManager::ExitTestLevel() {}             // TODO(#6)
+
+void UIManager::EnableInGameUI() {
+    Show(InGameInputOverlay, true);
+    if (TutorialRunning()) return;
+    Show(InGameUI, true);
+    Show(InGamePauseButton, true);
+}
+
+void UIManager::DisableInGameUI() {
+    Show(InGameInputOverlay, false);
+    Show(InGameUI, false);
+    Show(InGamePauseButton, false);
+}
+
+void UIManager::EnableInGameUITestLevel() {
+    Show(InGameInputOverlay, true);
+    if (!TutorialRunning()) Show(TestLevelExitButton, true);
+}
+
+void UIManager::DisableInGameUITestLevel() {
+    Show(InGameInputOverlay, false);
+    Show(TestLevelExitButton, false);
+}
+
+void UIManager::ExitTestLevel() {
+    platform::SceneManager::Load("UIBuildScene");
+}
 
 // ---- forwarding ----------------------------------------------------------------------------------------------
 
-void UIManager::RefreshBotMenu() {}                      // TODO(#6)
-void UIManager::UpdateShopNotification() {}              // TODO(#6)
-void UIManager::UpdateTalentNotification() {}            // TODO(#6)
-void UIManager::UpdateMessageNotification(int) {}        // TODO(#6)
-void UIManager::UpdateDailyTimer(platform::TimeSpan) {}  // TODO(#6)
-void UIManager::StoryModeOpened() {}                     // TODO(#6)
-void UIManager::StoryModeClosed() {}                     // TODO(#6)
-void UIManager::DailyLevelModeOpened() {}                // TODO(#6)
-void UIManager::DailyLevelModeClosed() {}                // TODO(#6)
-void UIManager::ReturnToDaily() {}                       // TODO(#6)
-void UIManager::DisableLandingPage() {}                  // TODO(#6)
+void UIManager::RefreshBotMenu() {
+    if (botMenu) botMenu->Refresh();
+}
+void UIManager::UpdateShopNotification() {
+    if (botMenu) botMenu->RefreshShopNotification();
+}
+void UIManager::UpdateTalentNotification() {
+    if (botMenu) botMenu->RefreshTalentNotification();
+}
+void UIManager::UpdateMessageNotification(int amount) {
+    if (MainMenu) MainMenu->MailNotificationRefresh(amount);
+}
+void UIManager::UpdateDailyTimer(platform::TimeSpan timeLeft) {
+    if (MainMenu) MainMenu->UpdateDailyTimer(timeLeft);
+}
+// TODO(#7): NewLevelSelect::StoryModeSelected() once the story level select exists.
+void UIManager::StoryModeOpened() {}
+void UIManager::StoryModeClosed() {
+    if (MainMenu) MainMenu->EnableLandingPage();
+}
+// TODO(#12): DailyLevelSelect::DailyModeSelected(false), UpdatePlayerGearScore() once the daily select exists.
+void UIManager::DailyLevelModeOpened() {}
+void UIManager::DailyLevelModeClosed() {
+    if (MainMenu) MainMenu->EnableLandingPage();
+}
+void UIManager::ReturnToDaily() {
+    if (MainMenu) MainMenu->ReturnToDaily();
+}
+void UIManager::DisableLandingPage() {
+    if (MainMenu) MainMenu->DisableLandingPage();
+}
 void UIManager::WeaponReachedMaxLevel() {
-    RefreshEquippedWeapon.Raise();
+    if (!RefreshEquippedWeapon.Empty()) RefreshEquippedWeapon.Raise();
 }
-
-// ---- scene hooks and run bookkeeping -------------------------------------------------------------------------
-
-void UIManager::OnSceneLoaded(const std::string&) {}  // TODO(#6)
-void UIManager::StartGame() {
-    DisableMenuScreen();
-    DisableTopMenu();
-    DisableBottomMenu();
-}
-void UIManager::CheckIfAreaRewardsProgress() {}  // TODO(#6)
-void UIManager::CheckIfDailyProgress() {}        // TODO(#6)
-platform::Routine UIManager::WaitForPlayerData() {
-    co_return;
-}  // TODO(#6)
 
 // ---- pulse and bounce ----------------------------------------------------------------------------------------
 
-void UIManager::DopamineJumpMethod(std::vector<std::shared_ptr<DopamineJump>>) {}  // TODO(#6)
-void UIManager::ButtonShrink(Ref<platform::RectTransform>) {}                      // TODO(#6)
-void UIManager::ButtonExpand(Ref<platform::RectTransform>) {}                      // TODO(#6)
+// The reward pulse and the button bounce are in UIManagerPulse.cpp.
 
 void UIManager::SetLoadingBar(float value) {
     LoadingBar = value;
-}  // TODO(#6): the loading screen's slider
+    if (auto screen = LoadingScreen ? LoadingScreen->Get<game::LoadingScreen>() : Ref<game::LoadingScreen>())
+        screen->SetLoadingBar(value);
+}
 
 }  // namespace game

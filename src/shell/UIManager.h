@@ -118,6 +118,8 @@ public:
     platform::Ref<platform::Object> LoadingScreen;
     platform::Ref<platform::Object> TopMenu;
     platform::Ref<platform::Object> BottomMenu;
+    /// The shop's view; shown by the shop itself, and by EnableShop only when there is no shop.
+    platform::Ref<platform::Object> ShopView;
 
     /// The last full screen opened; no Disable resets it.
     UiScreens ActiveScreen = UiScreens::MenuScreen;

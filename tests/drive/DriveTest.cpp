@@ -76,7 +76,8 @@ TEST(Drive, RefusesTapsThatAPlayerCouldNotMakeAndSaysWhy) {
         {"start KitGallery\ndrag Inventory 0 150\nwait 2\ntap Item[2]\n", ":4: tap Item[2]", "Item[2] is off screen"},
         {"start KitGallery\ntap Nothing\n", ":2: tap Nothing", "no object Nothing exists"},
         {"start KitGallery\ntap \"QUIT\"\n", ":2: tap \"QUIT\"", "no text \"QUIT\" is shown"},
-        {"start KitGallery\nautoplay until scene Fight within 1\n", ":2: autoplay", "autoplay did not reach scene Fight"},
+        {"start KitGallery\nautoplay until scene Fight within 1\n", ":2: autoplay",
+         "autoplay did not reach scene Fight"},
         {"start Nowhere\n", ":1: start Nowhere", "there is no scene named Nowhere"},
         {"fail gremlins on\n", ":1: fail gremlins on", "there is no service 'gremlins'"},
         {"start KitGallery\nuntil text \"Played\" within 0.5\n", ":2: until", "not within 0.5 s"},
@@ -109,10 +110,10 @@ TEST(Drive, APassingRunLeavesNoTemporaryFolderAndUsesAGivenOne) {
     fs::remove_all(data);
     const fs::path tmp = fs::temp_directory_path() / ("drive-tmp-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
-    Outcome out = Drive("start\ntap Play\n", {}, "TMPDIR='" + tmp.string() + "'");
+    Outcome out = Drive("start KitGallery\ntap Play\n", {}, "TMPDIR='" + tmp.string() + "'");
     EXPECT_EQ(out.code, 0) << out.output;
     EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary data folder goes with a passing run";
-    out = Drive("start\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'", true);
+    out = Drive("start KitGallery\ntap Claim\n", {}, "TMPDIR='" + tmp.string() + "'", true);
     EXPECT_EQ(out.code, 1);
     EXPECT_FALSE(fs::is_empty(tmp)) << "a failed run keeps it to look at";
     fs::remove_all(tmp);

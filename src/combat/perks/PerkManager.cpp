@@ -4,9 +4,14 @@
 #include <functional>
 
 #include "analytics/AnalyticsManager.h"
+#include "combat/perks/CirclingPerk.h"
+#include "combat/perks/DashPerks.h"
 #include "combat/perks/OnHitPerks.h"
 #include "combat/perks/PerkConfig.h"
+#include "combat/perks/SkullPerks.h"
 #include "combat/perks/StatPerks.h"
+#include "combat/perks/TurretPerks.h"
+#include "combat/perks/WavePerks.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/talents/TalentConfig.h"
@@ -48,11 +53,29 @@ Factory FactoryOf(Perks perk) {
         case Perks::ElectricCharge: return Make<ElectricCharge>();
         case Perks::Backstab: return Make<Backstab>();
         case Perks::Adrenaline: return Make<LowHealthDMGIncrease>();
+        case Perks::DashPlosion: return Make<DashPlosion>();
+        case Perks::DashTrail: return Make<DashTrail>();
+        case Perks::DashProjectile: return Make<DashProjectileSpawner>();
+        case Perks::DeathBomb: return Make<DeathBomb>();
+        case Perks::RandomProjectileSpawner: return Make<RandomProjectileSpawner>();
+        case Perks::Circling: return Make<CirclingPerk>();
+        case Perks::CirclingFire: return Make<CirclingPerkFireVariant>();
+        case Perks::CirclingElectric: return Make<CirclingPerkElectricVariant>();
+        case Perks::CirclingExplosive: return Make<CirclingPerkExplosiveVariant>();
+        case Perks::CirclingPosion: return Make<CirclingPerkPosionVariant>();
+        case Perks::Turret: return Make<TurretSpawnerPerk>();
+        case Perks::FireTurret: return Make<TurretSpawnerPerkFireVariant>();
+        case Perks::ElectricTurret: return Make<TurretSpawnerPerkElectricVariant>();
+        case Perks::ExplosiveTurret: return Make<TurretSpawnerPerkExplosiveVariant>();
+        case Perks::PoisonTurret: return Make<TurretSpawnerPerkPoisonVariant>();
+        case Perks::FireWave: return Make<FireWave>();
+        case Perks::ElectricWave: return Make<ElectricWave>();
+        case Perks::ExplosiveWave: return Make<ExplosiveWave>();
+        case Perks::PoisonWave: return Make<PoisonWave>();
         case Perks::Heal:
-        case Perks::TOTAL: return nullptr;
-        // TODO(#8): the blade, dash, turret, wave and projectile families.
-        default: return Make<BasePerk>();
+        case Perks::TOTAL: break;
     }
+    return nullptr;
 }
 
 /// One of the equipped hero's elemental values; 0 without the hero table.

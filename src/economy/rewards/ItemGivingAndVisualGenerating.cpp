@@ -44,8 +44,8 @@ bool ItemGivingAndVisualGenerating::CheckItemLimit(int itemLimit, platform::Ref<
 }
 
 const platform::Template* ItemGivingAndVisualGenerating::DefaultCellTemplate() {
-    // TODO(#6): the screen manager's ItemVisualPrefab once it is declared there.
-    return platform::Templates::Find("Widgets/ItemVisualPrefab");
+    auto screens = UIManager::Instance();
+    return screens ? screens->ItemVisualPrefab : nullptr;
 }
 
 void ItemGivingAndVisualGenerating::DressItemCell(platform::Ref<platform::Object> cell, const ItemReward& reward) {

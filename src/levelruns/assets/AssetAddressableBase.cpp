@@ -42,8 +42,9 @@ bool AssetAddressableBase::IsValidated(const std::string& extraMessage) const {
         platform::Log::Error("NULL REF = geometryAddressable " + extraMessage);
         return false;
     }
-    const bool resolvable = geometryAddressable.label.empty() ? platform::Templates::Find(geometryAddressable.key) != nullptr
-                                                              : IsPlainLabel(geometryAddressable.label);
+    const bool resolvable = geometryAddressable.label.empty()
+                                ? platform::Templates::Find(geometryAddressable.key) != nullptr
+                                : IsPlainLabel(geometryAddressable.label);
     if (!resolvable) {
         platform::Log::Error("Invalid Addressable Refrence " + name + " " + extraMessage);
         return false;
@@ -61,10 +62,11 @@ platform::Task<AssetHandle> AssetAddressableBase::Create(platform::Ref<platform:
         auto& cache = Bundles();
         auto found = cache.find(reference.label);
         if (found == cache.end()) {
-            if (!platform::services::Started()) throw std::runtime_error("no content loader to read " + reference.label);
+            if (!platform::services::Started())
+                throw std::runtime_error("no content loader to read " + reference.label);
             std::optional<std::optional<std::string>> arrived;
             platform::services::Content().Load(reference.label,
-                                                [&arrived](std::optional<std::string> text) { arrived = text; });
+                                               [&arrived](std::optional<std::string> text) { arrived = text; });
             auto landed = [&arrived] { return arrived.has_value(); };
             co_await platform::Until(landed);
             if (!*arrived) {

@@ -90,7 +90,7 @@ LevelGroupSO::Tile LevelGroupSO::GetPropBySearch(PresetPropGroups propType, bool
 }
 
 std::vector<LevelGroupSO::Tile> LevelGroupSO::GetSpawnablePropsSort(const std::vector<ArenaData>& arenaList,
-                                                                   bool debugLogs) const {
+                                                                    bool debugLogs) const {
     std::vector<PresetPropGroups> seen;
     std::vector<Tile> tiles;
     for (const ArenaData& arena : arenaList) {
@@ -191,15 +191,16 @@ std::shared_ptr<LevelGroupSO> LevelGroupSO::ReturnLevelGroup(Level arenaType, co
     }
     const Level mapped = ExtentionMethods::ReturnReusableLevel(arenaType, debugLogs);
     if (debugLogs) {
-        const std::string line = platform::Format("Level Conversion = From {0} to {1}",
-                                                  platform::json::EnumName(arenaType), platform::json::EnumName(mapped));
+        const std::string line =
+            platform::Format("Level Conversion = From {0} to {1}", platform::json::EnumName(arenaType),
+                             platform::json::EnumName(mapped));
         HSDebug::Log(line);
         ScreenConsole::Log(line);
     }
     for (const auto& group : propScriptableGroups) {
         if (!group) {
-            HSDebug::LogError(platform::Format("Error/Null/Not Handled With {0} Group Scriptable",
-                                               platform::json::EnumName(mapped)));
+            HSDebug::LogError(
+                platform::Format("Error/Null/Not Handled With {0} Group Scriptable", platform::json::EnumName(mapped)));
             continue;
         }
         if (group->biomType == mapped) {

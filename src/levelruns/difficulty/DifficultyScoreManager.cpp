@@ -62,7 +62,8 @@ int DifficultyScoreManager::ScoreStages(float divisor) {
     if (!CurrentLevel) throw std::runtime_error("no level to score");
     auto stage = CurrentLevel->Stage(currentStageInLevel);
     if (!stage) throw std::runtime_error("the level to score has no stage " + std::to_string(currentStageInLevel));
-    for (int i = 0; i < static_cast<int>(stage->ArenaDatas.size()); ++i) ArenaScore(stage->ArenaDatas[i], i, stage.get());
+    for (int i = 0; i < static_cast<int>(stage->ArenaDatas.size()); ++i)
+        ArenaScore(stage->ArenaDatas[i], i, stage.get());
     levelScore = levelScore / divisor;
     return Near(levelScore);
 }
@@ -127,15 +128,15 @@ void DifficultyScoreManager::ArenaScore(const ArenaData& data, int ArenaNumber, 
     } else if (budget && !presets) {
         const auto& kinds = *data.ArenaEnemies;
         if (kinds.empty()) return;  // no kinds, no averages: the arena adds nothing
-        int low = data.MinIndividualPointValue != 0 ? data.MinIndividualPointValue
-                                                    : stage->MinIndividualPoints(ArenaNumber);
+        int low =
+            data.MinIndividualPointValue != 0 ? data.MinIndividualPointValue : stage->MinIndividualPoints(ArenaNumber);
         if (low == 0) {
             int lowest = 0;
             for (EnemyTypes kind : kinds) lowest = std::min(lowest, StatsOf(kind).PointValue);
             low = lowest;
         }
-        int high = data.MaxIndividualPointValue != 0 ? data.MaxIndividualPointValue
-                                                     : stage->MaxIndividualPoints(ArenaNumber);
+        int high =
+            data.MaxIndividualPointValue != 0 ? data.MaxIndividualPointValue : stage->MaxIndividualPoints(ArenaNumber);
         if (high < 0) high = 0;
         if (low > high) high = low + 5;
         const int target = (low + high) / 2;

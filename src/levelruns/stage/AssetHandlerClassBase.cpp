@@ -20,9 +20,8 @@ platform::Task<void> AssetHandlerClassBase::GetStageAsset_TASK(std::shared_ptr<c
     }
     OnCompleted = std::move(OnComplete);
     if (currentAsset) {
-        auto creating = currentAsset->GetAsset_TASK(SpawnParent, [this](const AssetHandle& handle) {
-            OnDownloadCompleted(handle);
-        });
+        auto creating = currentAsset->GetAsset_TASK(SpawnParent,
+                                                    [this](const AssetHandle& handle) { OnDownloadCompleted(handle); });
         co_await creating;
     }
     if (getTimings && stageTimer) stageTimer->GetResults(geoGameObject ? geoGameObject->Name() : std::string());
@@ -40,7 +39,8 @@ void AssetHandlerClassBase::OnDownloadCompleted(const AssetHandle& handle) {
         OnCompleted();
         platform::Log::Info("\u2713 <color=green> Download Asset Task Compltete</color>");
     } else {
-        platform::Log::Error(platform::Format("Error Getting - Asset Code {0}", AssetHandle::StatusName(handle.status)));
+        platform::Log::Error(
+            platform::Format("Error Getting - Asset Code {0}", AssetHandle::StatusName(handle.status)));
     }
 }
 
@@ -80,8 +80,8 @@ void AssetHandlerClassBase::DisableGeo(bool debugLogs) {
 
 AssetHandlerClassBase::SpawnPositions AssetHandlerClassBase::GetTileSpawnPositions() const {
     SpawnPositions positions;
-    auto helper = propSetReferences ? propSetReferences->RandomSpawnPointsHelper()
-                                    : platform::Ref<RandomSpawnPointsHelper>{};
+    auto helper =
+        propSetReferences ? propSetReferences->RandomSpawnPointsHelper() : platform::Ref<RandomSpawnPointsHelper>{};
     auto ranged = helper ? helper->RangedSpawnPoints() : platform::Ref<RangedSpawnPoints>{};
     auto melee = helper ? helper->MeleeSpawnPoints() : platform::Ref<MeleeSpawnPoints>{};
     if (ranged)

@@ -68,8 +68,7 @@ void AutomaticDoors::OnUpdate() {
         if (enemies && CenterPoint) {
             for (const EnemyObject& entry : *enemies) {
                 if (!entry.EnemyScript) continue;  // an entry without a live enemy tells nothing
-                const float distance =
-                    glm::distance(entry.EnemyScript->Owner().Position(), CenterPoint->Position());
+                const float distance = glm::distance(entry.EnemyScript->Owner().Position(), CenterPoint->Position());
                 if (distance < DistanceToCheckEnemiesInGate) {
                     ShouldOpen = true;
                     break;

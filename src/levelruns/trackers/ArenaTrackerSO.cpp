@@ -53,8 +53,9 @@ void ArenaTrackerSO::Arena::SetTileType(const ArenaData& data) {
 }
 
 std::string ArenaTrackerSO::Arena::ToString() const {
-    return "Current Arena:: " + platform::Format("{0} Arena PropIndex = {1}", "  ", platform::json::EnumName(propIndex)) +
-           "\n" + platform::Format("{0} Arena StageNumber = {1}", "  ", StageNumber) + "\n" +
+    return "Current Arena:: " +
+           platform::Format("{0} Arena PropIndex = {1}", "  ", platform::json::EnumName(propIndex)) + "\n" +
+           platform::Format("{0} Arena StageNumber = {1}", "  ", StageNumber) + "\n" +
            platform::Format("{0} Arena TypeOfTile = {1}", "  ", platform::json::EnumName(TypeOfTile));
 }
 
@@ -100,7 +101,8 @@ void ArenaTrackerSO::ChangeTo(int index) {
 
 void ArenaTrackerSO::EnableNextStage() {
     if (currentStageIndex >= ArenaCount() - 1) {
-        platform::Log::Info(platform::Format("Index {0} ArenaCount {1} <> NO MORE STAGES", currentStageIndex, ArenaCount()));
+        platform::Log::Info(
+            platform::Format("Index {0} ArenaCount {1} <> NO MORE STAGES", currentStageIndex, ArenaCount()));
         return;
     }
     ChangeTo(currentStageIndex + 1);
@@ -108,7 +110,8 @@ void ArenaTrackerSO::EnableNextStage() {
 
 void ArenaTrackerSO::EnableSpecifictStage(int stageNumber) {
     if (stageNumber < 0 || stageNumber >= ArenaCount()) {
-        platform::Log::Info(platform::Format("Index {0} ArenaCount {1} <> NO MORE STAGES", currentStageIndex, ArenaCount()));
+        platform::Log::Info(
+            platform::Format("Index {0} ArenaCount {1} <> NO MORE STAGES", currentStageIndex, ArenaCount()));
         return;
     }
     ChangeTo(stageNumber);

@@ -102,8 +102,10 @@ void LevelUpScreen::CloseScreen() {
     if (table) UserExpRewardsConfig::RewardHandler(table->GetRewardsForLevel(table->GetLevelfromExp()));
     UISoundManager::PlaySound(UISound::ButtonClick1);
     if (ProfileManager::PlayerPersistence) ProfileManager::PlayerPersistence->UserLevel().PlayerSaveNewLevel(true);
-    // TODO(#6): UIManager::UpdateTalentNotification and LevelUpScreenClosed once they are declared there.
-    Owner().SetActive(false);
+    if (auto screens = UIManager::Instance()) {
+        screens->UpdateTalentNotification();
+        screens->LevelUpScreenClosed();
+    }
 }
 
 }  // namespace game

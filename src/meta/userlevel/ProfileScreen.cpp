@@ -78,8 +78,7 @@ void ProfileScreen::OnDisable() {
 
 void ProfileScreen::Close() {
     UISoundManager::PlaySound(UISound::ButtonClick1);
-    // TODO(#6): UIManager::DisableProfileScreen once it is declared there.
-    Owner().SetActive(false);
+    if (auto screens = UIManager::Instance()) screens->DisableProfileScreen();
 }
 
 }  // namespace game

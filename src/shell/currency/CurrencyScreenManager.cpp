@@ -66,8 +66,7 @@ void CurrencyScreenManager::OnUpdate() {
     if (elapsedSec < displayTime) return;
     elapsedSec = 0;
     End = false;
-    // TODO(#6): UIManager::DisableCurrencyScreen once it is declared there.
-    Owner().SetActive(false);
+    if (auto screens = UIManager::Instance()) screens->DisableCurrencyScreen();
 }
 
 }  // namespace game

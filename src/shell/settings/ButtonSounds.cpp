@@ -7,11 +7,13 @@ namespace game {
 
 void ButtonSounds::OnPointerDown(platform::PointerEventData&) {
     if (auto sounds = UISoundManager::Instance()) sounds->OnDownSound(*this);
-    // TODO(#6): UIManager::ButtonShrink(buttonTransform) once it is declared there.
+    if (buttonTransform)
+        if (auto screens = UIManager::Instance()) screens->ButtonShrink(buttonTransform);
 }
 
 void ButtonSounds::OnPointerUp(platform::PointerEventData&) {
-    // TODO(#6): UIManager::ButtonExpand(buttonTransform) once it is declared there.
+    if (buttonTransform)
+        if (auto screens = UIManager::Instance()) screens->ButtonExpand(buttonTransform);
 }
 
 void ButtonSounds::OnPointerClick(platform::PointerEventData&) {

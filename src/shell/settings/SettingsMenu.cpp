@@ -39,7 +39,7 @@ void SettingsMenu::ChangeSFXVolume(float value) {
 }
 
 void SettingsMenu::OpenCreditsMenu() {
-    // TODO(#6): UIManager::EnableCreditsScreen once it is declared there.
+    if (auto screens = UIManager::Instance()) screens->EnableCreditsScreen();
 }
 
 void SettingsMenu::OnDisable() {

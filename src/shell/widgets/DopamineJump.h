@@ -1,19 +1,17 @@
 #pragma once
-// The records of the screen manager's two feedback animations: one entry of a reward pulse, and one button being
-// bounced.
+// One entry of the screen manager's reward pulse.
 
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "platform/scene/Object.h"
-#include "platform/scene/Routine.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 
 /// One element of a reward pulse: it swells and settles in three beats, optionally showing a new text.
-struct DopamineJump {
+class DopamineJump {
+public:
     platform::Ref<platform::Object> DopamineObject;
     std::string NewText;             // empty: the text stays
     bool PlayNextInstantly = false;  // true: the next entry starts at once
@@ -28,15 +26,6 @@ struct DopamineJump {
           PlayNextInstantly(playNextInstantly),
           ScaleParent(scaleParent),
           NewColor(newColor) {}
-};
-
-/// A button being bounced: its size before the press and the running shrink.
-struct TransformsAndSizes {
-    platform::Ref<platform::RectTransform> transform;
-    float width = 0;
-    float height = 0;
-    bool expanding = false;
-    platform::RoutineHandle coroutine;
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include "foundation/icons/IconConfig.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/items/ItemConfig.h"
+#include "heroes/screens/EquipmentDetailsScreen.h"
+#include "heroes/screens/EquipmentScreen.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Numbers.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/widgets/TooltipScreen.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -240,15 +242,41 @@ void EquipmentIcon::SetVisibility(bool visible) {
     Owner().SetActive(visible);
 }
 
-void EquipmentIcon::OpenDetails() {
-    // TODO(#6): the menu-tutorial step, the equipment screen's forge and the details pop-up, once the guide and
-    // the equipment screen are in.
-    if (!LocalItem) return;
-    if (!LocalItem->Seen && NewIndicator) NewIndicator->SetActive(false);
+namespace {
+
+platform::Ref<EquipmentScreen> TheEquipmentScreen() {
+    auto ui = UIManager::Instance();
+    return ui && ui->EquipmentScreen ? ui->EquipmentScreen->Get<EquipmentScreen>() : platform::Ref<EquipmentScreen>{};
 }
 
-void EquipmentIcon::SelectIntoForge() {}  // TODO(#6): the equipment screen's forge
-void EquipmentIcon::RemoveFromForge() {}  // TODO(#6): the equipment screen's forge
+}  // namespace
+
+void EquipmentIcon::OpenDetails() {
+    // TODO(#6): the menu-tutorial step, once the guide is in.
+    if (!LocalItem) return;
+    if (!LocalItem->Seen && NewIndicator) NewIndicator->SetActive(false);
+    auto ui = UIManager::Instance();
+    if (!ui || ui->ActiveScreen != UiScreens::EquipmentScreen) return;
+    auto screen = TheEquipmentScreen();
+    if (screen && screen->inForge) {
+        if (itemInForge)
+            RemoveFromForge();
+        else
+            SelectIntoForge();
+        return;
+    }
+    if (!ui->EquipmentDetailPopUp) return;
+    ui->EquipmentDetailPopUp->SetActive(true);
+    if (auto details = ui->EquipmentDetailPopUp->Get<EquipmentDetailsScreen>()) details->Initialize(LocalItem);
+}
+
+void EquipmentIcon::SelectIntoForge() {
+    if (auto screen = TheEquipmentScreen()) screen->ItemPlacedInForge(platform::Ref<EquipmentIcon>(this));
+}
+
+void EquipmentIcon::RemoveFromForge() {
+    if (auto screen = TheEquipmentScreen()) screen->ItemRemovedFromForge(platform::Ref<EquipmentIcon>(this));
+}
 
 void EquipmentIcon::ItemDestroyedInForge() {
     if (LocalItem) ProfileManager::RemoveWeaponFromInventory(LocalItem, false, "unkown");
@@ -269,18 +297,17 @@ void EquipmentIcon::PlayChestSound() {
 void EquipmentIcon::OpenTooltip() {
     if (!canShowTooltip) return;
     isShowingToolTtip = true;
-    // TODO(#6): through UIManager::EnableToolTipScreen once it is declared there.
-    if (auto tooltip = platform::FindObjectOfType<TooltipScreen>()) {
-        glm::vec2 at{0};
-        if (auto rect = Owner().Get<platform::RectTransform>()) at = rect->WorldPosition();
-        tooltip->ShowToolTip(at, toolTipName, toolTipDescription, toolTipSprite);
-    }
+    auto screens = UIManager::Instance();
+    if (!screens) return;
+    glm::vec2 at{0};
+    if (auto rect = Owner().Get<platform::RectTransform>()) at = rect->WorldPosition();
+    screens->EnableToolTipScreen(at, toolTipName, toolTipDescription, toolTipSprite);
 }
 
 void EquipmentIcon::CloseTooltip() {
     if (!isShowingToolTtip || !canShowTooltip) return;
     isShowingToolTtip = false;
-    if (auto tooltip = platform::FindObjectOfType<TooltipScreen>()) tooltip->HideToolTip();
+    if (auto screens = UIManager::Instance()) screens->DisableToolTipScreen();
 }
 
 void EquipmentIcon::OnPointerDown(platform::PointerEventData&) {

@@ -1,0 +1,38 @@
+#pragma once
+// The stand-in content of the hero, equipment and talent screens: each builder makes its screen (and the pop-ups
+// that belong to it) under `parent`, hidden, named after the screen manager's field, wires the screen manager's
+// fields for its pop-ups, and hands back the screen's root. The hero models are low-poly figures in the world,
+// far below the play area, each seen by its own camera into a picture on its screen.
+
+#include "heroes/model/ArmorManager.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
+
+namespace content::heroes {
+
+using platform::Object;
+using platform::Ref;
+
+/// Keeps a pop-up above the bars that are built after it: it moves to the top each time it shows.
+class DrawOnTop : public platform::Component {
+public:
+    void OnEnable() override { Owner().SetAsLastSibling(); }
+};
+
+Ref<Object> BuildEquipmentScreen(Ref<Object> parent);
+Ref<Object> BuildCharacterScreen(Ref<Object> parent);
+Ref<Object> BuildTalentScreen(Ref<Object> parent);
+
+/// A dressed hero figure under `parent` at `at`, with a camera that draws it into a texture; the camera object is
+/// returned in `camera`.
+Ref<game::ArmorManager> BuildHeroModel(Ref<Object> parent, glm::vec3 at, Ref<platform::Camera>& camera);
+
+/// The hero icon (a CharacterIconVisual) that the hero list, the unlock buttons and the talent tab show.
+const platform::Template& HeroIconTemplate();
+/// The item cell of the inventory, the forge and the rewards (an EquipmentIcon).
+const platform::Template& ItemCellTemplate();
+/// One stat row (a StatField).
+const platform::Template& StatRowTemplate();
+
+}  // namespace content::heroes

@@ -1,0 +1,54 @@
+// The small templates the hero, equipment and talent screens copy: the shell's item cell and stat row, and the
+// hero icon.
+
+#include "content/heroes/HeroContent.h"
+#include "content/kit/Kit.h"
+#include "content/widgets/Widgets.h"
+#include "heroes/screens/CharacterIconVisual.h"
+
+namespace content::heroes {
+
+namespace {
+
+using platform::Image;
+
+Ref<Object> O(const platform::Component& c) {
+    return Ref<Object>(&c.Owner());
+}
+
+void BuildHeroIcon(Object& self) {
+    Ref<Object> root(&self);
+    kit::RectOf(root).SetSize({170, 170});
+    auto frame = self.Add<Image>();
+    frame->SetGradient(kit::Skin::kHeaderTop, kit::Skin::kHeaderBottom);
+    frame->radius = 85;
+    frame->outlineWidth = 5;
+    frame->outlineColor = kit::Skin::kOutline;
+    auto icon = self.Add<game::CharacterIconVisual>();
+    auto picture = kit::Icon(root, "IconImage", "Hero");
+    kit::Fill(O(*picture), {22, 22, 22, 22});
+    picture->raycastTarget = false;
+    icon->IconImage = picture;
+    auto button = self.Add<platform::Button>();
+    platform::Ref<game::CharacterIconVisual> target = icon;
+    button->onClick.Add([target] {
+        if (target) target->SelectCharacter();
+    });
+}
+
+}  // namespace
+
+const platform::Template& ItemCellTemplate() {
+    return widgets::ItemVisualPrefab();
+}
+
+const platform::Template& StatRowTemplate() {
+    return widgets::StatFieldTemplate();
+}
+
+const platform::Template& HeroIconTemplate() {
+    static const platform::Template t{"HeroIcon", BuildHeroIcon};
+    return t;
+}
+
+}  // namespace content::heroes

@@ -1,0 +1,55 @@
+// The menu's screens that other parts of the game bring. Until a screen's builder arrives its slot holds a titled
+// placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
+// which the scene hands to the screen manager.
+
+#include "content/economy/ChestScreens.h"
+#include "content/economy/ShopScreen.h"
+#include "content/heroes/HeroContent.h"
+#include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
+#include "content/widgets/Widgets.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/UIManager.h"
+
+namespace content::menu {
+
+namespace {
+
+using game::UIManager;
+
+/// Calls one operation of the screen manager.
+kit::Action Ui(void (UIManager::*operation)()) {
+    return kit::Action([operation] {
+        if (auto ui = UIManager::Instance()) (ui.Get()->*operation)();
+    });
+}
+
+}  // namespace
+
+// clang-format off
+// Full screens between the bars.
+Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::BuildEquipmentScreen(parent); }
+Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "CharacterScreen", "Heroes", Ui(&UIManager::DisableCharacterScreen)); }
+Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
+Ref<Object> BuildShopScreen(Ref<Object> parent)             { return economy::BuildShopScreen(parent); }
+Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
+Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "StoryLevelSelect", "Story", Ui(&UIManager::StoryModeClosed)); }
+Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
+Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return content::BuildMissionScreen(parent); }
+Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return content::BuildChallengeScreen(parent); }
+// Pop-ups over the menu.
+Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return content::BuildLiveOpsScreen(parent); }
+Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return content::BuildLoginRewardScreen(parent); }
+Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
+Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
+Ref<Object> BuildChestScreen(Ref<Object> parent)            { return economy::BuildChestRevealScreen(parent); }
+Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
+Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return economy::BuildSpecialOfferScreen(parent); }
+Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
+// clang-format on
+
+Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
+    return widgets::BuildSettingsScreen(parent);
+}
+
+}  // namespace content::menu

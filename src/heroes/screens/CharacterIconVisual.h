@@ -1,0 +1,56 @@
+#pragma once
+// A hero's icon: its picture and energy bar, on the hero screen's list, its unlock button and the talent screen.
+// The first icon made for a hero receives that hero's live energy updates; when that icon goes, its registration
+// goes with it, so the energy system never calls a destroyed icon and the next icon made can register.
+
+#include "heroes/CharacterTypes.h"
+#include "heroes/characters/CharacterConfigData.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+class CharacterScreen;
+class EnergySystemWrapper;
+class FatigueStatsUI;
+
+class CharacterIconVisual : public platform::Component {
+public:
+    // Wired by content.
+    platform::Ref<platform::Image> IconImage;
+    platform::Ref<FatigueStatsUI> fatigueStatsUI;
+
+    platform::Ref<CharacterScreen> CharacterScreenRef;
+    std::shared_ptr<const CharacterConfigData> thisCharacterInfo;
+    bool ClickAble = true;
+
+    void Initialize(CharacterTypes type, platform::Ref<CharacterScreen> screen, bool clickable);
+    void Initialize(CharacterTypes type, bool clickable);
+    void UpdateFatigueStats(EnergySystemWrapper& wrapper);
+    /// The icon's tap: shows its hero on the hero screen.
+    void SelectCharacter();
+
+    /// True while this icon holds its hero's live-update entry.
+    bool HoldsEnergyEntry() const { return holdsEntry_; }
+
+    void OnDestroy() override;
+
+private:
+    CharacterTypes type_ = CharacterTypes::Brindlecove;
+    bool holdsEntry_ = false;
+};
+
+/// Shows and hides the camera and display group of the three-dimensional hero view together.
+class ArmorManager;
+class CharacterViewGroupActivator : public platform::Component {
+public:
+    // Wired by content.
+    platform::Ref<platform::Object> Camera;
+    platform::Ref<platform::Object> DisplayGroup;
+    platform::Ref<ArmorManager> HeroViewArmorManager;
+
+    void EnableCharacterViewGroup();
+    void DisableCharacterViewGroup();
+};
+
+}  // namespace game

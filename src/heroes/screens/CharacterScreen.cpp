@@ -1,0 +1,303 @@
+#include "heroes/screens/CharacterScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/shop/InGameShop.h"
+#include "economy/shop/PurchasableItem.h"
+#include "foundation/icons/IconConfig.h"
+#include "heroes/TableLookup.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/model/ArmorManager.h"
+#include "heroes/screens/CharacterDetailsScreen.h"
+#include "heroes/screens/CharacterIconVisual.h"
+#include "levelruns/GameManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Localisation.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
+#include "shell/widgets/EquipmentIcon.h"
+
+namespace game {
+
+namespace {
+
+using platform::Term;
+
+void SetShown(const platform::Ref<platform::Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+void Write(const platform::Ref<platform::Text>& t, std::string text) {
+    if (t) t->SetValue(std::move(text));
+}
+void DestroyChildren(const platform::Ref<platform::Object>& parent) {
+    if (!parent) return;
+    for (const auto& child : parent->Children()) platform::Destroy(child);
+}
+int Held(WeaponID id) {
+    if (!ProfileManager::PlayerPersistence) return 0;
+    auto item = ProfileManager::PlayerPersistence->Inventory().GetItem(id);
+    return item ? item->m_Amount : 0;
+}
+std::string Plain(float value) {
+    return platform::Format("{0}", value);
+}
+
+}  // namespace
+
+std::string CharacterScreen::UnlockLabel(const PurchasableItem& row) {
+    std::string price = row.gemCost > 0 ? platform::Format(GEM_PRICE_FORMAT, row.gemCost) : row.price;
+    return Term("UNLOCK_TXT") + " " + price;
+}
+
+std::string CharacterScreen::MissionTimeLeft(platform::TimeSpan left) {
+    double minutes = std::max(0.0, left.TotalMinutes());
+    long long whole = static_cast<long long>(minutes);
+    return platform::Format("{0}h {1}m", whole / 60, whole % 60);
+}
+
+std::shared_ptr<PurchasableItem> CharacterScreen::CatalogueRow(CharacterTypes type) {
+    auto shop = InGameShop::Instance();
+    if (!shop) return nullptr;
+    for (const auto& row : shop->gamePurchases)
+        if (row && row->CharacterType == type) return row;
+    return nullptr;
+}
+
+void CharacterScreen::OnStart() {
+    // TODO(#9): subscribe the energy bar to the equipped hero's energy updates once they are declared.
+    Refresh();
+}
+
+void CharacterScreen::OnEnable() {
+    IS_OPEN = true;
+    for (const auto& group : platform::FindAllWithTag("CharacterViewGroup")) {
+        if (!group->ActiveInHierarchy()) continue;
+        CameraViewGroup = group->Get<CharacterViewGroupActivator>();
+        if (CameraViewGroup) break;
+    }
+    if (CameraViewGroup) {
+        if (CameraViewGroup->HeroViewArmorManager) CameraViewGroup->HeroViewArmorManager->GetReferencesAndReset();
+        CameraViewGroup->EnableCharacterViewGroup();
+    }
+    if (!ProfileManager::PlayerPersistence) return;
+    if (auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter())
+        Refresh(hero->CharacterType, nullptr);
+}
+
+void CharacterScreen::OnDisable() {
+    if (CameraViewGroup) CameraViewGroup->DisableCharacterViewGroup();
+    IS_OPEN = false;
+}
+
+void CharacterScreen::Refresh() {
+    if (!ProfileManager::PlayerPersistence) return;
+    auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter();
+    if (hero) Refresh(hero->CharacterType, hero);
+}
+
+void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharacter> standardRefresh) {
+    auto heroes = CharacterConfig::Instance();
+    if (!heroes || !ProfileManager::PlayerPersistence) return;
+    viewed_ = type;
+    // TODO(#9): the energy bar of the viewed hero once the energy system is declared.
+    ActiveCharacterData = heroes->GetCharacterConfigData(type);
+    auto record =
+        standardRefresh ? standardRefresh : ProfileManager::PlayerPersistence->CharacterInventory().GetItem(type);
+    if (!ActiveCharacterData || !record) return;
+    const auto& d = *ActiveCharacterData;
+    auto icons = IconConfig::Instance();
+    if (auto ability = heroes->GetCharacterAbilityDataWithMax(record->CharacterType, record->Tier)) {
+        if (icons && CharacterAbilityImage)
+            CharacterAbilityImage->SetSprite(icons->GetAbilityIcon(ability->AbilityType));
+        Write(AbilityDescriptionText, Term(ability->Description));
+        Write(CharacterAbilityName, Term(ability->Name));
+    }
+    SetShown(AbilityDescriptionGroup, false);
+    Write(WeaponDescriptionText, Term(d.WeaponDescription));
+    SetShown(WeaponDescriptionGroup, false);
+    if (icons && ItemImg) ItemImg->SetSprite(icons->GetItemIcon(d.DisplayWeaponID, 0));
+    Write(CharacterName, Term(d.Name));
+    int statLevel = record->Unlocked ? record->Level : 1;
+    Write(CharacterDamage, Plain(TableAt(d.DamageStat, statLevel, "DamageStat")));
+    Write(CharacterHealth, Plain(TableAt(d.HealthStat, statLevel, "HealthStat")));
+    auto has = [&](ItemClass c) {
+        return std::find(d.AvailableWeaponClasses.begin(), d.AvailableWeaponClasses.end(), c) !=
+               d.AvailableWeaponClasses.end();
+    };
+    Write(CharacterClassWeapon, has(ItemClass::Axe2h)    ? Term("WTYPE_2HA")
+                                : has(ItemClass::Katana) ? Term("WTYPE_KATANA")
+                                                         : "");
+    if (standardRefresh && CharacterIconPrefab && CharacterIconParent) {
+        for (const auto& definition : heroes->CharacterConfigs) {
+            auto icon = platform::Instantiate(*CharacterIconPrefab, CharacterIconParent)->Get<CharacterIconVisual>();
+            if (!icon) continue;
+            icon->Initialize(definition->CharcterType, platform::Ref<CharacterScreen>(this), true);
+            characterIcons.push_back(icon);
+            platform::Log::Info(platform::Format("<color=red>CALLED {0}</color>",
+                                                 std::string(platform::json::EnumName(definition->CharcterType))));
+        }
+    }
+    const Obj unlockRow[] = {UnlockButton, UnlockOptionsButton, UnlockTokenOnlyButton, PurchaseReward, TestButton};
+    int level = record->Level;
+    viewedHeroIsEquipped = record->Active;
+    if (record->Active) {
+        SetShown(EquippedText, true);
+        SetShown(UpgradeButton, true);
+        SetShown(EquipButton, false);
+        SetShown(OnMissionButton, false);
+        for (const auto& o : unlockRow) SetShown(o, false);
+    } else if (record->Unlocked) {
+        // TODO(#11): the on-mission row (MissionTimeLeft of the hero's mission) once missions are declared.
+        SetShown(EquipButton, true);
+        SetShown(UpgradeButton, true);
+        SetShown(EquippedText, false);
+        SetShown(OnMissionButton, false);
+        for (const auto& o : unlockRow) SetShown(o, false);
+    } else {
+        level = 1;
+        for (const auto& o : {EquipButton, EquippedText, UpgradeButton, OnMissionButton}) SetShown(o, false);
+        SetShown(PurchaseReward, true);
+        SetShown(TestButton, true);
+        auto row = CatalogueRow(type);
+        bool story = row && row->PurchaseableByToken && row->UnlockedByStory;
+        bool tokens = row && row->PurchaseableByToken && !row->UnlockedByStory;
+        SetShown(UnlockTokenOnlyButton, story);
+        SetShown(UnlockOptionsButton, tokens);
+        SetShown(UnlockButton, !story && !tokens);
+        UnlockButtonSetup();
+    }
+    Write(CharacterLevel, Term("LEVEL_TXT") + " " + std::to_string(level));
+    ChangeHeroView.Raise(type);
+    if (standardRefresh) Isloaded = true;
+}
+
+void CharacterScreen::UnlockButtonSetup() {
+    auto row = CatalogueRow(viewed_);
+    if (!row || !ActiveCharacterData) return;
+    DestroyChildren(UnlockButtonHeroIconParent);
+    DestroyChildren(UnlockButtonItemIconParent);
+    if (CharacterIconPrefab && UnlockButtonHeroIconParent)
+        if (auto icon =
+                platform::Instantiate(*CharacterIconPrefab, UnlockButtonHeroIconParent)->Get<CharacterIconVisual>())
+            icon->Initialize(viewed_, platform::Ref<CharacterScreen>(this), false);
+    if (ItemVisualPrefab && UnlockButtonItemIconParent)
+        if (auto icon = platform::Instantiate(*ItemVisualPrefab, UnlockButtonItemIconParent)->Get<EquipmentIcon>())
+            icon->InitializeConfigItemTypeWithTier(ActiveCharacterData->DisplayWeaponID,
+                                                   viewed_ == CharacterTypes::Samoan ? 1 : 2, 0);
+    const auto& tokens = row->CharacterTokenPrice;
+    auto count = std::to_string(Held(tokens.CharacterTokenID)) + "/" + std::to_string(tokens.amountNeededToUnlock);
+    auto tokenIcon = [&](const Obj& parent) {
+        DestroyChildren(parent);
+        if (ItemVisualPrefab && parent)
+            if (auto icon = platform::Instantiate(*ItemVisualPrefab, parent)->Get<EquipmentIcon>())
+                icon->InitializeConfigItemType(tokens.CharacterTokenID);
+    };
+    if (row->UnlockedByStory && row->PurchaseableByToken) {
+        Write(TokenAmountTokenOnly, count);
+        tokenIcon(UnlockButtonTokenOnlyParent);
+        return;
+    }
+    // The price goes where the shown button carries it: the options button when tokens also buy the hero.
+    Write(row->PurchaseableByToken ? UnlockTextOptionsButtonPurchase : Unlocktext, UnlockLabel(*row));
+    if (!row->PurchaseableByToken) return;
+    Write(TokenAmount, count);
+    tokenIcon(UnlockButtonTokenParent);
+}
+
+void CharacterScreen::UnlockCharacterwithToken() {
+    auto row = CatalogueRow(viewed_);
+    if (!row) return;
+    const auto& tokens = row->CharacterTokenPrice;
+    if (Held(tokens.CharacterTokenID) < tokens.amountNeededToUnlock ||
+        (ProfileManager::PlayerPersistence &&
+         !ProfileManager::PlayerPersistence->Inventory().HasItem(tokens.CharacterTokenID)))
+        return;
+    ProfileManager::UnlockCharacterWithToken(viewed_, true);
+    Refresh(viewed_, nullptr);
+    if (viewed_ == CharacterTypes::Samoan) ProfileManager::CompleteUnlockHeroTutorial();
+    ShowUnlockCelebration();
+}
+
+void CharacterScreen::UnlockCharacter() {
+    auto row = CatalogueRow(viewed_);
+    if (!row || !ActiveCharacterData) return;
+    std::string price = row->gemCost > 0 ? platform::Format(GEM_PRICE_FORMAT, row->gemCost) : row->price;
+    Write(confirmBoxText, platform::Format(Term("SHOP_CONFIRM_TXT"), Term(ActiveCharacterData->Name), price));
+    SetShown(confirmBoxUI, true);
+}
+
+void CharacterScreen::CloseConfirm() {
+    SetShown(confirmBoxUI, false);
+}
+
+void CharacterScreen::ConfirmUnlock() {
+    SetShown(confirmBoxUI, false);
+    auto row = CatalogueRow(viewed_);
+    if (!row) return;
+    if (row->gemCost > 0) {
+        bool enough =
+            ProfileManager::PlayerPersistence && ProfileManager::PlayerPersistence->Gems().Value() >= row->gemCost;
+        ProfileManager::UnlockCharacterWithGems(viewed_, true);
+        if (!enough) return;
+        Refresh(viewed_, nullptr);
+        ShowUnlockCelebration();
+        return;
+    }
+    // TODO(#9): the real-money purchase through the store service once IAPService is declared.
+}
+
+void CharacterScreen::ShowUnlockCelebration() {
+    SetShown(HeroView, false);
+    SetShown(UnlockHeroScreen, true);
+    NewHeroUnlocked.Raise();
+}
+
+void CharacterScreen::EquipCharacter() {
+    ProfileManager::EquipCharacterInventory(viewed_, false);
+    Refresh(viewed_, nullptr);
+}
+
+void CharacterScreen::OpenDetails() {
+    auto ui = UIManager::Instance();
+    if (!ui || !ui->CharacterDetailScreen) return;
+    ui->CharacterDetailScreen->SetActive(true);
+    if (auto details = ui->CharacterDetailScreen->Get<CharacterDetailsScreen>())
+        details->Initialize(viewed_, platform::Ref<CharacterScreen>(this), viewedHeroIsEquipped);
+}
+
+void CharacterScreen::SpoofNewCharacter() {
+    auto run = GameManager::Instance();
+    if (!run) return;
+    run->CharacterTestLevel = true;
+    run->TestCharacterType = viewed_;
+    // TODO(#7): LevelManager::LoadSceneAsync once the level builder declares it; the scene loads directly meanwhile.
+    platform::SceneManager::Load("Character Test Level");
+    if (auto ui = UIManager::Instance()) {
+        ui->EnableLoadingScreen();
+        ui->SetLoadingBar(0.4f);
+        ui->DisableCharacterScreen();
+        ui->DisableMenuScreen();
+        ui->DisableEquipmentScreen();
+        ui->DisableBottomMenu();
+        ui->DisableTopBar();
+    }
+}
+
+void CharacterScreen::EquipNewCharacter() {
+    SetShown(HeroView, true);
+    SetShown(UnlockHeroScreen, false);
+}
+
+void CharacterScreen::ToggleAbilityDescription(bool show) {
+    SetShown(AbilityDescriptionGroup, show);
+}
+
+void CharacterScreen::ToggleWeaponDescription(bool show) {
+    SetShown(WeaponDescriptionGroup, show);
+}
+
+}  // namespace game

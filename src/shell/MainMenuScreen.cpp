@@ -1,0 +1,215 @@
+#include "shell/MainMenuScreen.h"
+
+#include "foundation/icons/IconConfig.h"
+#include "heroes/characters/PlayerCharacter.h"
+#include "meta/liveops/screens/LiveOpsScreen.h"
+#include "meta/missions/MissionManager.h"
+#include "meta/missions/screens/MissionUI.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
+
+namespace game {
+
+namespace Log = platform::Log;
+
+namespace {
+
+void Show(const platform::Ref<platform::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+bool TutorialRunning() {
+    auto profile = ProfileManager::Instance();
+    return profile && profile->StartTutorial;
+}
+
+bool FirstThreeTutorialsDone() {
+    return ProfileManager::EquipAndUpgradeTutorialCompleted() && ProfileManager::TalentUpgradeTutorialCompleted() &&
+           ProfileManager::PlaystyleTutorialCompleted();
+}
+
+/// TODO(#13): UITutorialManager::GoToNextTutorialStep() once the menu tutorial guide exists.
+void NextTutorialStep() {}
+
+int OpenChallenges(PersistentChallenges& list) {
+    int count = 0;
+    for (const auto& challenge : list.GetAllChallenges())
+        if (challenge->IsCompleted() && !challenge->Claimed) ++count;
+    return count;
+}
+
+}  // namespace
+
+int MainMenuScreen::UserLevel() {
+    auto table = UserExpRewardsConfig::Instance();
+    if (!table || !ProfileManager::PlayerPersistence) return 1;
+    return table->GetLevelfromExp(ProfileManager::PlayerPersistence->UserExp().Value());
+}
+
+void MainMenuScreen::OnEnable() {
+    Log::Info(platform::Format("Campaign stage {0}, invitation seen {1}", ProfileManager::m_CampaignStage(),
+                               ProfileManager::_hasSeenDiscordScreen ? "yes" : "no"));
+    StartRoutine(WaitThenRefresh());
+}
+
+platform::Routine MainMenuScreen::WaitThenRefresh() {
+    co_await platform::Until([] { return ProfileManager::loadingPlayerProfile; });
+    if (ProfileManager::m_CampaignStage() > 1) Show(SettingsMenuButton, true);
+    co_await platform::Until([] { return ProfileManager::PlayerChallengesLoaded; });
+    co_await platform::Seconds(0.2f);
+    Refresh();
+}
+
+void MainMenuScreen::Refresh() {
+    Show(challengesNotification, true);
+    ChallengeNotificationRefresh();
+    // TODO(#9): FatigueStatsUI::UpdateFatigueStatsSlider(FatigueSystem::CurrentActiveWrapper) once hero energy exists.
+    auto stored = ProfileManager::PlayerPersistence;
+    if (stored && PlayerIcon) {
+        auto icons = IconConfig::Instance();
+        auto hero = stored->CharacterInventory().GetEquippedCharacter();
+        if (icons && hero) PlayerIcon->SetSprite(icons->GetCharacterIcon(hero->CharacterType));
+    }
+    const bool samoan = stored && stored->CharacterInventory().IsCharacterUnlocked(CharacterTypes::Samoan);
+    Show(MissionMenuButton, UserLevel() > 7 && samoan);
+    if (auto missions = MissionManager::Instance())
+        UpdateMissionsNotifications(missions->GetNumberOfCompletedMission());
+
+    auto screens = UIManager::Instance();
+    // TODO(#13): the go-to-battle, equip, talent and playstyle guides' in-progress flags of UITutorialManager.
+    const bool guideInProgress = false;
+    if (ProfileManager::FirstLoginOffTheDay && !ProfileManager::HasSeenLogiinRewardScreen && stored &&
+        stored->DaysLoggedIn().Value() <= 15 && !TutorialRunning() && !guideInProgress) {
+        if (screens) screens->EnableLoginRewardMenu();
+        return;
+    }
+    if (screens && screens->ProgressSavedScreen && screens->ProgressSavedScreen->ActiveSelf()) return;
+    if (stored && UserLevel() > stored->UserLevel().GetLastClaimedLevel()) {
+        if (screens) screens->LevelUpScreenOpen();
+        return;
+    }
+    if (screens && screens->LevelUpscreen && screens->LevelUpscreen->ActiveSelf()) return;
+    if (platform::SceneManager::ActiveName() != "UIBuildScene") return;
+    // TODO(#13): the menu tutorials, first match wins, once UITutorialManager exists.
+}
+
+void MainMenuScreen::EnableLandingPage() {
+    Show(currentActivePlayerFatigueSats, false);
+    Show(LandingPage, true);
+    Show(SettingsAndChallenges, true);
+}
+
+void MainMenuScreen::DisableLandingPage() {
+    Show(LandingPage, false);
+    Show(SettingsAndChallenges, false);
+}
+
+void MainMenuScreen::ReturnToDaily() {
+    Show(currentActivePlayerFatigueSats, true);
+    if (auto screens = UIManager::Instance()) screens->DailyLevelModeOpened();
+    Show(LandingPage, true);
+    Show(SettingsAndChallenges, false);
+    Show(UserUI, false);
+}
+
+void MainMenuScreen::UpdateDailyTimer(platform::TimeSpan timeLeft) {
+    const int hours = timeLeft.Hours();
+    const int minutes = timeLeft.Minutes();
+    const std::string left = platform::Format("{0}h {1}m", hours, minutes);
+    if (dailyTimer) dailyTimer->SetValue(left);
+    if (dailyTimerRewardScreen) dailyTimerRewardScreen->SetValue(left);
+    for (const auto& text : timeRemainingTexts)
+        if (text) text->SetValue(left);
+    for (const auto& text : timeToRefreshTexts)
+        if (text) text->SetValue(platform::Format("Refreshes in {0}h {1}m", hours, minutes));
+    if (!timeRemainingWarning || !timeRemainingWarning2) return;
+    if (hours == 0 && !isTimeWarningOn) {
+        timeRemainingWarning->SetActive(true);
+        timeRemainingWarning2->SetActive(true);
+        isTimeWarningOn = true;
+    } else if (hours > 0 && isTimeWarningOn) {
+        timeRemainingWarning->SetActive(false);
+        timeRemainingWarning2->SetActive(false);
+        isTimeWarningOn = false;
+    }
+}
+
+void MainMenuScreen::MailNotificationRefresh(int amount) {
+    if (!mmessagesNotificationIcon) return;
+    mmessagesNotificationIcon->SetValue(amount > 0 ? std::to_string(amount) : std::string());
+    mmessagesNotificationIcon->Owner().SetActive(amount > 0);
+}
+
+void MainMenuScreen::UpdateMissionsNotifications(int notificationAmount) {
+    if (!missionNotificationIcon) {
+        Log::Error("Notification Text Is Null");
+        return;
+    }
+    missionNotificationIcon->SetValue(notificationAmount > 0 ? std::to_string(notificationAmount) : std::string());
+    missionNotificationIcon->Owner().SetActive(notificationAmount > 0);
+}
+
+void MainMenuScreen::ChallengeNotificationRefresh() {
+    int count = 0;
+    if (auto stored = ProfileManager::PlayerPersistence) {
+        try {
+            count = OpenChallenges(stored->Challenges()) + OpenChallenges(stored->DailyChallenges());
+        } catch (const std::logic_error&) {
+            count = 0;  // the lists are not given yet
+        }
+    }
+    if (count > 0) {
+        Show(challengesNotification, true);
+        if (challengesNotificationText) challengesNotificationText->SetValue(std::to_string(count));
+    } else {
+        Show(challengesNotification, false);
+    }
+}
+
+void MainMenuScreen::TogglePlayerFatigueStats(bool state) {
+    Show(currentActivePlayerFatigueSats, state);
+}
+
+void MainMenuScreen::StoryModeButton() {
+    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    Show(currentActivePlayerFatigueSats, true);
+    if (auto screens = UIManager::Instance()) screens->StoryModeOpened();
+    DisableLandingPage();
+}
+
+void MainMenuScreen::DailyLevelButton() {
+    Show(currentActivePlayerFatigueSats, true);
+    if (auto screens = UIManager::Instance()) screens->DailyLevelModeOpened();
+    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    Show(SettingsAndChallenges, false);
+    DisableLandingPage();
+}
+
+void MainMenuScreen::OpenMissionsScreen() {
+    if (auto missions = MissionUI::Instance())
+        missions->ShowMissionScreen();
+    else
+        Log::Error(platform::Format("{0} is Null", "MissionUI"));
+}
+
+void MainMenuScreen::OpenLiveOpsScreen() {
+    if (auto messages = LiveOpsScreen::Instance())
+        messages->ShowMissionScreen();
+    else
+        Log::Error(platform::Format("{0} is Null", "LiveOpsScreen"));
+}
+
+void MainMenuScreen::EnableProfileScreen() {
+    if (auto screens = UIManager::Instance()) screens->EnableProfileScreen();
+}
+
+void MainMenuScreen::EnableDailyLoginScreen() {
+    if (auto screens = UIManager::Instance()) screens->EnableLoginRewardMenu();
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// What the screen manager does after a scene has loaded, and the run bookkeeping the menu needs afterwards.
+
+#include "analytics/AnalyticsManager.h"
+#include "heroes/talents/TalentConfig.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/levels/LevelConfig.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/BottomMenu.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/UIManager.h"
+
+namespace game {
+
+namespace Log = platform::Log;
+
+namespace {
+
+bool IsMenuScene(const std::string& name) {
+    return name == "UIBuildScene" || name == "UIBuildScene WIP rework";
+}
+
+/// The arena count of a run that may be kept for the menu: an event run's count is never consumed by a check, so
+/// it would later stand as a story best run; it is not recorded.
+bool KeepsArenaCount(int arenas) {
+    if (arenas == 0) return false;
+    auto run = GameManager::Instance();
+    return !run || run->CurrentGameMode != GameModeType::Event;
+}
+
+}  // namespace
+
+void UIManager::OnSceneLoaded(const std::string& sceneName) {
+    if (IsMenuScene(sceneName)) {
+        PlayerGameObjectForRotation = platform::FindWithTag("Player");
+        PortalObjectForRotation = platform::FindWithTag("PortalImage");
+        auto run = GameManager::Instance();
+        if (run && run->CharacterTestLevel) {
+            run->CharacterTestLevel = false;
+            if (MainMenu) MainMenu->EnableLandingPage();
+            EnableTopMenu();
+            EnableBottomMenu();
+            EnableEquipmentScreen();
+            EnableCharacterScreen();
+        }
+        StartRoutine(WaitForPlayerData());
+    } else if (sceneName == "Tutorial New") {
+        if (auto run = GameManager::Instance()) run->FindPlayer();
+        if (auto levels = LevelManager::Instance()) levels->GetTutorialGates();
+        DisableLoadingScreen();
+    } else if (sceneName == "Enemy Config Scene" || sceneName == "Enemy Test Scene") {
+        if (auto run = GameManager::Instance()) {
+            run->FindPlayer();
+            run->StartGame();
+        }
+    }
+}
+
+platform::Routine UIManager::WaitForPlayerData() {
+    co_await platform::Until([] { return ProfileManager::loadingPlayerProfile; });
+    Log::Info("WaitforPlayerData UImanager Called");
+    _openedEquipment = false;
+    _openedTalents = false;
+    auto profile = ProfileManager::Instance();
+    if (!(profile && profile->StartTutorial)) DisableLoadingScreen();
+    co_await platform::Until([] {
+        auto levels = LevelConfig::Instance();
+        return levels && levels->LevelonfigLoaded;
+    });
+    RefreshBotMenu();
+    if (MainMenu) MainMenu->Refresh();
+}
+
+void UIManager::StartGame() {
+    DisableMenuScreen();
+    DisableTopMenu();
+    DisableBottomMenu();
+}
+
+void UIManager::EnableEndOfGameScreenByDeath(int arenas) {
+    Log::Info("Waves completed: " + std::to_string(arenas));
+    if (KeepsArenaCount(arenas)) arenasRecentlyCompleted = arenas;
+    Show(EndOfGameScreen, true);
+    ActiveScreen = UiScreens::EndOfGameScreen;
+    // TODO(#7): EndOfLevelScreen::InitializeDeathEndScreen(), ActivateReturnToMenuButton() once the end screen exists.
+    DisableOtherScreens();
+    if (InGameInputOverlay) DisableInGameUI();
+}
+
+void UIManager::EnableEndOfGameScreenByComplete(int arenas) {
+    if (KeepsArenaCount(arenas)) arenasRecentlyCompleted = arenas;
+    auto levels = LevelManager::Instance();
+    if (levels) levels->CompleteLevelStage();
+    auto run = GameManager::Instance();
+    const GameModeType mode = run ? run->CurrentGameMode : GameModeType::Long;
+    auto level = levels ? levels->CurrentLevel() : nullptr;
+    const int levelNumber = level ? level->LevelNumber : 0;
+    const int xp = run ? static_cast<int>(run->CurrentExp) : 0;
+    auto talents = TalentConfig::Instance();
+    const int talentLevel = talents ? talents->GetTotalTalentLevel() : 0;
+    const int maxHealth = run ? static_cast<int>(run->MaxHealthBase()) : 0;
+    const int damage = run ? static_cast<int>(run->DamageBase()) : 0;
+    if (mode == GameModeType::Short)
+        AnalyticsManager::SendDailyLevelCompleteEvent(levelNumber, xp, talentLevel, maxHealth, damage,
+                                                      ProfileManager::m_Coins(), ProfileManager::DaysLoggedIn(),
+                                                      ProfileManager::m_CampaignStage());
+    else
+        AnalyticsManager::SendLevelCompleteEvent(levelNumber, xp, talentLevel, maxHealth, damage,
+                                                 ProfileManager::m_Coins());
+    Show(EndOfGameScreen, true);
+    ActiveScreen = UiScreens::EndOfGameScreen;
+    // TODO(#7): EndOfLevelScreen::InitializeCompletedEndScreen(), InitialiseButtons() once the end screen exists.
+    DisableOtherScreens();
+    if (InGameInputOverlay) DisableInGameUI();
+}
+
+void UIManager::CheckIfAreaRewardsProgress() {
+    if (arenasRecentlyCompleted == 0) return;
+    // TODO(#7): NewLevelSelect::LevelCompleteWithArenas(arenasRecentlyCompleted) once the story select exists.
+    arenasRecentlyCompleted = 0;
+}
+
+void UIManager::CheckIfDailyProgress() {
+    // TODO(#12): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
+    arenasRecentlyCompleted = 0;
+}
+
+}  // namespace game
