@@ -177,8 +177,10 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
     s.root = kit::Node(parent, name);
     kit::Fill(s.root);
     s.safe = s.root;
-    auto shade = kit::Panel(s.safe, "Shade", kit::PanelStyle::Shade);
-    kit::Fill(Obj(shade));
+    auto backdrop = kit::Node(s.safe, "Backdrop");
+    kit::Fill(backdrop);
+    auto shade = backdrop->Add<Image>();
+    shade->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
 
     auto centre = kit::Node(s.safe, "Centre");
     kit::Place(centre, {0.5f, 0.45f}, {10, 10});
