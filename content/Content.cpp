@@ -33,7 +33,7 @@ void RegisterAll() {
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
-    RegisterLevelDropsSandbox();
+    economy::RegisterLevelDropsSandbox();
 }
 
 void StartServices() {

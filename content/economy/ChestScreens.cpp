@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/economy/LevelDrops.h"
 #include "content/economy/ShopScreen.h"
 #include "content/kit/Kit.h"
 #include "economy/chests/screens/ChestAnimationScriptController.h"
@@ -216,8 +217,11 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
 Ref<Object> BuildChestRevealScreen(Ref<Object> parent) {
     // The chests it opens are rolled by the loot manager of the kept root.
     Ref<Object> root(&parent->Root());
-    if (!root->GetInChildren<game::LootManager>(true) && !game::LootManager::Instance())
-        Object::Create("LootManager", root)->Add<game::LootManager>();
+    auto loot = root->GetInChildren<game::LootManager>(true);
+    if (!loot) loot = game::LootManager::Instance();
+    if (!loot) loot = Object::Create("LootManager", root)->Add<game::LootManager>();
+    // It is the run's too: it throws the drops of the levels.
+    if (!loot->ChestDrop) WireLevelDrops(*loot);
     auto s = BuildStage(parent, "ChestRevealScreen", 3, 30);
     // The border that lights up around the screen for a good item.
     auto border = kit::Node(s.safe, "BorderFX");

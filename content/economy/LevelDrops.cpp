@@ -33,7 +33,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Input.h"
 
-namespace content {
+namespace content::economy {
 
 using namespace platform;
 
@@ -264,7 +264,7 @@ public:
 void BuildDropsSandbox() {
     kit::RegisterAssets();
     Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
-    auto kept = BuildEconomyServices();
+    auto kept = content::BuildEconomyServices();
     if (auto loot = game::LootManager::Instance()) WireLevelDrops(*loot);
     auto run = Object::Create("GameManager", kept)->Add<game::GameManager>();
 
@@ -304,4 +304,4 @@ void RegisterLevelDropsSandbox() {
     SceneManager::Register("LevelDropsSandbox", [](Scene&) { BuildDropsSandbox(); });
 }
 
-}  // namespace content
+}  // namespace content::economy

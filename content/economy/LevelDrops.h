@@ -10,7 +10,7 @@ namespace game {
 class LootManager;
 }
 
-namespace content {
+namespace content::economy {
 
 /// Gives the loot manager its drop templates and particle thresholds.
 void WireLevelDrops(game::LootManager& loot);
@@ -24,4 +24,4 @@ const platform::Template& CoinEffectTemplate();
 /// A small level with a chest, pots and a stand-in hero, for trying the drops by hand.
 void RegisterLevelDropsSandbox();
 
-}  // namespace content
+}  // namespace content::economy
