@@ -5,6 +5,7 @@
 #include "content/economy/EconomySandbox.h"
 #include "content/economy/LevelDrops.h"
 #include "content/foundation/Console.h"
+#include "content/harness/HarnessScenes.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
     economy::RegisterLevelDropsSandbox();
+    RegisterHarnessScenes();
 }
 
 void StartServices() {

@@ -6,6 +6,7 @@
 #include "content/economy/ShopScreen.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
+#include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/loot/LootManager.h"
@@ -17,6 +18,7 @@
 #include "heroes/talents/TalentConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Scene.h"
@@ -75,6 +77,8 @@ platform::Ref<platform::Object> BuildEconomyServices() {
     Object::Create("ItemConfig", kept)->Add<game::ItemConfig>();
     Object::Create("ChestConfig", kept)->Add<game::ChestConfig>();
     Object::Create("EnemyConfig", kept)->Add<game::EnemyConfig>();
+    AddPerkSystem(kept);
+    Object::Create("LevelRewardsConfig", kept)->Add<game::LevelRewardsConfig>();
     Object::Create("MissionConfig", kept)->Add<game::MissionConfig>();
     Object::Create("LootManager", kept)->Add<game::LootManager>();
     auto shopCanvas = kit::Screen("ShopCanvas", 10);

@@ -97,14 +97,11 @@ platform::Template PerkCard() {
 
 /// The health bar of an offer screen; the same bar serves infinite levels.
 game::PerkCardText::HealthRow HealthRow(Ref<Object> parent) {
-    auto row = kit::Node(parent, "Health");
-    kit::Size(row, 760, 70);
-    auto fill = kit::ProgressBar(row, "HealthBar", 1);
-    kit::Fill(fill->Owner().Parent());
     game::PerkCardText::HealthRow health;
-    health.baseBar = row;
-    health.text = kit::Label(row, "HealthText", "", kit::LabelStyle::OnDark);
-    kit::Fill(health.text->Owner());
+    health.HealthSlider = kit::SliderRow(parent, "Health", "❤", 1);
+    health.HealthSlider->SetInteractable(false);
+    health.HealthSliderBase = Ref<Object>(&health.HealthSlider->Owner());
+    health.healtSliderText = kit::Label(parent, "HealthText", "", kit::LabelStyle::Body);
     return health;
 }
 
@@ -282,15 +279,13 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
 
 }  // namespace
 
-void BuildPerkScreens(Ref<Object> parent) {
-    auto& ui = *game::UIManager::Instance();
+void BuildPerkScreens(Ref<Object> parent, game::UIManager& ui) {
     BuildLevelUp(parent, ui);
     BuildFirstPerk(parent, ui);
     BuildTrader(parent, ui);
     BuildDevil(parent, ui);
     BuildChoice(parent, ui);
     BuildDetail(parent, ui);
-    if (auto perks = game::PerkManager::Instance()) perks->LimitedPerkMode = true;
 }
 
 Ref<Object> BuildPerkBar(Ref<Object> parent) {

@@ -5,10 +5,14 @@
 
 #include "platform/scene/Object.h"
 
+namespace game {
+class UIManager;
+}
+
 namespace content {
 
 /// Builds the perk screens under `parent` (a canvas area) and hands them to the screen manager.
-void BuildPerkScreens(platform::Ref<platform::Object> parent);
+void BuildPerkScreens(platform::Ref<platform::Object> parent, game::UIManager& ui);
 /// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references.
 platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent);
 

@@ -11,6 +11,8 @@
 #include "combat/perks/SkullPerks.h"
 #include "combat/perks/TurretPerks.h"
 #include "combat/perks/WavePerks.h"
+#include "combat/perks/display/PerkFXManager.h"
+#include "levelruns/screens/PlayerReferences.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Layers.h"
@@ -206,8 +208,42 @@ void AddPerkSystem(Ref<Object> kept) {
         {"RandomProjectile", SkullBolt()},
         {"Turret", Turret("Turret", Perks::Turret, StatusAilment::NONE)},
     };
-    perks->Add<game::PerkManager>();
+    // At most six different perks are held; a seventh goes through the replace screen.
+    perks->Add<game::PerkManager>()->LimitedPerkMode = true;
     perks->Add<game::PerkConfig>();
+}
+
+void AddPerkAnchors(Ref<Object> model, Ref<Object> weapon, game::PlayerReferences& references) {
+    references.DashPlosionPoint = Object::Create("DashPlosionPoint", model);
+    references.DashPlosionPoint->SetLocalPosition({0, 0.4f, 0.6f});
+    auto blast = Part(Ref<Object>(), "DashPlosionFX", Mesh::Sphere(5, 2), {0, 0.3f, 0}, Hex(0xFF6A1F, 0.3f));
+    blast->SetActive(false);
+    references.DashPlosionFX = blast;
+    references.FirePoint = Object::Create("FirePoint", model);
+    references.FirePoint->SetLocalPosition({0, 1, 0.8f});
+
+    auto skull = Object::Create("DragonSkull", model);
+    skull->SetLocalPosition({0, 2.3f, -0.2f});
+    auto full = Object::Create("FullSocket", skull);
+    Part(full, "Jaw", Mesh::Box({0.5f, 0.15f, 0.55f}), {0, 0, 0.1f}, Hex(0xE9E2D0));
+    auto upper = Object::Create("UpperSocket", full);
+    Part(upper, "Crown", Mesh::Sphere(0.32f, 1), {0, 0.22f, 0}, Hex(0xF4EEDD));
+    auto socket = Object::Create("ProjectileSocket", full);
+    socket->SetLocalPosition({0, 0.1f, 0.45f});
+    skull->SetActive(false);
+    references.DragonSkull = skull;
+
+    auto glows = model->Add<game::PerkFXManager>();
+    glows->FxParent = Object::Create("PerkGlows", weapon);
+    for (const auto& [perk, element] : {std::pair{Perks::Burn, StatusAilment::BURN},
+                                        {Perks::ElectricCharge, StatusAilment::LIGHTNING},
+                                        {Perks::Ice, StatusAilment::NONE}}) {
+        const glm::vec4 colour =
+            perk == Perks::Ice ? Hex(0x9FE8FF, 0.5f) : glm::vec4(glm::vec3(ElementColour(element)), 0.5f);
+        auto glow = Part(glows->FxParent, "Glow", Mesh::Box({0.2f, 0.2f, 1.25f}), {0, 0, 0}, colour);
+        glow->SetActive(false);
+        glows->FXVisObjects.push_back({perk, glow});
+    }
 }
 
 }  // namespace content

@@ -4,9 +4,19 @@
 
 #include "platform/scene/Object.h"
 
+namespace game {
+class PlayerReferences;
+}
+
 namespace content {
 
 /// Adds the perk table, the perk manager and its templates to `kept`, an object that outlives scene loads.
 void AddPerkSystem(platform::Ref<platform::Object> kept);
+
+/// Gives a hero what its perks need: the dash blast's point and visual, the fire socket, the skull with its two
+/// sockets, and the glows of Burn, ElectricCharge and Ice on the weapon. `model` is the hero's first child (its
+/// facing aims the perks), `weapon` the object the glows follow.
+void AddPerkAnchors(platform::Ref<platform::Object> model, platform::Ref<platform::Object> weapon,
+                    game::PlayerReferences& references);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
 #include "economy/adverts/AdManager.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/energy/EnergyConfigData.h"
@@ -14,6 +15,7 @@
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/TimeSpan.h"
@@ -444,9 +446,11 @@ bool ProfileManager::IsEverythingLoaded() {
     auto items = ItemConfig::Instance();
     auto chests = ChestConfig::Instance();
     auto enemies = EnemyConfig::Instance();
-    // TODO(#7): PerkConfig's and LevelRewardsConfig's loaded flags once those table owners exist.
+    auto perks = PerkConfig::Instance();
+    auto levelRewards = LevelRewardsConfig::Instance();
     return items && items->ItemConfigLoaded && chests && chests->ChestConfigLoaded && enemies &&
-           enemies->EnemyConfigLoaded && PlayerInventoryNTalentsLoaded;
+           enemies->EnemyConfigLoaded && perks && perks->PerkConfigLoaded && levelRewards &&
+           levelRewards->LevelRewardsConfigLoaded && PlayerInventoryNTalentsLoaded;
 }
 
 void ProfileManager::CreateNotificationChannel() {

@@ -8,19 +8,36 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/Enemy.h"
+#include "combat/motion/ArcProjectile.h"
+#include "combat/perks/CirclingPerk.h"
+#include "combat/perks/DashPerks.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/StatPerks.h"
+#include "combat/perks/StatusEffect.h"
+#include "combat/perks/display/PerkIngameUIManager.h"
+#include "combat/perks/screens/PerkScreen.h"
+#include "combat/perks/screens/PerkScreenChoice.h"
+#include "combat/perks/screens/PerkTrader.h"
+#include "combat/traps/Traps.h"
 #include "foundation/TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/characters/PlayerCharacter.h"
+#include "levelruns/ArenaTracker.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/screens/PlayerReferences.h"
 #include "platform/json/Enum.h"
 #include "platform/machines/Call.h"
 #include "platform/machines/StateMachine.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
 
 namespace game {
 namespace {
@@ -29,15 +46,16 @@ using platform::Object;
 
 constexpr int kKinds = static_cast<int>(Perks::TOTAL);
 
-/// Every kind with the same numbers: 10 % and 20 % per stack, five stacks, 3 s, a 10 % chance.
+/// Every kind with the same numbers: 10 % and 20 % per stack, five stacks, 3 s, a 10 % chance; the dash blast,
+/// which goes off when the roll is above its chance, always goes off.
 std::string PerkTable() {
     std::string rows;
     for (int i = 0; i < kKinds; ++i) {
         const std::string kind(platform::json::EnumName(static_cast<Perks>(i)));
+        const std::string chance = kind == "DashPlosion" ? "-1" : "0.1";
         rows += std::string(i ? "," : "") + R"({"PerkType": ")" + kind +
-                R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": 0.1,
-                     "Name": ")" +
-                kind + R"(_NAME", "Description": "{0}"})";
+                R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": )" + chance +
+                R"(, "Name": ")" + kind + R"(_NAME", "Description": "{0}"})";
     }
     return "[" + rows + "]";
 }
@@ -272,6 +290,269 @@ TEST_F(PerkSystem, TheTraderUpgradesAHeldPerkAndNeverOffersFewerStacksThanHeld) 
     EXPECT_EQ(tier, 1) << "nothing held: an ordinary single offer";
     EXPECT_NE(perk, Perks::TOTAL);
     EXPECT_EQ(manager->Get1RandomFairyPerk(), PerkOffer(Perks::Heal, 1));
+}
+
+// ---- effects in a fight ----
+
+/// A run whose hero deals 100 and has 100 health, with its perk machine and anchors, and an arena.
+class PerkEffects : public PerkSystem {
+protected:
+    PerkEffects() {
+        Load();
+        auto definition = std::make_shared<CharacterConfigData>();
+        definition->CharcterType = CharacterTypes::Brindlecove;
+        definition->DamageStat = {{1, 100}};
+        definition->HealthStat = {{1, 100}};
+        auto heroes = Object::Create("Heroes")->Add<CharacterConfig>();
+        heroes->CharacterConfigs.push_back(definition);
+        heroes->CharacterConfigLoaded = true;
+        auto owned = std::make_shared<PlayerCharacter>(*definition);
+        owned->Level = owned->Tier = 1;
+        owned->Unlocked = owned->Active = true;
+        ProfileManager::PlayerPersistence->CharacterInventory().AddCharacter(owned, 1, false);
+        auto heroObject = Object::Create("Hero");
+        hero = heroObject->Add<PlayerReferences>();
+        hero->PerkFSM = heroObject->Add<platform::StateMachine>("Perks");
+        hero->PerkFSM->Vars().Declare<platform::Ref<Object>>("Hit Enemy");
+        hero->PerkFSM->State("Idle");
+        hero->DashPlosionPoint = Object::Create("DashPoint", heroObject);
+        game->PlayerRef = hero;
+        game->PlayerObject = heroObject;
+        trackers = std::make_shared<std::vector<std::shared_ptr<ArenaTracker>>>();
+        trackers->push_back(std::make_shared<ArenaTracker>());
+        trackers->front()->ArenaEnemyTracker.emplace();
+        levels->ArenaTrackerList() = trackers;
+    }
+
+    /// A live enemy of the arena with its status effects, at a point.
+    platform::Ref<Enemy> Foe(glm::vec3 at) {
+        auto body = Object::Create("Foe");
+        body->SetPosition(at);
+        body->SetTag("Enemy");
+        body->SetLayer(platform::Layers::NameToLayer("Enemy"));
+        body->Add<platform::SphereCollider>();
+        auto enemy = body->Add<Enemy>();
+        enemy->StatusEffect = body->Add<StatusEffect>();
+        enemy->StatusEffect->_BurnEffect = body->Add<BurnEffect>();
+        enemy->StatusEffect->_Poisoneffect = body->Add<PoisonEffect>();
+        enemy->StatusEffect->_BleedEffect = body->Add<BleedEffect>();
+        enemy->StatusEffect->_ElectroEffect = body->Add<ElectrocuteEffect>();
+        enemy->StatusEffect->_BurnEffect->_Enemy = enemy;
+        enemy->StatusEffect->_Poisoneffect->_Enemy = enemy;
+        enemy->StatusEffect->_Poisoneffect->Visual = Object::Create("PoisonVisual", body);
+        enemy->StatusEffect->_BleedEffect->_Enemy = enemy;
+        enemy->StatusEffect->_ElectroEffect->_Enemy = enemy;
+        enemy->CurrentHealth = kHealth;
+        EnemyObject entry;
+        entry.EnemyScript = enemy;
+        trackers->front()->ArenaEnemyTracker->push_back(entry);
+        return enemy;
+    }
+    void Hit(const platform::Ref<Enemy>& enemy) {
+        hero->PerkFSM->Vars().Set("Hit Enemy", platform::Ref<Object>(&enemy->Owner()));
+    }
+    static float Lost(const platform::Ref<Enemy>& enemy) { return kHealth - enemy->CurrentHealth; }
+    static void Seconds(float s) { platform::test::Frame(static_cast<int>(s * 60 + 0.5f)); }
+
+    static constexpr float kHealth = 10000;
+    platform::Ref<PlayerReferences> hero;
+    std::shared_ptr<std::vector<std::shared_ptr<ArenaTracker>>> trackers;
+};
+
+TEST_F(PerkEffects, BurnTicksEveryHalfSecondForItsDurationAndPoisonTooAtTheirShares) {
+    auto burnt = Foe({0, 0, 3});
+    auto poisoned = Foe({0, 0, -3});
+    Hold(Perks::Burn, 3);
+    Hold(Perks::Poison, 1);
+    Hit(burnt);
+    manager->ActivatingPerk(Perks::Burn);
+    Hit(poisoned);
+    manager->ActivatingPerk(Perks::Poison);
+    Seconds(2.05f);
+    EXPECT_FLOAT_EQ(Lost(burnt), 4 * 30) << "four ticks of 0.3 of 100 so far";
+    EXPECT_FLOAT_EQ(Lost(poisoned), 4 * 10);
+    Seconds(4);
+    EXPECT_FLOAT_EQ(Lost(burnt), 10 * 30) << "ten ticks in five seconds, then it ends";
+    EXPECT_FALSE(burnt->StatusEffect->_BurnEffect->_isActive);
+
+    // Burn again at one stack while burning: a full new burn at the newest share.
+    manager->ActivatePerk(Perks::Burn, 1, false);
+    manager->ActivatingPerk(Perks::Poison);  // the hit enemy is still the poisoned one
+    Hit(burnt);
+    manager->ActivatingPerk(Perks::Burn);
+    Seconds(5.5f);
+    EXPECT_FLOAT_EQ(Lost(burnt), 10 * 30 + 10 * 10);
+}
+
+TEST_F(PerkEffects, AnElectricChargeJumpsOnceToEveryLiveEnemyWithinFive) {
+    auto hit = Foe({0, 0, 0});
+    auto near = Foe({4.9f, 0, 0});
+    auto edge = Foe({5, 0, 0});
+    auto far = Foe({5.1f, 0, 0});
+    auto dying = Foe({1, 0, 0});
+    dying->DeadBeforAnim = true;
+    Hold(Perks::ElectricCharge, 2);
+    Hit(hit);
+    manager->ActivatingPerk(Perks::ElectricCharge);
+    for (const auto& [enemy, lost] : {std::pair{hit, 20.0f}, {near, 20.0f}, {edge, 20.0f}, {far, 0.0f}, {dying, 0.0f}})
+        EXPECT_FLOAT_EQ(Lost(enemy), lost) << enemy->Owner().Position().x;
+}
+
+TEST_F(PerkEffects, TheDashBlastHurtsEveryLiveEnemyWithinItsReachByItsStacks) {
+    auto inside = Foe({0, 0, 5});
+    auto outside = Foe({0, 0, 5.01f});
+    Hold(Perks::DashPlosion, 2);
+    manager->ActivatingPerk(Perks::DashPlosion);
+    EXPECT_FLOAT_EQ(Lost(inside), 20);
+    EXPECT_FLOAT_EQ(Lost(outside), 0);
+}
+
+TEST_F(PerkEffects, BladesSpreadEvenlyAndGrowAtTheLastStack) {
+    Hold(Perks::Circling, 3);
+    auto* blades = dynamic_cast<CirclingPerk*>(manager->GetActivePerk(Perks::Circling));
+    ASSERT_NE(blades, nullptr);
+    ASSERT_EQ(blades->ProjectilesLoaded.size(), 0u) << "no template is registered here";
+    EXPECT_FLOAT_EQ(blades->RadiusDistance(), 1.5f);
+    Hold(Perks::Circling, 5);
+    EXPECT_FLOAT_EQ(blades->RadiusDistance(), 2.0f);
+}
+
+TEST_F(PerkEffects, AdrenalineBoostsAtOrBelowItsShareOfHealth) {
+    Hold(Perks::Adrenaline, 2);
+    auto* adrenaline = manager->GetActivePerk(Perks::Adrenaline);
+    for (const auto& [health, boosted] : {std::pair{20.0f, true}, {20.1f, false}, {5.0f, true}}) {
+        game->SetCurrentHealth(health);
+        EXPECT_EQ(adrenaline->ConditionalTrigger, boosted) << health;
+        EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), boosted ? 0.2f : 0.0f) << health;
+    }
+    manager->ResetPerks();
+    EXPECT_EQ(adrenaline->CurrentStackCount, 0) << "a disabled perk holds no stacks";
+}
+
+TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanItsReach) {
+    auto close = Foe({1.9f, 0, 0});
+    auto atReach = Foe({2, 0, 0});
+    auto trap = Object::Create("Trap")->Add<Trap>();
+    trap->hitTrigger = Object::Create("HitTrigger", platform::Ref<Object>(&trap->Owner()));
+    platform::test::Frame();
+    EXPECT_FLOAT_EQ(Lost(close), 30) << "deployed at once";
+    Seconds(6.1f);
+    EXPECT_FLOAT_EQ(Lost(close), 90) << "and at 3 and 6 seconds";
+    EXPECT_FLOAT_EQ(Lost(atReach), 0);
+
+    // Hidden with its tile while deployed, it deploys again when shown, and goes on cycling from there.
+    trap->Owner().SetActive(false);
+    Seconds(5);
+    EXPECT_FLOAT_EQ(Lost(close), 90);
+    trap->Owner().SetActive(true);
+    platform::test::Frame();
+    EXPECT_FLOAT_EQ(Lost(close), 120);
+    Seconds(3.1f);
+    EXPECT_FLOAT_EQ(Lost(close), 150);
+}
+
+// ---- the screens' rules ----
+
+class PerkScreens : public PerkEffects {
+protected:
+    PerkScreens() {
+        ui = Object::Create("UI")->Add<UIManager>();
+        misc->MiscellaneousData.DevilMaxHealthReducePercentage = 0.2f;
+    }
+    int Recorded(Perks perk) {
+        const auto& list = ProfileManager::PlayerPersistence->SavedArenaProgress().PerkListGetPerks();
+        return list ? static_cast<int>(std::count(list->begin(), list->end(), perk)) : 0;
+    }
+    platform::Ref<UIManager> ui;
+};
+
+TEST_F(PerkScreens, TheDevilGivesItsCardsTierRecordsThePickAndTakesMaximumHealth) {
+    game->SetCurrentHealth(100);
+    Hold(Perks::Burn, 1);
+    auto devilObject = Object::Create("Devil");
+    devilObject->SetActive(false);
+    auto devil = devilObject->Add<PerkTraderDevil>();
+    devil->ItemParent = Object::Create("Cards");
+    devil->PerkPrefab = {"Card", [](Object& o) { o.Add<PerkItemVisual>(); }};
+    devil->Owner().SetActive(true);  // draws its offer
+    const Perks offered = devil->LocalPerk;
+    const int tier = devil->perkitems.front()->Tier;
+    devil->ActivatePerk();
+    if (offered != Perks::Heal) {
+        EXPECT_EQ(manager->GetOldPerkStack(offered), tier) << "the card's tier, not one stack";
+        EXPECT_EQ(Recorded(offered), tier) << "recorded for a resumed run";
+    }
+    EXPECT_FLOAT_EQ(game->DevilMaxhealthMod, -20) << "a fifth of the base maximum of 100";
+    EXPECT_FLOAT_EQ(game->CurrentHealth(), game->MaxHealth()) << "health is held within the new maximum";
+}
+
+TEST_F(PerkScreens, DiscardingAHeldPerkGivesAndRecordsTheNewOne) {
+    Hold(Perks::Burn, 3);
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    hero->PerkUiManager = bar;
+    bar->PerkSlotOrder = {{1, Perks::Burn}};
+    auto screen = Object::Create("Replace")->Add<PerkScreenChoice>();
+    ui->PerkChoiceScreen = platform::Ref<Object>(&screen->Owner());
+    auto cell = [](const char* name) { return Object::Create(name)->Add<PerkItemChoice>(); };
+    screen->EquippedPerkItemChoiceList = {cell("Slot1")};
+    screen->NewPerk = cell("New");
+    screen->InitializeWithNewPerk(Perks::Ice, 2);
+    screen->DiscardSelected();
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 3) << "nothing selected: nothing changes";
+    screen->SelectPerk(screen->EquippedPerkItemChoiceList.front());
+    screen->DiscardSelected();
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 0);
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Ice), 2);
+    EXPECT_EQ(Recorded(Perks::Ice), 2) << "the new perk survives a resume";
+    EXPECT_FALSE(screen->Owner().ActiveSelf());
+    EXPECT_EQ(screen->SelectePerk, Perks::TOTAL) << "closing clears the selection";
+}
+
+TEST_F(PerkScreens, TheBarsEmptySlotsNameNoPerkAndAResumeAnimatesNothingAlreadyShown) {
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    for (int i = 0; i < 7; ++i)
+        bar->EquippedPerkItemChoiceList.push_back(Object::Create("Slot")->Add<PerkItemInGame>());
+    bar->EquippedPerkItemChoiceList[2]->LocalPerk = Perks::Burn;  // left over from an earlier run
+    Hold(Perks::Ice, 2);
+    bar->LoadperksWithoutAnim();
+    EXPECT_EQ(bar->PerkSlotOrder[1], Perks::Ice);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[2]->LocalPerk, Perks::TOTAL);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[2]->LocalTier, 0);
+    EXPECT_TRUE(bar->EquippedPerkItemChoiceList[6]->Locked);
+    EXPECT_EQ(bar->PerksInitialized, std::vector<Perks>{Perks::Ice});
+
+    // A new stack of the held perk redraws its own cell; no second slot is taken.
+    Hold(Perks::Ice, 3);
+    bar->Refresh();
+    Seconds(3);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 3);
+    EXPECT_TRUE(bar->EquippedPerkItemChoiceList[1]->Blank);
+}
+
+TEST_F(PerkScreens, ADisabledDashBlastEndsItsVisualAndTouchesNothingAfterwards) {
+    hero->DashPlosionFX = Object::Create("Blast");
+    Hold(Perks::DashPlosion, 1);
+    manager->ActivatingPerk(Perks::DashPlosion);
+    EXPECT_TRUE(hero->DashPlosionFX->ActiveSelf());
+    manager->ResetPerks();
+    EXPECT_FALSE(hero->DashPlosionFX->ActiveSelf()) << "the run's end hides it";
+    platform::Destroy(platform::Ref<Object>(&hero->Owner()));
+    Seconds(4);  // the update runs on with the hero gone, and must not touch it
+}
+
+TEST(PerkGeometry, FansThrowsAndThinnedLines) {
+    for (const auto& [i, angle] : {std::pair{1, 21.0f}, {2, 7.0f}, {3, -7.0f}, {4, -21.0f}})
+        EXPECT_NEAR(DashProjectileSpawner::FanAngle(35, i, 4), angle, 1e-4f);
+    EXPECT_NEAR(DashProjectileSpawner::FanAngle(35, 1, 1), 0, 1e-4f) << "one missile flies straight";
+    EXPECT_NEAR(ArcProjectile::TargetLaunchSpeed({0, 0, 0}, {10, 0, 0}, 45), 9.90f, 0.01f);
+
+    std::vector<glm::vec3> points(150);
+    for (int i = 0; i < 150; ++i) points[i] = {static_cast<float>(i), 0, 0};
+    const auto kept = ArcProjectile::Thin(points, 40);
+    ASSERT_EQ(kept.size(), 51u);
+    EXPECT_EQ(kept[1].x, 3);
+    EXPECT_EQ(kept[49].x, 147);
+    EXPECT_EQ(kept.back().x, 149);
 }
 
 }  // namespace

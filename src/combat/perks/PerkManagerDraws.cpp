@@ -68,8 +68,8 @@ int PerkManager::GetTier() const {
     if (GameManager::Instance()->CurrentGameMode == GameModeType::Short) return GetTierDaily();
     const LevelManager& levels = *LevelManager::Instance();
     const auto tile = levels.ActiveTile();
-    if (!tile) return 1;
     auto level = levels.CurrentLevel();
+    if (!tile || !level) return 1;
     const int arenas = level->InfiniteMode ? level->MaxArenas : FirstStageArenas(*level);
     const float progress = static_cast<float>(tile->ArenaNumber) / static_cast<float>(arenas);
     return DrawTier(progress);
@@ -78,8 +78,9 @@ int PerkManager::GetTier() const {
 int PerkManager::GetTierDaily() const {
     const LevelManager& levels = *LevelManager::Instance();
     const auto tile = levels.ActiveTile();
-    if (!tile) return 1;
-    const int arenas = FirstStageArenas(*levels.CurrentLevel());
+    auto level = levels.CurrentLevel();
+    if (!tile || !level) return 1;
+    const int arenas = FirstStageArenas(*level);
     const float progress = static_cast<float>(tile->ArenaNumber) / (static_cast<float>(arenas) * 1.5f);
     TierTable weights;
     for (int tier = 1; tier <= 5; ++tier) {

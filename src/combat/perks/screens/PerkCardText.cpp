@@ -66,16 +66,16 @@ void Paint(const CardImages& images, Perks perk, int tier) {
 void ShowHealth(const HealthRow& row) {
     auto& game = *GameManager::Instance();
     const bool infinite = LevelManager::Instance() && LevelManager::Instance()->InfiniteMode();
-    if (row.infiniteBar) row.infiniteBar->SetActive(infinite);
-    if (row.baseBar) row.baseBar->SetActive(!infinite);
+    if (row.HEalthSliderInf) row.HEalthSliderInf->SetActive(infinite);
+    if (row.HealthSliderBase) row.HealthSliderBase->SetActive(!infinite);
     const float current = game.CurrentHealth();
     const float most = game.MaxHealth();
     const std::string text = platform::FormatNumber(current, "#") + "/" + platform::FormatNumber(most, "#");
-    if (row.text) row.text->SetValue(text);
-    if (row.infiniteText) row.infiniteText->SetValue(text);
+    if (row.healtSliderText) row.healtSliderText->SetValue(text);
+    if (row.healtslidertext2) row.healtslidertext2->SetValue(text);
     const float share = most > 0 ? current / most : 0;
-    if (row.slider) row.slider->SetValue(share);
-    if (row.infiniteSlider) row.infiniteSlider->SetValue(share);
+    if (row.HealthSlider) row.HealthSlider->SetValue(share);
+    if (row.HealthSliderInf) row.HealthSliderInf->SetValue(share);
 }
 
 glm::vec4 NextGoal(float& timer, glm::vec4 goal) {

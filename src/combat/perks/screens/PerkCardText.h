@@ -40,9 +40,9 @@ void Paint(const CardImages& images, Perks perk, int tier);
 /// The health row of an offer screen: the infinite-mode bar or the base one, both texts "current/maximum" (whole
 /// numbers, nothing for 0) and both sliders.
 struct HealthRow {
-    platform::Ref<platform::Object> infiniteBar, baseBar;
-    platform::Ref<platform::Slider> slider, infiniteSlider;
-    platform::Ref<platform::Text> text, infiniteText;
+    platform::Ref<platform::Object> HEalthSliderInf, HealthSliderBase;  // the bars: infinite levels, others
+    platform::Ref<platform::Slider> HealthSlider, HealthSliderInf;
+    platform::Ref<platform::Text> healtSliderText, healtslidertext2;
 };
 void ShowHealth(const HealthRow& row);
 
