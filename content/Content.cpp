@@ -3,6 +3,7 @@
 #include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
+#include "content/economy/LevelDrops.h"
 #include "content/foundation/Console.h"
 #include "content/harness/HarnessScenes.h"
 #include "content/kit/ControlsGallery.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
     RegisterEconomySandbox();
+    economy::RegisterLevelDropsSandbox();
     RegisterHarnessScenes();
     runscreens::RegisterRunScreens();
 }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "content/economy/LevelDrops.h"
 #include "content/economy/ShopScreen.h"
 #include "content/kit/Kit.h"
 #include "economy/chests/screens/ChestAnimationScriptController.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/chests/screens/ItemAnimationController.h"
 #include "economy/chests/screens/SpecialOfferScreen.h"
+#include "economy/loot/LootManager.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
@@ -16,7 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace content {
+namespace content::economy {
 
 using namespace platform;
 using game::ItemAnimationController;
@@ -172,11 +174,14 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
     RegisterShopSprites();
     if (!Sprites::Find("Sparkle")) Sprites::AddEmoji("Sparkle", "✨");
     Stage s;
-    s.safe = kit::Screen(name, sortOrder);
-    s.root = s.safe->Parent();
-    s.root->SetParent(parent);
-    auto shade = kit::Panel(s.safe, "Shade", kit::PanelStyle::Shade);
-    kit::Fill(Obj(shade));
+    (void)sortOrder;
+    s.root = kit::Node(parent, name);
+    kit::Fill(s.root);
+    s.safe = s.root;
+    auto backdrop = kit::Node(s.safe, "Backdrop");
+    kit::Fill(backdrop);
+    auto shade = backdrop->Add<Image>();
+    shade->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
 
     auto centre = kit::Node(s.safe, "Centre");
     kit::Place(centre, {0.5f, 0.45f}, {10, 10});
@@ -210,6 +215,13 @@ Stage BuildStage(Ref<Object> parent, const std::string& name, int slots, int sor
 }  // namespace
 
 Ref<Object> BuildChestRevealScreen(Ref<Object> parent) {
+    // The chests it opens are rolled by the loot manager of the kept root.
+    Ref<Object> root(&parent->Root());
+    auto loot = root->GetInChildren<game::LootManager>(true);
+    if (!loot) loot = game::LootManager::Instance();
+    if (!loot) loot = Object::Create("LootManager", root)->Add<game::LootManager>();
+    // It is the run's too: it throws the drops of the levels.
+    if (!loot->ChestDrop) WireLevelDrops(*loot);
     auto s = BuildStage(parent, "ChestRevealScreen", 3, 30);
     // The border that lights up around the screen for a good item.
     auto border = kit::Node(s.safe, "BorderFX");
@@ -291,4 +303,4 @@ Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent) {
     return s.root;
 }
 
-}  // namespace content
+}  // namespace content::economy

@@ -59,7 +59,9 @@ public:
     }
 };
 
-void BuildSandbox() {
+}  // namespace
+
+platform::Ref<platform::Object> BuildEconomyServices() {
     auto kept = Object::Create("Services");
     SceneManager::KeepOnLoad(kept);
     auto screens = Object::Create("UIManager", kept)->Add<game::UIManager>();
@@ -79,10 +81,24 @@ void BuildSandbox() {
     Object::Create("LevelRewardsConfig", kept)->Add<game::LevelRewardsConfig>();
     Object::Create("MissionConfig", kept)->Add<game::MissionConfig>();
     Object::Create("LootManager", kept)->Add<game::LootManager>();
-    BuildShopScreen(kept);
-    screens->NewChestScreen = BuildChestRevealScreen(kept);
-    screens->SpecialOfferScreen = BuildSpecialOfferScreen(kept);
+    auto shopCanvas = kit::Screen("ShopCanvas", 10);
+    shopCanvas->Parent()->SetParent(kept);
+    shopCanvas->Parent()->Find("Backdrop")->SetActive(false);
+    screens->ShopView = economy::BuildShopScreen(shopCanvas);
+    auto chestCanvas = kit::Screen("ChestCanvas", 30);
+    chestCanvas->Parent()->SetParent(kept);
+    chestCanvas->Parent()->Find("Backdrop")->SetActive(false);
+    screens->NewChestScreen = economy::BuildChestRevealScreen(chestCanvas);
+    screens->SpecialOfferScreen = economy::BuildSpecialOfferScreen(chestCanvas);
     Object::Create("ProfileManager", kept)->Add<game::ProfileManager>();
+    return kept;
+}
+
+namespace {
+
+void BuildSandbox() {
+    auto kept = BuildEconomyServices();
+    auto screens = game::UIManager::Instance();
 
     auto base = kit::Screen("EconomySandbox");
     auto title = kit::Label(base, "Title", "Economy sandbox", kit::LabelStyle::Title);

@@ -2,8 +2,12 @@
 // A developer scene for the economy: the app's kept services and tables with the real start-up, the shop and a
 // small bar with the balances and a shop button, so the shop can be played before the menu exists around it.
 
+#include "platform/scene/Object.h"
+
 namespace content {
 
 void RegisterEconomySandbox();
+/// The app's kept services and tables with the real start-up, the shop and the chest screens, under one kept root.
+platform::Ref<platform::Object> BuildEconomyServices();
 
 }  // namespace content

@@ -12,7 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 
-namespace content {
+namespace content::economy {
 
 using namespace platform;
 using kit::Skin::kGap;
@@ -64,13 +64,13 @@ void BuildTile(Object& rootObject) {
     tile->itemName->SetBestFit(true, 24);
 
     tile->ImageHolder = kit::Node(root, "Picture");
-    kit::Place(tile->ImageHolder, {0.5f, 1}, {170, 170}, {0, -110});
+    kit::Place(tile->ImageHolder, {0.5f, 1}, {140, 140}, {0, -104});
     kit::RectOf(tile->ImageHolder).SetPivot({0.5f, 1});
     tile->ProductImage = kit::Icon(tile->ImageHolder, "Product", "Chest");
     kit::Fill(Obj(tile->ProductImage));
     tile->ImageHolder->SetActive(false);
     tile->ConsumableImageHolder = kit::Node(root, "Potion");
-    kit::Place(tile->ConsumableImageHolder, {0.5f, 1}, {150, 150}, {0, -110});
+    kit::Place(tile->ConsumableImageHolder, {0.5f, 1}, {140, 140}, {0, -104});
     kit::RectOf(tile->ConsumableImageHolder).SetPivot({0.5f, 1});
     tile->ConsumableImages.push_back(kit::Icon(tile->ConsumableImageHolder, "Icon", "Potion"));
     kit::Fill(Obj(tile->ConsumableImages[0]));
@@ -94,12 +94,14 @@ void BuildTile(Object& rootObject) {
         label->SetBestFit(true, 20);
         return label;
     };
-    tile->itemDescription = caption("Description", 120);
-    tile->itemPriceSubtitle = caption("Subtitle", 120);
+    tile->itemDescription = caption("Description", 122);
+    // The countdown of a chest or an offer's line, under the chest's description.
+    tile->itemPriceSubtitle = caption("Subtitle", 118);
+    kit::RectOf(Obj(tile->itemPriceSubtitle)).SetSizeDelta({-36, 50});
     tile->ChestDescriptionParent = kit::Node(root, "ChestInfo");
     kit::Fill(tile->ChestDescriptionParent);
     tile->ChestDescription = kit::Label(tile->ChestDescriptionParent, "Text", "", kit::LabelStyle::Caption);
-    kit::Place(Obj(tile->ChestDescription), {0.5f, 0}, {kTile.x - 36, 76}, {0, 120});
+    kit::Place(Obj(tile->ChestDescription), {0.5f, 0}, {kTile.x - 36, 66}, {0, 170});
     tile->ChestDescription->SetAlignment(TextAnchor::MiddleCenter);
     tile->ChestDescription->SetWrap(true);
     tile->ChestDescription->SetBestFit(true, 20);
@@ -113,7 +115,7 @@ void BuildTile(Object& rootObject) {
     tile->EnergyBuyBtn = Obj(tile->EnergyPrice)->Parent();
     tile->EnergyBuyBtn->SetActive(false);
     tile->EnergyImage = kit::Icon(root, "EnergyPicture", "Energy");
-    kit::Place(Obj(tile->EnergyImage), {0.5f, 1}, {150, 150}, {0, -110});
+    kit::Place(Obj(tile->EnergyImage), {0.5f, 1}, {140, 140}, {0, -104});
     kit::RectOf(Obj(tile->EnergyImage)).SetPivot({0.5f, 1});
     Obj(tile->EnergyImage)->SetActive(false);
     tile->ChestPrice = Pill(root, "ChestBuyBtn", pill, {0, 24});
@@ -203,14 +205,22 @@ void RegisterShopSprites() {
 
 Ref<Object> BuildShopScreen(Ref<Object> parent) {
     RegisterShopSprites();
-    Object::Create("PurchaseConfig", parent)->Add<game::PurchaseConfig>();
-    Object::Create("AdManager", parent)->Add<game::AdManager>();
-    auto shopObject = Object::Create("InGameShop", parent);
-    auto shop = shopObject->Add<game::InGameShop>();
+    // The shop and the catalogue's owner live on the kept root; the menu makes them, a sandbox may not have. The
+    // scene may still be building (hooks held back), so they are looked for in the tree, not by instance.
+    Ref<Object> root(&parent->Root());
+    if (!root->GetInChildren<game::PurchaseConfig>(true) && !game::PurchaseConfig::Instance())
+        Object::Create("PurchaseConfig", root)->Add<game::PurchaseConfig>();
+    if (!root->GetInChildren<game::AdManager>(true) && !game::AdManager::Instance())
+        Object::Create("AdManager", root)->Add<game::AdManager>();
+    auto shop = root->GetInChildren<game::InGameShop>(true);
+    if (!shop) shop = game::InGameShop::Instance();
+    if (!shop) shop = Object::Create("InGameShop", root)->Add<game::InGameShop>();
 
-    auto safe = kit::Screen("ShopScreen", 10);
-    auto canvas = safe->Parent();
-    canvas->SetParent(shopObject);
+    auto canvas = kit::Node(parent, "ShopScreen");
+    kit::Fill(canvas);
+    auto backdrop = canvas->Add<Image>();
+    backdrop->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
+    auto safe = canvas;
     shop->shopCanvas = canvas;
     shop->storePurchaseUIPrefab = &TileTemplate();
 
@@ -262,7 +272,7 @@ Ref<Object> BuildShopScreen(Ref<Object> parent) {
     shop->alertBox = alertBox;
 
     canvas->SetActive(false);
-    return shopObject;
+    return canvas;
 }
 
-}  // namespace content
+}  // namespace content::economy

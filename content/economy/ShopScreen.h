@@ -4,13 +4,14 @@
 
 #include "platform/scene/Object.h"
 
-namespace content {
+namespace content::economy {
 
-/// Builds the shop under `parent` (a root that survives scene loads) and returns the shop's object. The canvas
-/// starts hidden; the screen manager opens it.
+/// Builds the shop's view under `parent` (a full-screen rectangle) and wires it into the shop, which lives on
+/// the kept root (made there, with the catalogue's owner and the advert manager, when missing). Returns the view,
+/// hidden: the screen manager opens it through the shop.
 platform::Ref<platform::Object> BuildShopScreen(platform::Ref<platform::Object> parent);
 
 /// The sprites that the shop's texts name (GemIcon, GoldIcon, EnergyIcon, AdIcon, ChestKeyTier1/2); safe to repeat.
 void RegisterShopSprites();
 
-}  // namespace content
+}  // namespace content::economy

@@ -174,9 +174,9 @@ void Energy() {
 
 void Shop() {
     auto sheet = MakeSheet("ShopHarness", "Shop");
-    auto services = Object::Create("Services");
-    // The shop with its screen, its catalogue owner and the advert manager.
-    auto shop = BuildShopScreen(services)->Get<game::InGameShop>();
+    // The shop with its screen, its catalogue owner and the advert manager, on the sheet's root.
+    economy::BuildShopScreen(sheet.screen);
+    auto shop = Ref<Object>(&sheet.screen->Root())->GetInChildren<game::InGameShop>(true);
     auto harness = sheet.screen->Add<game::IAPTest>();
     harness->inGameShop = shop;
     harness->stats = sheet.stats;

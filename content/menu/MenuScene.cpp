@@ -109,8 +109,6 @@ void AddManagers(Ref<Object> root) {
     Holder<game::EnemyConfig>(managers, "EnemyConfig");
     AddPerkSystem(managers);
     Holder<game::MissionConfig>(managers, "MissionConfig");
-    Holder<game::PurchaseConfig>(managers, "PurchaseConfig");
-    Holder<game::InGameShop>(managers, "InGameShop");
     Holder<game::LevelConfig>(managers, "LevelConfig");
     WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
     Holder<game::GameManager>(managers, "GameManager");

@@ -3,6 +3,7 @@
 // which the scene hands to the screen manager.
 
 #include "content/economy/ChestScreens.h"
+#include "content/economy/ShopScreen.h"
 #include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
@@ -31,7 +32,7 @@ kit::Action Ui(void (UIManager::*operation)()) {
 Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::BuildEquipmentScreen(parent); }
 Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "CharacterScreen", "Heroes", Ui(&UIManager::DisableCharacterScreen)); }
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
-Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }
+Ref<Object> BuildShopScreen(Ref<Object> parent)             { return economy::BuildShopScreen(parent); }
 Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
@@ -42,9 +43,9 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return content::Bu
 Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return content::BuildLoginRewardScreen(parent); }
 Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
 Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
-Ref<Object> BuildChestScreen(Ref<Object> parent)            { return content::BuildChestRevealScreen(parent); }
+Ref<Object> BuildChestScreen(Ref<Object> parent)            { return economy::BuildChestRevealScreen(parent); }
 Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
-Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return content::BuildSpecialOfferScreen(parent); }
+Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return economy::BuildSpecialOfferScreen(parent); }
 Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
 // clang-format on
 

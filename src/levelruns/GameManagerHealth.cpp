@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "economy/adverts/AdManager.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/talents/TalentConfig.h"
@@ -144,7 +145,8 @@ void GameManager::OnDeath() {
     }
     auto consumables = ConsumableManager::Instance();
     const int potions = consumables ? consumables->AmountOfReviveConsumambles() : 0;
-    const bool advertReady = false;  // TODO(#9): AdManager's AdIsReady once the adverts exist.
+    auto ads = AdManager::Instance();
+    const bool advertReady = ads && ads->AdIsReady();
     if (ReviveUsed || (!advertReady && potions == 0)) {
         auto levels = LevelManager::Instance();
         ui->EnableEndOfGameScreenByDeath(levels ? levels->GetArenasCompleted() : 0);

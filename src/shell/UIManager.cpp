@@ -188,9 +188,7 @@ void UIManager::DisableTalentScreen() {
 
 void UIManager::EnableShop() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    // The shop shows its own view once it is set up; until then the menu's stand-in view stands for it.
-    auto shop = InGameShop::Instance();
-    if (shop && shop->shopCanvas && shop->IsReady())
+    if (auto shop = InGameShop::Instance())
         shop->Open();
     else
         Show(ShopView, true);
@@ -200,9 +198,10 @@ void UIManager::EnableShop() {
 }
 
 void UIManager::DisableShop() {
-    auto shop = InGameShop::Instance();
-    if (shop && shop->shopCanvas && shop->IsReady()) shop->Close();
-    Show(ShopView, false);
+    if (auto shop = InGameShop::Instance(); shop && shop->IsOpen())
+        shop->Close();
+    else
+        Show(ShopView, false);
     if (TestEnvironment()) EnableInGameUI();
     RefreshBotMenu();
 }

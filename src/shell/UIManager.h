@@ -118,7 +118,7 @@ public:
     platform::Ref<platform::Object> LoadingScreen;
     platform::Ref<platform::Object> TopMenu;
     platform::Ref<platform::Object> BottomMenu;
-    /// TODO(#9): the shop's view, shown by EnableShop until InGameShop::Open shows the shop's own.
+    /// The shop's view; shown by the shop itself, and by EnableShop only when there is no shop.
     platform::Ref<platform::Object> ShopView;
 
     /// The last full screen opened; no Disable resets it.

@@ -2,6 +2,7 @@
 
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/screens/PerkScreenChoice.h"
+#include "economy/chests/screens/ChestScreen.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/chests/screens/SpecialOfferScreen.h"
 #include "economy/shop/InGameShop.h"
@@ -47,7 +48,8 @@ void UIManager::EnableChestScreen(ChestTypes type) {
     functionToCallLater = nullptr;
     Show(ChestScreen, true);
     ActiveScreen = UiScreens::ChestScreen;
-    // TODO(#9): ChestScreen::Initialise(type) once the in-run chest screen exists.
+    if (auto screen = ChestScreen ? ChestScreen->Get<game::ChestScreen>() : platform::Ref<game::ChestScreen>())
+        screen->Initialise(type);
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -71,8 +73,7 @@ void UIManager::EnableNewChestScreen(ChestTypes type, bool clearFunctionToCallla
     if (clearFunctionToCalllater) functionToCallLater = nullptr;
     Show(NewChestScreen, true);
     ActiveScreen = UiScreens::ChestScreen;
-    if (auto reveal = NewChestScreen ? NewChestScreen->Get<ChestScreenManager>() : Ref<ChestScreenManager>())
-        reveal->Initialise(type);
+    if (auto reveal = ChestScreenManager::Instance()) reveal->Initialise(type);
     freezetime = true;
     DisableBottomMenu();
     DisableOtherScreens();
@@ -105,9 +106,7 @@ void UIManager::EnableSpecialOfferScreen(std::shared_ptr<PurchasableItem> info) 
     functionToCallLater = nullptr;
     Show(SpecialOfferScreen, true);
     ActiveScreen = UiScreens::SpecialOfferScreen;
-    auto offer =
-        SpecialOfferScreen ? SpecialOfferScreen->Get<game::SpecialOfferScreen>() : Ref<game::SpecialOfferScreen>();
-    if (offer && info) offer->Initialise(*info);
+    if (auto offer = game::SpecialOfferScreen::Instance(); offer && info) offer->Initialise(*info);
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
 }

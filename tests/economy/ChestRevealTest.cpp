@@ -5,6 +5,7 @@
 
 #include "content/economy/ChestScreens.h"
 #include "content/foundation/Icons.h"
+#include "content/kit/Kit.h"
 #include "economy/chests/screens/ChestAnimationScriptController.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/chests/screens/ItemAnimationController.h"
@@ -36,7 +37,7 @@ protected:
         auto root = Object::Create("Kept");
         content::AddIconConfig(root);
         Object::Create("MiscellaneousConfig", root)->Add<MiscellaneousConfig>()->MiscellaneousConfigLoaded = true;
-        screenObject = content::BuildChestRevealScreen(root);
+        screenObject = content::economy::BuildChestRevealScreen(content::kit::Screen("Canvas"));
         screenObject->SetActive(true);
         screen = ChestScreenManager::Instance();
     }
@@ -171,7 +172,7 @@ protected:
         auto root = Object::Create("Kept");
         content::AddIconConfig(root);
         Object::Create("MiscellaneousConfig", root)->Add<MiscellaneousConfig>()->MiscellaneousConfigLoaded = true;
-        auto object = content::BuildSpecialOfferScreen(root);
+        auto object = content::economy::BuildSpecialOfferScreen(content::kit::Screen("Canvas"));
         object->SetActive(true);
         screen = SpecialOfferScreen::Instance();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The shop on the profile's small world: the advert manager, the shop with its sections, boxes and a bare tile
-// template, a store whose sheet the test answers, and helpers to press tiles and boxes.
+// template, a store whose sheet the test answers, and the presses of tiles and boxes.
 
 #include <functional>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyObjectPool.h"
 #include "combat/perks/PerkManager.h"
+#include "economy/drops/DropParticleManager.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -161,7 +162,10 @@ void Enemy::IDiedBeforeAnim() {
         if (drop.goldAmount <= 0) {
             if (NoGoldEffect) NoGoldEffect->SetActive(true);
         } else if (CoinFX) {
-            // TODO(#9): hand the gold and crystal amounts to the coin particles once they exist.
+            if (auto particles = CoinFX->Get<DropParticleManager>()) {
+                auto crystals = drop.UpgradeList.find(WeaponID::CharacterUpgradeMaterial);
+                particles->Initialize(drop.goldAmount, crystals == drop.UpgradeList.end() ? 0 : crystals->second, 0);
+            }
             CoinFX->SetActive(true);
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyTypes.h"
+#include "economy/drops/LootSpawnParameters.h"
 #include "economy/loot/DropTable.h"
 #include "economy/loot/DropTablePointer.h"
 #include "economy/loot/Loot.h"
@@ -42,6 +43,22 @@ public:
     const platform::Template* HealthPickUp = nullptr;
     const platform::Template* ItemDropVisual = nullptr;
     std::vector<platform::Ref<platform::Object>> HealthCurrentlyOnTheFloor;
+    // TODO(#7): declared for the drops in the level: the coin and gem particle counts by amount (ascending), the
+    // template of a chest's thrown piece, and the in-game model of each item.
+    std::vector<LootSpawnParameters> GoldParticlesThreshold, GemParticlesThreshold;
+    const platform::Template* ChestDrop = nullptr;
+    struct ItemInGameVisual {
+        WeaponID Id = WeaponID::None;
+        platform::Ref<platform::Object> Item;
+        std::vector<platform::Ref<platform::Object>> EvolvedItems;
+    };
+    std::vector<ItemInGameVisual> WeaponVisObjects;
+    /// The model of the first entry with that id; none when no entry has it.
+    platform::Ref<platform::Object> FindVisObject(WeaponID id) const {
+        for (const auto& visual : WeaponVisObjects)
+            if (visual.Id == id) return visual.Item;
+        return {};
+    }
     std::vector<platform::Ref<platform::Object>> ItemsCurrentlyOnTheFloor;
 
     void OnStart() override;
