@@ -165,9 +165,10 @@ void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharact
         auto row = CatalogueRow(type);
         bool story = row && row->PurchaseableByToken && row->UnlockedByStory;
         bool tokens = row && row->PurchaseableByToken && !row->UnlockedByStory;
+        // A hero that the catalogue does not sell offers no unlock button at all.
         SetShown(UnlockTokenOnlyButton, story);
         SetShown(UnlockOptionsButton, tokens);
-        SetShown(UnlockButton, !story && !tokens);
+        SetShown(UnlockButton, row && !story && !tokens);
         UnlockButtonSetup();
     }
     Write(CharacterLevel, Term("LEVEL_TXT") + " " + std::to_string(level));
