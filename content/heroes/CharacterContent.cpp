@@ -190,6 +190,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto model = BuildHeroModel(world, {30, -600, 0}, camera);
     auto picture = heroView->Add<platform::RawImage>();
     picture->texture = camera->TargetTexture();
+    picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     auto group = Object::Create("CharacterViewGroup", world);
     group->SetTag("CharacterViewGroup");

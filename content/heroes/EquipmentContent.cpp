@@ -202,6 +202,7 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     kit::Place(view, {0.5f, 1}, {400, 460}, {0, -90});
     auto picture = view->Add<platform::RawImage>();
     picture->texture = camera->TargetTexture();
+    picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     (void)model;
     const float top = -30, step = 170;
