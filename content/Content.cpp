@@ -2,6 +2,7 @@
 
 #include "content/demo/DemoScene.h"
 #include "content/foundation/Console.h"
+#include "content/heroes/HeroContent.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
+    heroes::RegisterTryOutLevel();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
 }

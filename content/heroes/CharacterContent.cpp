@@ -233,7 +233,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Size(O(*weapon), 470, 110);
     auto weaponTitle = O(*weapon)->Find("Label")->Get<Text>();
     weaponTitle->SetValue("WEAPON");
-    kit::Fill(O(*weaponTitle), {100, 44, 16, 8});
+    kit::Fill(O(*weaponTitle), {100, 40, 16, 14});
     weaponTitle->SetBestFit(true, 22);
     screen->CharacterClassWeapon = kit::Label(O(*weapon), "CharacterClassWeapon", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*screen->CharacterClassWeapon), {100, 8, 16, 62});
