@@ -150,9 +150,11 @@ Ref<Object> Tab(Ref<Object> row, const TabSpec& spec, Ref<LayoutElement>& width)
     hit->SetColor({0, 0, 0, 0});
     width = o->Add<LayoutElement>();
     width->minWidth = 190;
-    auto icon = kit::Icon(o, "Icon", spec.sprite);
+    auto face = kit::Node(o, "Face");
+    kit::Fill(face);
+    auto icon = kit::Icon(face, "Icon", spec.sprite);
     kit::Fill(icon->Owner(), {20, 62, 20, 8});
-    auto label = kit::Label(o, "Label", spec.text, kit::LabelStyle::Number);
+    auto label = kit::Label(face, "Label", spec.text, kit::LabelStyle::Number);
     kit::Fill(label->Owner(), {4, 4, 4, 112});
     label->SetFontSize(kit::Skin::kSmall);
     label->SetOutline(3, kit::Skin::kOutline);
@@ -226,7 +228,7 @@ Ref<Object> BuildBottomBar(Ref<Object> parent, Ref<game::BottomMenu>& out) {
     auto locked = kit::Node(tabObjects[3], "TalentLockedButton");
     kit::Fill(locked);
     auto lockShade = locked->Add<Image>();
-    lockShade->SetColor(kit::Skin::kBar);
+    lockShade->SetColor({0, 0, 0, 0});
     lockShade->radius = kit::Skin::kRadius;
     auto lockIcon = kit::Icon(locked, "Icon", "Lock");
     kit::Fill(lockIcon->Owner(), {40, 70, 40, 20});
@@ -239,7 +241,7 @@ Ref<Object> BuildBottomBar(Ref<Object> parent, Ref<game::BottomMenu>& out) {
     // The talents tab's own face hides while it is locked: the lock sits on a sibling of that face.
     auto talentsTab = tabObjects[3];
     talentsTab->SetName("TalentTab");
-    menu->TalentButton = talentsTab->Find("Icon");
+    menu->TalentButton = talentsTab->Find("Face");
     menu->TalentLockedButton = locked;
 
     menu->ShopNotifAmount = kit::Badge(tabObjects[0], "");

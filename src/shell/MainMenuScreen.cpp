@@ -30,7 +30,7 @@ bool FirstThreeTutorialsDone() {
            ProfileManager::PlaystyleTutorialCompleted();
 }
 
-/// TODO(#6): UITutorialManager::GoToNextTutorialStep() once the menu tutorial guide exists.
+/// TODO(#13): UITutorialManager::GoToNextTutorialStep() once the menu tutorial guide exists.
 void NextTutorialStep() {}
 
 int OpenChallenges(PersistentChallenges& list) {
@@ -65,7 +65,7 @@ platform::Routine MainMenuScreen::WaitThenRefresh() {
 void MainMenuScreen::Refresh() {
     Show(challengesNotification, true);
     ChallengeNotificationRefresh();
-    // TODO(#8): FatigueStatsUI::UpdateFatigueStatsSlider(FatigueSystem::CurrentActiveWrapper) once hero energy exists.
+    // TODO(#9): FatigueStatsUI::UpdateFatigueStatsSlider(FatigueSystem::CurrentActiveWrapper) once hero energy exists.
     auto stored = ProfileManager::PlayerPersistence;
     if (stored && PlayerIcon) {
         auto icons = IconConfig::Instance();
@@ -74,10 +74,10 @@ void MainMenuScreen::Refresh() {
     }
     const bool samoan = stored && stored->CharacterInventory().IsCharacterUnlocked(CharacterTypes::Samoan);
     Show(MissionMenuButton, UserLevel() > 7 && samoan);
-    // TODO(#10): UpdateMissionsNotifications(MissionManager::numerOfCompletedMissions) once missions exist.
+    // TODO(#11): UpdateMissionsNotifications(MissionManager::numerOfCompletedMissions) once missions exist.
 
     auto screens = UIManager::Instance();
-    // TODO(#6): the go-to-battle, equip, talent and playstyle guides' in-progress flags of UITutorialManager.
+    // TODO(#13): the go-to-battle, equip, talent and playstyle guides' in-progress flags of UITutorialManager.
     const bool guideInProgress = false;
     if (ProfileManager::FirstLoginOffTheDay && !ProfileManager::HasSeenLogiinRewardScreen && stored &&
         stored->DaysLoggedIn().Value() <= 15 && !TutorialRunning() && !guideInProgress) {
@@ -91,7 +91,7 @@ void MainMenuScreen::Refresh() {
     }
     if (screens && screens->LevelUpscreen && screens->LevelUpscreen->ActiveSelf()) return;
     if (platform::SceneManager::ActiveName() != "UIBuildScene") return;
-    // TODO(#6): the menu tutorials, first match wins, once UITutorialManager exists.
+    // TODO(#13): the menu tutorials, first match wins, once UITutorialManager exists.
 }
 
 void MainMenuScreen::EnableLandingPage() {
@@ -187,12 +187,12 @@ void MainMenuScreen::DailyLevelButton() {
 }
 
 void MainMenuScreen::OpenMissionsScreen() {
-    // TODO(#10): MissionUI::ShowMissionScreen() once the mission screen exists.
+    // TODO(#11): MissionUI::ShowMissionScreen() once the mission screen exists.
     Log::Error(platform::Format("{0} is Null", "MissionUI"));
 }
 
 void MainMenuScreen::OpenLiveOpsScreen() {
-    // TODO(#10): LiveOpsScreen::ShowMissionScreen() once the message screen exists.
+    // TODO(#11): LiveOpsScreen::ShowMissionScreen() once the message screen exists.
     Log::Error(platform::Format("{0} is Null", "LiveOpsScreen"));
 }
 

@@ -29,7 +29,7 @@ void TopBarUI::UpdateTopMenu() {
 }
 
 std::optional<std::string> TopBarUI::TimeTillNextEnergy() const {
-    // TODO(#8): from EnergySystem's secondsToCharge and LastEnergyRegain once the account energy service exists.
+    // TODO(#9): from EnergySystem's secondsToCharge and LastEnergyRegain once the account energy service exists.
     return std::nullopt;
 }
 

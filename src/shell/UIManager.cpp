@@ -1,5 +1,7 @@
 #include "shell/UIManager.h"
 
+#include "economy/rewards/ClaimLevelRewardsScreen.h"
+#include "economy/rewards/RewardWrapper.h"
 #include "levelruns/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +11,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UISoundManager.h"
+#include "shell/widgets/TooltipScreen.h"
 
 namespace game {
 
@@ -32,7 +35,7 @@ bool FirstThreeTutorialsDone() {
            ProfileManager::PlaystyleTutorialCompleted();
 }
 
-/// Advances the menu tutorial guide. TODO(#6): UITutorialManager::GoToNextTutorialStep() once the guide exists.
+/// Advances the menu tutorial guide. TODO(#13): UITutorialManager::GoToNextTutorialStep() once the guide exists.
 void NextTutorialStep() {}
 
 }  // namespace
@@ -103,7 +106,7 @@ void UIManager::EnableMenuScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
     if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
     Show(MenuScene, true);
-    // TODO(#6): LevelSelectScreen::BaseRefresh() when MenuScene carries the older level select.
+    // TODO(#7): LevelSelectScreen::BaseRefresh() when MenuScene carries the older level select.
     ActiveScreen = UiScreens::MenuScreen;
     if (ProfileManager::DoHandHolding) ProfileManager::WentToMainMenu = true;
     RefreshBotMenu();
@@ -119,7 +122,7 @@ void UIManager::DisableMenuScreen() {
 
 void UIManager::EnableEquipmentScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    // TODO(#6): also while UITutorialManager::UnlockHeroTutProgress is set.
+    // TODO(#13): also while UITutorialManager::UnlockHeroTutProgress is set.
     if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted()) &&
         !TutorialRunning())
         NextTutorialStep();
@@ -135,7 +138,7 @@ void UIManager::EnableEquipmentScreen() {
 void UIManager::DisableEquipmentScreen() {
     Show(EquipmentScreen, false);
     if (TestEnvironment()) EnableInGameUI();
-    // TODO(#6): NewLevelSelect::RefreshBothGearScores(), DailyLevelSelect::UpdatePlayerGearScore().
+    // TODO(#7): NewLevelSelect::RefreshBothGearScores(), DailyLevelSelect::UpdatePlayerGearScore().
     RefreshBotMenu();
 }
 
@@ -208,13 +211,19 @@ void UIManager::EnableLoadingScreen() {
     Show(LoadingScreen, true);
     ActiveScreen = UiScreens::LoadingScreen;
     DisableOtherScreens();
-    GameManager::Event_EnabledLoadingScreen();
+    if (auto run = GameManager::Instance())
+        run->Event_EnabledLoadingScreen();
+    else
+        GameManager::OnEnabledLoadingScreen.Raise();
 }
 
 void UIManager::DisableLoadingScreen() {
     Show(LoadingScreen, false);
     if (!ProfileManager::OnCurrencyUpdate.Empty()) ProfileManager::OnCurrencyUpdate.Raise();
-    GameManager::Event_DisabledLoadingScreenEvent();
+    if (auto run = GameManager::Instance())
+        run->Event_DisabledLoadingScreenEvent();
+    else
+        GameManager::OnDisabledLoadingScreen.Raise();
 }
 
 void UIManager::EnableLevelSelectScreen() {
@@ -354,7 +363,7 @@ void UIManager::EnterEventsShop() {
 
 void UIManager::ExitEventsShop() {
     Show(EventsShopScreen, false);
-    // TODO(#6): EventsRewardsScreen::RefreshTokens() on EventsRewardScreen's component.
+    // TODO(#11): EventsRewardsScreen::RefreshTokens() on EventsRewardScreen's component.
 }
 
 // ---- overlays and pop-ups ------------------------------------------------------------------------------------
@@ -460,11 +469,16 @@ void UIManager::DisableErrorScreen() {
     Show(ErrorScreen, false);
 }
 
-// TODO(#6): TooltipScreen::ShowToolTip and HideToolTip once the tooltip widget exists.
-void UIManager::EnableToolTipScreen(glm::vec2, std::string, std::string, const platform::Sprite*) {}
-void UIManager::DisableToolTipScreen() {}
+void UIManager::EnableToolTipScreen(glm::vec2 position, std::string itemName, std::string itemDescription,
+                                    const platform::Sprite* icon) {
+    if (TooltipScreen) TooltipScreen->ShowToolTip(position, itemName, itemDescription, icon);
+}
 
-// TODO(#7): show the PerkItemDisplayScreen object and PerkDisplayScreen::Initialize(perk) once the perk view exists.
+void UIManager::DisableToolTipScreen() {
+    if (TooltipScreen) TooltipScreen->HideToolTip();
+}
+
+// TODO(#8): show the PerkItemDisplayScreen object and PerkDisplayScreen::Initialize(perk) once the perk view exists.
 void UIManager::EnablePerkDisplayScreen(Perks) {}
 void UIManager::DisablePerkDisplayScreen() {}
 
@@ -475,10 +489,11 @@ void UIManager::DisableFirst3PerkScreen() {
     Show(PerkScreenFirst3, false);
 }
 
-// TODO(#6): PlayerTalent::GetLevelForActiveHero and TalentDetailsLevelUp::Initialize once the talent screens exist.
+// TODO(#10): PlayerTalent::GetLevelForActiveHero and TalentDetailsLevelUp::Initialize once the talent screens exist.
 void UIManager::ShowLevelUpDescription(std::shared_ptr<PlayerTalent>) {}
-// TODO(#6): ClaimLevelRewardsScreen::GenerateRewardScreen once the claim screen exists.
-void UIManager::ClaimRewardsScreen(const RewardWrapper&) {}
+void UIManager::ClaimRewardsScreen(const RewardWrapper& rewardGroup) {
+    if (claimLevelRewardsScreen) claimLevelRewardsScreen->GenerateRewardScreen(rewardGroup);
+}
 
 // ---- bars, buttons, in-run controls --------------------------------------------------------------------------
 
@@ -549,12 +564,12 @@ void UIManager::UpdateMessageNotification(int amount) {
 void UIManager::UpdateDailyTimer(platform::TimeSpan timeLeft) {
     if (MainMenu) MainMenu->UpdateDailyTimer(timeLeft);
 }
-// TODO(#6): NewLevelSelect::StoryModeSelected() once the story level select exists.
+// TODO(#7): NewLevelSelect::StoryModeSelected() once the story level select exists.
 void UIManager::StoryModeOpened() {}
 void UIManager::StoryModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();
 }
-// TODO(#6): DailyLevelSelect::DailyModeSelected(false), UpdatePlayerGearScore() once the daily select exists.
+// TODO(#12): DailyLevelSelect::DailyModeSelected(false), UpdatePlayerGearScore() once the daily select exists.
 void UIManager::DailyLevelModeOpened() {}
 void UIManager::DailyLevelModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();

@@ -6,6 +6,7 @@
 #include "platform/ui/Input.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/currency/CurrencyScreenManager.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void UIManager::EnableChestScreen(ChestTypes type) {
     functionToCallLater = nullptr;
     Show(ChestScreen, true);
     ActiveScreen = UiScreens::ChestScreen;
-    // TODO(#6): ChestScreen::Initialise(type) once the in-run chest screen exists.
+    // TODO(#9): ChestScreen::Initialise(type) once the in-run chest screen exists.
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -120,7 +121,7 @@ void UIManager::EnableCurrencyScreen(PurchaseType type, std::string productName,
     functionToCallLater = nullptr;
     Show(CurrencyScreen, true);
     ActiveScreen = UiScreens::CurrencyScreen;
-    // TODO(#6): CurrencyScreenManager::Initialise(type, productName, amount) once the currency screen exists.
+    if (auto screen = CurrencyScreen->Get<CurrencyScreenManager>()) screen->Initialise(type, productName, amount);
     DisableBottomMenu();
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -234,7 +235,7 @@ void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
     (void)newPerk;
     (void)tier;
     Show(PerkChoiceScreen, true);
-    // TODO(#7): PerkScreenChoice::InitializeWithNewPerk(newPerk, tier) once the discard screen exists.
+    // TODO(#8): PerkScreenChoice::InitializeWithNewPerk(newPerk, tier) once the discard screen exists.
     freezetime = true;
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();
@@ -242,7 +243,7 @@ void UIManager::EnablePerkChoiceScreen(Perks newPerk, int tier) {
 }
 
 void UIManager::EnablePerkChoiceScreenWithoutPerl() {
-    // TODO(#7): PerkManager::Get1RandomPerk() once the perk manager exists.
+    // TODO(#8): PerkManager::Get1RandomPerk() once the perk manager exists.
     EnablePerkChoiceScreen(Perks::DamageIncrease, 0);
 }
 

@@ -47,10 +47,14 @@ void UIManager::OnSceneLoaded(const std::string& sceneName) {
         }
         StartRoutine(WaitForPlayerData());
     } else if (sceneName == "Tutorial New") {
-        // TODO(#7): GameManager::FindPlayer() and LevelManager::GetTutorialGates() once the run has them.
+        if (auto run = GameManager::Instance()) run->FindPlayer();
+        if (auto levels = LevelManager::Instance()) levels->GetTutorialGates();
         DisableLoadingScreen();
     } else if (sceneName == "Enemy Config Scene" || sceneName == "Enemy Test Scene") {
-        // TODO(#7): GameManager::FindPlayer(), then GameManager::StartGame().
+        if (auto run = GameManager::Instance()) {
+            run->FindPlayer();
+            run->StartGame();
+        }
     }
 }
 
@@ -87,17 +91,17 @@ void UIManager::EnableEndOfGameScreenByDeath(int arenas) {
 
 void UIManager::EnableEndOfGameScreenByComplete(int arenas) {
     if (KeepsArenaCount(arenas)) arenasRecentlyCompleted = arenas;
-    // TODO(#7): LevelManager::CompleteLevelStage() once the level builder has it.
+    auto levels = LevelManager::Instance();
+    if (levels) levels->CompleteLevelStage();
     auto run = GameManager::Instance();
     const GameModeType mode = run ? run->CurrentGameMode : GameModeType::Long;
-    auto levels = LevelManager::Instance();
     auto level = levels ? levels->CurrentLevel() : nullptr;
     const int levelNumber = level ? level->LevelNumber : 0;
     const int xp = run ? static_cast<int>(run->CurrentExp) : 0;
     auto talents = TalentConfig::Instance();
     const int talentLevel = talents ? talents->GetTotalTalentLevel() : 0;
-    const int maxHealth = run ? static_cast<int>(run->MaxHealthBase) : 0;
-    const int damage = run ? static_cast<int>(run->DamageBase) : 0;
+    const int maxHealth = run ? static_cast<int>(run->MaxHealthBase()) : 0;
+    const int damage = run ? static_cast<int>(run->DamageBase()) : 0;
     if (mode == GameModeType::Short)
         AnalyticsManager::SendDailyLevelCompleteEvent(levelNumber, xp, talentLevel, maxHealth, damage,
                                                       ProfileManager::m_Coins(), ProfileManager::DaysLoggedIn(),
@@ -119,7 +123,7 @@ void UIManager::CheckIfAreaRewardsProgress() {
 }
 
 void UIManager::CheckIfDailyProgress() {
-    // TODO(#7): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
+    // TODO(#12): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
     arenasRecentlyCompleted = 0;
 }
 
