@@ -53,11 +53,11 @@ void BuildAbilityRow(Object& self) {
     kit::Place(O(*icon), {0, 0.5f}, {72, 72}, {56, 0});
     row->AbilityIconUI = icon;
     row->AbilityTypeText = kit::Label(root, "AbilityTypeText", "", kit::LabelStyle::Body);
-    kit::Fill(O(*row->AbilityTypeText), {110, 40, 260, 0});
+    kit::Fill(O(*row->AbilityTypeText), {150, 40, 110, 0});
     row->AbilityTypeText->SetAlignment(TextAnchor::MiddleLeft);
     row->AbilityTypeText->SetBestFit(true, 22);
     row->LevelRequiredtext = kit::Label(root, "LevelRequiredtext", "", kit::LabelStyle::Caption);
-    kit::Fill(O(*row->LevelRequiredtext), {110, 4, 260, 52});
+    kit::Fill(O(*row->LevelRequiredtext), {150, 4, 110, 52});
     row->LevelRequiredtext->SetAlignment(TextAnchor::MiddleLeft);
     auto lock = kit::Icon(root, "LockIcon", "Lock");
     kit::Place(O(*lock), {1, 0.5f}, {60, 60}, {-60, 0});
