@@ -8,6 +8,7 @@
 #include "content/kit/Kit.h"
 #include "heroes/screens/TalentScreen.h"
 #include "heroes/screens/TalentScreenTree.h"
+#include "platform/ui/PointerEvents.h"
 #include "shell/UIManager.h"
 
 namespace content::heroes {
@@ -24,6 +25,20 @@ using platform::TextAnchor;
 Ref<Object> O(const platform::Component& c) {
     return Ref<Object>(&c.Owner());
 }
+
+/// Squeezes a talent icon while it is pressed.
+class PressBounce : public platform::Component,
+                    public platform::IPointerDownHandler,
+                    public platform::IPointerUpHandler {
+public:
+    Ref<TalentObj> icon;
+    void OnPointerDown(platform::PointerEventData&) override {
+        if (icon) icon->ButtonShrink();
+    }
+    void OnPointerUp(platform::PointerEventData&) override {
+        if (icon) icon->ButtonExpand();
+    }
+};
 
 /// The tree's layout: each talent's tier, in the order of the trees (Power, Vitality, Fortune).
 struct Place {
@@ -95,6 +110,7 @@ void BuildTalentIcon(Object& self, float size) {
     glow->raycastTarget = false;
     glow->Owner().SetActive(false);
     icon->JustUpgradedVisual = O(*glow);
+    self.Add<PressBounce>()->icon = icon;
     auto button = self.Add<platform::Button>();
     platform::Ref<TalentObj> target = icon;
     button->onClick.Add([target] {
