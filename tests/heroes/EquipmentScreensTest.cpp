@@ -108,6 +108,7 @@ TEST_F(Equipment, TwoMaterialsPlacedFirstSpendOneUnitEachAndTheGearGoesUpATier) 
     EXPECT_NE(persistence->Inventory().GetItem(sword->ID), nullptr);
     EXPECT_EQ(persistence->Inventory().GetItem(first->ID), nullptr);
     EXPECT_EQ(persistence->Inventory().GetItem(second->ID), nullptr);
+    EXPECT_EQ(Sent("FusedWithReplacementMaterial"), 2);
     // The fusion empties the forge: pressing again fuses nothing more.
     EXPECT_TRUE(screen->equipmentIconsInForge.empty());
     EXPECT_FALSE(screen->ForgeUpgradedWeaponButton->ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsManager.h"
 #include "foundation/icons/IconConfig.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
@@ -343,8 +344,10 @@ void EquipmentScreen::ForgeWeapon() {
         if (i == keptIndex) continue;
         auto item = forge[i];
         if (item->m_Type == ItemType::FuseMaterial) {
+            int materialTier = item->m_Tier;
             ProfileManager::SpendMaterialWithoutRewards(item, 1);
-            // TODO(#11): report the fusion with a replacement material once the analytics sender is declared.
+            AnalyticsManager::FuseWithReplacementMaterial(std::string(platform::json::EnumName(kept->m_WeaponID)),
+                                                          materialTier, ProfileManager::m_CampaignStage());
             continue;
         }
         if (item->GetActiveForActiveHero()) {
