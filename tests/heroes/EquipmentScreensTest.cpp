@@ -5,6 +5,7 @@
 
 #include "heroes/screens/EquipmentDetailsScreen.h"
 #include "heroes/screens/EquipmentScreen.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/scene/Template.h"
 #include "playerdata/ProfileManagerFixture.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -201,6 +202,27 @@ TEST_F(ItemDetails, HidingThePopUpDuringADissolveNeverBlocksTheNextOne) {
     platform::test::Frame(40);
     EXPECT_FALSE(details->Owner().ActiveSelf());
     EXPECT_FALSE(details->sellClicked);
+}
+
+TEST_F(ItemDetails, TheLevelUpScreenOpensOnlyWhileALevelIsUnclaimed) {
+    auto levels = Object::Create("UserExpRewardsConfig")->Add<UserExpRewardsConfig>();
+    levels->SetEnabled(false);  // keeps this table: no tuning is read
+    for (int level = 1; level <= 3; ++level) {
+        auto row = std::make_shared<UserExpData>();
+        row->Level = level;
+        row->ExpRequired = (level - 1) * 100;
+        levels->UserExpDataList.push_back(row);
+    }
+    auto screen = Object::Create("LevelUpscreen");
+    screen->SetActive(false);
+    screens->LevelUpscreen = screen;
+    persistence->UserExp().Set(150, true);
+    persistence->UserLevel().PlayerSaveNewLevel(150, false);  // level 2 is claimed
+    Open(Copy(WeaponID::Tier1Helmet, 1));
+    EXPECT_FALSE(screen->ActiveSelf());
+    persistence->UserExp().Set(250, true);
+    details->Refresh();
+    EXPECT_TRUE(screen->ActiveSelf());
 }
 
 TEST_F(ItemDetails, TheWornPrimaryWeaponCanNeitherBeDissolvedNorUnequipped) {
