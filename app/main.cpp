@@ -7,6 +7,7 @@
 #include "AppOptions.h"
 #include "content/Content.h"
 #include "content/foundation/Development.h"
+#include "content/harness/HarnessScenes.h"
 #include "platform/core/Log.h"
 #include "platform/render/AppWindow.h"
 #include "platform/scene/Engine.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (const int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
     namespace fs = std::filesystem;
-    const fs::path dataDir = options.dataDir.empty() ? fs::path(app::DefaultDataDir()) : fs::path(options.dataDir);
+    // A harness scene overwrites and resets profiles: without a folder of its own it keeps off the player's.
+    fs::path dataDir = options.dataDir.empty() ? fs::path(app::DefaultDataDir()) : fs::path(options.dataDir);
+    if (options.dataDir.empty() && content::IsHarnessScene(options.scene)) dataDir /= "harness";
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     fs::permissions(dataDir, fs::perms::owner_all, fs::perm_options::replace, ec);  // only its owner reads it

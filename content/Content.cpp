@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
+#include "content/combat/CombatArena.h"
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomySandbox.h"
 #include "content/foundation/Console.h"
+#include "content/harness/HarnessScenes.h"
 #include "content/heroes/HeroContent.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
@@ -22,12 +26,16 @@ void RegisterAll() {
     platform::Localisation::LoadFile(DataFolder() + "/terms/en.json", "en");
     kit::RegisterGallery();
     kit::RegisterControlsGallery();
+    RegisterCombat();
     RegisterServiceSandbox();
     RegisterConsole();
     RegisterDemoScene();
     heroes::RegisterTryOutLevel();
+    RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();
+    RegisterEconomySandbox();
+    RegisterHarnessScenes();
 }
 
 void StartServices() {

@@ -3,8 +3,11 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FaceBookStart.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
+#include "content/perks/PerkScreens.h"
+#include "content/perks/PerkTemplates.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -101,6 +104,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::ItemConfig>(managers, "ItemConfig");
     Holder<game::ChestConfig>(managers, "ChestConfig");
     Holder<game::EnemyConfig>(managers, "EnemyConfig");
+    AddPerkSystem(managers);
     Holder<game::MissionConfig>(managers, "MissionConfig");
     Holder<game::PurchaseConfig>(managers, "PurchaseConfig");
     Holder<game::InGameShop>(managers, "InGameShop");
@@ -593,12 +597,15 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    BuildPerkScreens(safe, *ui);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();
     ui->ItemVisualPrefabTinyNoNumbers = &widgets::ItemVisualPrefabTinyNoNumbers();
     widgets::BuildCurrencyFlyIn(safe, ui->TopMenu->Find("Coins")->Get<RectTransform>(),
                                 ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
+
+    BuildDeveloperMenu(safe, ui->TopMenu->Get<game::TopBarUI>());
 
     // The loading screen covers everything but the error pop-up, which is drawn last.
     ui->LoadingScreen = BuildLoadingScreen(safe);

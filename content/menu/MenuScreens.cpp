@@ -4,6 +4,7 @@
 
 #include "content/heroes/HeroContent.h"
 #include "content/menu/MenuScene.h"
+#include "content/meta/MetaScreens.h"
 #include "content/widgets/Widgets.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
@@ -29,14 +30,14 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::Bui
 Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return heroes::BuildCharacterScreen(parent); }
 Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return heroes::BuildTalentScreen(parent); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return PlaceholderScreen(parent, "ShopScreen", "Shop"); }
-Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "EventsScreensParent", "Events"); }
+Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "StoryLevelSelect", "Story", Ui(&UIManager::StoryModeClosed)); }
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
-Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return PlaceholderScreen(parent, "MissionScreen", "Missions", Ui(&UIManager::EnableMenuScreen)); }
-Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return PlaceholderScreen(parent, "ChallengeMenu", "Challenges", Ui(&UIManager::DisableChallengeMenu)); }
+Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return content::BuildMissionScreen(parent); }
+Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return content::BuildChallengeScreen(parent); }
 // Pop-ups over the menu.
-Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return PlaceholderPopUp(parent, "LiveOpsScreen", "Messages"); }
-Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return PlaceholderPopUp(parent, "LoginRewardMenu", "Daily Rewards", kit::Action([] { if (auto ui = UIManager::Instance()) ui->DisableLoginRewardMenu(true); })); }
+Ref<Object> BuildLiveOpsScreen(Ref<Object> parent)          { return content::BuildLiveOpsScreen(parent); }
+Ref<Object> BuildLoginRewardsScreen(Ref<Object> parent)     { return content::BuildLoginRewardScreen(parent); }
 Ref<Object> BuildProfileScreen(Ref<Object> parent)          { return widgets::BuildProfileScreen(parent); }
 Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::BuildLevelUpScreen(parent); }
 Ref<Object> BuildChestScreen(Ref<Object> parent)            { return PlaceholderPopUp(parent, "NewChestScreen", "Chest", Ui(&UIManager::DisableNewChestScreen)); }

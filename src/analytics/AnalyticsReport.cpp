@@ -64,7 +64,8 @@ private:
 };
 
 bool HeldBack(AnalyticsReport::Rule rule) {
-    return rule == AnalyticsReport::Rule::HeldBackInTestEnvironment && ProfileManager::Instance()->TestEnvironment;
+    auto profile = ProfileManager::Instance();
+    return rule == AnalyticsReport::Rule::HeldBackInTestEnvironment && profile && profile->TestEnvironment;
 }
 
 }  // namespace

@@ -1,211 +1,242 @@
+// The run singleton's life cycle: its subscriptions to the run events, the start of a game with its wait for the
+// profile, connecting the level scene's hero, the end of a game, the tutorial's end, the download-prompt guard,
+// the developer event sender and the per-frame duties.
+
 #include "levelruns/GameManager.h"
+
+#include <cmath>
+
+#include "analytics/AnalyticsManager.h"
+#include "combat/damage/DmgDisplayManager.h"
+#include "combat/perks/PerkManager.h"
+#include "foundation/console/ScreenConsole.h"
+#include "foundation/logging/HSDebug.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/screens/PlayerReferences.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Time.h"
+#include "platform/machines/EventData.h"
+#include "platform/machines/StateMachine.h"
+#include "platform/scene/Scene.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
-// TODO(#7): every body below is a placeholder until the run is built.
-void GameManager::OnStart() {}
-void GameManager::OnDisable() {}
+void GameManager::OnStart() {
+    if (!IsME()) return;
+    OnGamestart.Add(this, &GameManager::StartGame);
+    // A copy of what the stage-start event holds now: the screen manager's run start, subscribed when it was
+    // enabled. Later changes to OnStagestart do not reach OnGamestart.
+    stagestartCopy_ = OnStagestart;
+    stagestartId_ = OnGamestart.Add([copy = &stagestartCopy_] { copy->Raise(); }, this);
+    OnPerkActivated.Add(this, &GameManager::PerkActivatedRefresh);
+    OnStageLoaded.Add(this, &GameManager::FindPlayer);
+    OnGameEnd.Add(this, &GameManager::ResetExp);
+    if (auto levels = LevelManager::Instance()) {
+        endGameLevels_ = levels;
+        OnGameEnd.Add(levels.TryGet(), &LevelManager::OnEndGame);
+    }
+    OnTutorialEnd.Add(this, &GameManager::CompleteTutorial);
+    OnArenaEntered.Add(this, &GameManager::ActivateTalentEffectsOnArenaEnter);
+    OnArenaEntered.Add(this, &GameManager::SaveAllProgress);
+    subscribed_ = true;
+}
+
+void GameManager::OnDisable() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    OnGamestart.Remove(this, &GameManager::StartGame);
+    OnGamestart.Remove(stagestartId_);
+    OnPerkActivated.Remove(this, &GameManager::PerkActivatedRefresh);
+    OnStageLoaded.Remove(this, &GameManager::FindPlayer);
+    OnGameEnd.Remove(this, &GameManager::ResetExp);
+    if (endGameLevels_) OnGameEnd.Remove(endGameLevels_.TryGet(), &LevelManager::OnEndGame);
+    OnTutorialEnd.Remove(this, &GameManager::CompleteTutorial);
+    OnArenaEntered.Remove(this, &GameManager::ActivateTalentEffectsOnArenaEnter);
+    OnArenaEntered.Remove(this, &GameManager::SaveAllProgress);
+}
+
 void GameManager::OnDestroy() {
     DoNotDestroy::OnDestroy();
 }
-void GameManager::OnUpdate() {}
-void GameManager::StartGame() {}
-void GameManager::FindPlayer() {}
-void GameManager::CompleteTutorial() {}
-void GameManager::ReturnToMenuEndTutorial() {}
-void GameManager::Event_EnabledLoadingScreen() {}
-void GameManager::Event_DisabledLoadingScreenEvent() {}
-void GameManager::PerkActivatedRefresh() {}
-void GameManager::ResetExp() {}
-void GameManager::TryPromptDownload() {}
+
+void GameManager::StartGame() {
+    StartRoutine(WaitForPlayerData());
+}
+
+platform::Routine GameManager::WaitForPlayerData() {
+    auto ready = [] {
+        return ProfileManager::Instance() && ProfileManager::loadingPlayerProfile &&
+               ProfileManager::IsEverythingLoaded();
+    };
+    co_await platform::Until(ready);
+    // TODO(#7): activate the pause menu's object when the pause menu has not created itself yet, and ask the
+    // story level select to show the newest level on return, once the run's screens exist.
+    if (ProfileManager::Instance()->TestEnvironment) SetCurrentHealth(MaxHealth());
+    startTime = platform::Clock::Now();
+}
+
+void GameManager::FindPlayer() {
+    PlayerObject = platform::FindWithTag("Player");
+    if (PlayerObject) {
+        Logging::Log("PlayerFound");
+        auto parent = PlayerObject->Parent();
+        if (parent) {
+            if (auto refs = parent->Get<PlayerReferences>()) PlayerRef = refs;
+        }
+        if (PlayerRef) {
+            Logging::Log("PLayer Ref Found");
+            if (auto ui = UIManager::Instance()) {
+                ui->InGameInputOverlay = PlayerRef->InGameInputOverlay;
+                ui->InGamePauseButton = PlayerRef->PauseButton;
+                ui->TestLevelExitButton = PlayerRef->TestLevelExitButton;
+                ui->InGameUI = PlayerRef->InGameUI;
+            }
+            auto profile = ProfileManager::Instance();
+            if (!profile || !profile->TestEnvironment) {
+                auto next = ProfileManager::ExpConfig.find(CurrentLevel + 1);
+                PlayerRef->SetExpBar(
+                    CurrentExp, CurrentLevel,
+                    next == ProfileManager::ExpConfig.end() ? CurrentExp : static_cast<float>(next->second));
+                UpdateHEalthBar();
+            }
+        }
+    }
+    WayPointCount = 0;
+}
+
+void GameManager::CompleteTutorial() {
+    AnalyticsManager::CompleteTutorial();
+    ProfileManager::CompleteTutorial();
+}
+
+void GameManager::ReturnToMenuEndTutorial() {
+    auto ui = UIManager::Instance();
+    if (ui) {
+        ui->EnableLoadingScreen();
+        ui->SetLoadingBar(0.5f);
+    }
+    platform::SceneManager::Load("UIBuildScene");
+    if (ui) {
+        ui->EnableMenuScreen();
+        ui->EnableTopMenu();
+        ui->EnableBottomMenu();
+    }
+    if (auto perks = PerkManager::Instance()) perks->ActivePerks.clear();
+    OnTutorialEnd.Raise();
+}
+
+void GameManager::Event_EnabledLoadingScreen() {
+    HSDebug::Log("On Enabled Loading Screen Called");
+    if (!OnEnabledLoadingScreen.Empty()) OnEnabledLoadingScreen.Raise();
+}
+
+void GameManager::Event_DisabledLoadingScreenEvent() {
+    HSDebug::Log("On Disabled Loading Screen Called");
+    if (!OnDisabledLoadingScreen.Empty()) OnDisabledLoadingScreen.Raise();
+}
+
+void GameManager::PerkActivatedRefresh() {
+    MaxHealth();
+}
+
+void GameManager::ResetExp() {
+    // A transition or resume still waiting would otherwise outlive the run: it would pay XP into the next run and
+    // read the discarded trackers.
+    StopRunTransitions();
+    ResetPersistentStats();
+    ProfileManager::AddUserExp(static_cast<int>(std::trunc(CurrentExp)));
+    CurrentExp = 0;
+    CurrentLevel = 0;
+    WayPointCount = 0;
+    KillCounter = 0;
+    HasTakenDamage = false;
+    DevilMaxhealthMod = 0;
+    CooldownHitCounter = 0;
+    ReviveUsed = false;
+    ReviveInvicible = false;
+    ReviveTimer = 0;
+    InvincibleBossKilled = false;
+}
+
+void GameManager::StopRunTransitions() {
+    if (transition_) StopRoutine(transition_);
+    transition_ = {};
+}
+
+bool GameManager::CanPromptDownload() const {
+    // TODO(#12): also refuse while the content download manager is downloading.
+    return !hasPrmptedDownloadScreen;
+}
+
+void GameManager::TryPromptDownload() {
+    if (!CanPromptDownload()) return;
+    StartRoutine(PromptDownload());
+}
+
+platform::Routine GameManager::PromptDownload() {
+    hasPrmptedDownloadScreen = true;
+    co_await platform::EndOfFrame();
+    HSDebug::Log("PRMPTING DOWNLOAD");
+    ScreenConsole::Log("PRMPTING DOWNLOAD");
+    // TODO(#12): AssetDownloadManager.TryPrompt once the content download exists.
+}
+
 void GameManager::UpdateDownloadPromptStatus(bool isPrompted) {
+    // TODO(#7): tell the story level select to refresh its download state when isPrompted is false.
     hasPrmptedDownloadScreen = isPrompted;
 }
-void GameManager::ShoosePerk() {}
-void GameManager::SendEvent() {}
+
+void GameManager::ShoosePerk() {
+    if (SendEventButton) SendEventButton->SetActive(true);
+}
+
+void GameManager::SendEvent() {
+    platform::EventData data;
+    data.text = myData;
+    platform::EventData::Current() = data;
+    if (_eventTarget) platform::StateMachine::SendTo(*_eventTarget, "", eventName, false);
+    if (SendEventButton) SendEventButton->SetActive(false);
+}
+
 float GameManager::MusicVolume() const {
-    return 0.1f;
+    return 0.1f;  // TODO(#6): the volume manager's music volume once it exists.
 }
+
 float GameManager::SFXVolume() const {
-    return 0.5f;
+    return 0.5f;  // TODO(#6): the volume manager's effects volume once it exists.
 }
+
 bool GameManager::AutoAttackOn() const {
-    return false;
+    return ProfileManager::AutoAttackOn();
 }
-float GameManager::MaxHealthBase() const {
-    return 100;
+
+void GameManager::OnUpdate() {
+    if (TargetedEnemy != OldEnemy) {
+        OldEnemy = TargetedEnemy;
+        if (auto display = DmgDisplayManager::Instance()) display->ChangeTarget(TargetedEnemy);
+    }
+    RunInvincibilityTimers();
+    if (AbilityIsActive) {
+        if (AbilityDurationTimer >= 0)
+            AbilityDurationTimer -= platform::Time::DeltaTime();
+        else
+            AbilityIsActive = false;
+    }
+    if (PlayerRef && PlayerRef->DPS) {
+        PlayerRef->DPS->SetValue("DPS: \n" + platform::Format("{0}", dps));
+        if (PlayerRef->Timer) {
+            const platform::TimeSpan elapsed = platform::Clock::Now() - startTime;
+            PlayerRef->Timer->SetValue("Timer: \n" +
+                                       platform::Format("{0}m:{1}s", elapsed.Minutes(), elapsed.Seconds()));
+        }
+    }
+    auto levels = LevelManager::Instance();
+    if (!levels || levels->WaypointList().empty() || !PlayerObject) return;
+    RunWaypointGuide();
+    RunComboTimer();
 }
-float GameManager::MaxHealth() {
-    return 100;
-}
-float GameManager::CritChance() const {
-    return 0;
-}
-float GameManager::CritDamage() const {
-    return 0;
-}
-float GameManager::DamageBase() const {
-    return 100;
-}
-float GameManager::DamageBaseWithPerk() const {
-    return 100;
-}
-float GameManager::AbilityPercentDamageIncrease() const {
-    return 0;
-}
-float GameManager::Damage() {
-    return 100;
-}
-float GameManager::Attack1Modifier() const {
-    return 1;
-}
-float GameManager::Attack2Modifier() const {
-    return 1;
-}
-float GameManager::Attack3Modifier() const {
-    return 1;
-}
-float GameManager::Attack4Modifier() const {
-    return 1;
-}
-float GameManager::WeaponEffectDuration() const {
-    return 1;
-}
-float GameManager::WeaponEffectDamageModifier() const {
-    return 1;
-}
-float GameManager::PierceDamageModifier() const {
-    return 1;
-}
-float GameManager::ArrowDamage() const {
-    return 50;
-}
-float GameManager::DamageReduction() const {
-    return 0;
-}
-float GameManager::ProjectileReduction() const {
-    return 0;
-}
-float GameManager::DodgeChance() const {
-    return 0;
-}
-float GameManager::HealthRecoverBoost() const {
-    return 0;
-}
-float GameManager::HealthDropChance() {
-    return 0;
-}
-float GameManager::TrapDamage() {
-    return 0;
-}
-bool GameManager::ApplyBurn() const {
-    return false;
-}
-bool GameManager::ApplyIce() const {
-    return false;
-}
-bool GameManager::ApplyElectricCharge() const {
-    return false;
-}
-bool GameManager::ApplyDeathBomb() const {
-    return false;
-}
-bool GameManager::ApplyDeathStun() const {
-    return false;
-}
-float GameManager::ElectricChargeDamage() const {
-    return 0;
-}
-float GameManager::DeathBombDamage() const {
-    return 0;
-}
-Item::Class GameManager::ActiveWeaponClass() const {
-    return Item::Class::None;
-}
-float GameManager::AbilityDamage() const {
-    return 0;
-}
-float GameManager::AbilityDOT() const {
-    return 0;
-}
-float GameManager::AbilityCooldown() const {
-    return 10;
-}
-float GameManager::AbilityDuration() const {
-    return 0;
-}
-int GameManager::GetAbilityType() const {
-    return 10;
-}
-float GameManager::GetActiveMeleeTimeBetweenAttacks() const {
-    return 3;
-}
-float GameManager::GetActiveRangedTimeBetweenAttacks() const {
-    return 4;
-}
-float GameManager::GetActiveGroupRandomDeviationMin() const {
-    return 0;
-}
-float GameManager::GetActiveGroupRandomDeviationMax() const {
-    return 0.3f;
-}
-float GameManager::TimeBetweenPrepAndAttackMelee() const {
-    return 0.9f;
-}
-float GameManager::TimeBetweenPrepAndAttackRanged() const {
-    return 0.9f;
-}
-void GameManager::SetComboCount(int value) {
-    _comboCount = value;
-}
-float GameManager::GetPerkChance(Perks) const {
-    return 0;
-}
-float GameManager::GetPerkPercentValue(Perks) const {
-    return 0;
-}
-void GameManager::SuccesfulHit() {}
-void GameManager::DPSManager(float) {}
-void GameManager::UsedExplosionAnalytic() {}
-void GameManager::UsedArrowFlurryAnalytic() {}
-void GameManager::AddExp(int) {}
-void GameManager::CountAndSaveEXP(int) {}
-int GameManager::GetLevelFromXP(int) {
-    return 0;
-}
-void GameManager::OnLevelUp() {}
-void GameManager::FinishedArena() {}
-void GameManager::FinishedArenaWithoutFade() {}
-void GameManager::UpdateArenaBar() {}
-void GameManager::LiftPlayerUp() {}
-void GameManager::SaveAllProgress() {}
-void GameManager::SaveChestTaken() {}
-void GameManager::ResetPersistentStats() {}
-void GameManager::LoadIntoSavedArena() {}
-platform::Routine GameManager::SimpleFade(float) {
-    co_return;
-}
-platform::Routine GameManager::WaitForFadeDaily_TEMP(float) {
-    co_return;
-}
-void GameManager::FinishedDailyArena_TEMP() {}
-void GameManager::SetCurrentHealth(float value) {
-    _currentHealth = value;
-}
-void GameManager::UpdateHEalthBar() {}
-void GameManager::TakeDamage(float, DamageType) {}
-void GameManager::Heal(float) {}
-void GameManager::HealPercentage(float) {}
-void GameManager::HealPercentageMissingHealth(float) {}
-void GameManager::HealPercentageMissingHealthNoParticleEffect(float) {}
-void GameManager::HealRevive(float) {}
-void GameManager::ActivateTalentEffectsOnArenaEnter() {}
-void GameManager::PreDeathAnimDeath() {}
-void GameManager::OnDeath() {}
-void GameManager::Revive() {}
-bool GameManager::LastEnemyInStage() const {
-    return false;
-}
-void GameManager::CheckEnemyCount() const {}
 
 }  // namespace game

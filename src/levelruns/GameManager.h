@@ -32,6 +32,7 @@ class StateMachine;
 
 namespace game {
 
+class LevelManager;
 class PlayerReferences;
 
 class GameManager : public Singleton::DoNotDestroy<GameManager> {
@@ -281,6 +282,9 @@ private:
     // The run's pending transition or resume; the game end stops it.
     platform::RoutineHandle transition_;
     platform::Event<> stagestartCopy_;
+    int stagestartId_ = 0;
+    bool subscribed_ = false;
+    platform::Ref<LevelManager> endGameLevels_;
 };
 
 }  // namespace game

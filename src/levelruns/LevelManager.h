@@ -33,14 +33,13 @@
 
 namespace game {
 
-class Chest;
+class BrindlecoveLevelAssetAddressableSO;
 class Enemy;
 class EnemyAddressableSO;
 class EnemyPoolManager;
 class LevelGroupSO;
 class NewFlowPropSetReferences;
 class TileReferences;
-class AssetAddressableBase;
 
 /// A chest template by chest type (editor table).
 struct ChestPrefab {
@@ -83,7 +82,8 @@ public:
     int LastlevelStarted = 0;
     std::vector<platform::Ref<Enemy>> RandomlyDispersedEnemyList;
     /// The chest placed in each chest arena, by arena number.
-    std::map<int, platform::Ref<Chest>> ArenaWithChestList;
+    // TODO(#9): hold the chest's Chest component once chests exist; until then the chest copy's object.
+    std::map<int, platform::Ref<platform::Object>> ArenaWithChestList;
     /// Raised by every dying enemy not called up by a boss.
     platform::Event<> UpdateArenaUI;
     int PreviousArenaCount = 0;
@@ -114,8 +114,8 @@ public:
     std::vector<platform::Ref<platform::Object>> MelleeSpawnPointList;
 
     // Wired by content.
-    std::vector<platform::Ref<LevelGroupSO>> propScriptableGroupList;
-    std::vector<platform::Ref<EnemyAddressableSO>> enemyAssetArray;
+    std::vector<std::shared_ptr<LevelGroupSO>> propScriptableGroupList;
+    std::vector<std::shared_ptr<EnemyAddressableSO>> enemyAssetArray;
     std::vector<FairyPrefab> FairyPrefabs;
     std::vector<ChestPrefab> ChestPrefabs;
 
@@ -133,8 +133,10 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<ArenaTracker>>>& ArenaTrackerList() { return arenaTrackerList; }
     std::vector<platform::Ref<Enemy>>& EnemyList() { return enemyList; }
     std::vector<platform::Ref<platform::Object>>& WaypointList() { return waypointList; }
-    const std::vector<platform::Ref<LevelGroupSO>>& PropScriptableGroupList() const { return propScriptableGroupList; }
-    const std::vector<platform::Ref<EnemyAddressableSO>>& EnemyAssetArray() const { return enemyAssetArray; }
+    const std::vector<std::shared_ptr<LevelGroupSO>>& PropScriptableGroupList() const {
+        return propScriptableGroupList;
+    }
+    const std::vector<std::shared_ptr<EnemyAddressableSO>>& EnemyAssetArray() const { return enemyAssetArray; }
     /// The tracker of the tile now played; none after the last.
     std::shared_ptr<ArenaTracker> ActiveTile() const;
     /// The enemies in play: the current arena's list; none past the last tracker, without trackers, or on a tile
@@ -157,19 +159,20 @@ public:
     void AssignGroups() {}
     void AssignEnemies() {}
     /// The content asset of a tile kind for the running level's biome (or, in a daily run, its scene).
-    platform::Ref<AssetAddressableBase> GetAssetFromLevelGroupsSO(PresetPropGroups tile, const StageData& stage);
+    std::shared_ptr<BrindlecoveLevelAssetAddressableSO> GetAssetFromLevelGroupsSO(PresetPropGroups tile,
+                                                                                  const StageData& stage);
 
     // ---- Arena contents (LevelManagerArenas.cpp) ---------------------------------------------------------------
     void HandleArenaData(const ArenaData& data, platform::Ref<TileReferences> SpawnParent, int ArenaNumber);
     void HandlePresetData(const ArenaData& data, platform::Ref<TileReferences> tileRef, int ArenaNumber,
                           const StageData* stageData);
-    EnemyObject SpawnArenaEnemy(platform::Ref<EnemyAddressableSO> EnemyToSpawn,
+    EnemyObject SpawnArenaEnemy(std::shared_ptr<EnemyAddressableSO> EnemyToSpawn,
                                 platform::Ref<platform::Object> SpawnPosRanged,
                                 platform::Ref<platform::Object> SpawnPosMelee, int level,
                                 platform::Ref<platform::Object> BossSpawnPoss);
     void ApplyEnemyToTracker(int ArenaNumber, const EnemyObject& SpawnedEnemy, const ArenaData& data);
     void SpawnChest(platform::Ref<platform::Object> SpawnPos, int arenaNumber);
-    platform::Ref<EnemyAddressableSO> GetEnemyObject(EnemyTypes type) const;
+    std::shared_ptr<EnemyAddressableSO> GetEnemyObject(EnemyTypes type) const;
     const platform::Template* GetChestObject(ChestTypes type) const;
     const platform::Template* GetFairyObject(FairyType value) const;
     /// The first active object under `root` (the root included, depth first) whose tag is `tag`; none if absent.
@@ -196,12 +199,19 @@ public:
     void ActivateEnemiesFallBack(int arenaNumber);
     /// The arena-progress update: finishes a cleared combat arena and refreshes the counters and the arena bar.
     void UpdateArenaProgression();
+    /// Recounts the displayed arenas and the saved-run counters; `addBeforeLoading` adds the combat arenas done
+    /// before a resumed run was loaded (a resume that restored CountTilesCompleted counts them already).
+    void RefreshArenaCounts(bool addBeforeLoading);
+    /// Returns arena n's enemies to the pools and hides its tile (and its chest).
+    void CloseArena(int arenaNumber);
     int GetArenasCompleted() const;
     int GetArenasCompletedVisual() const;
     int GetArenasCompletedVisualEnd() const;
     int GetMaxArenasInfinite() const;
     /// Records the level as completed; called when the victory screen opens.
     void CompleteLevelStage();
+    /// Ends the running event wave of an infinite level.
+    void StopEvent();  // TODO(#12)
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
     /// Discards the build.
@@ -225,6 +235,9 @@ private:
                          const std::vector<platform::Ref<platform::Object>>& bossPoints);
     void PlanFromBudget(const ArenaData& data, int ArenaNumber, int pointTotal, int minValue, int maxValue,
                         const std::vector<platform::Ref<platform::Object>>& bossPoints);
+    EnemyObject PlanEnemy(EnemyTypes kind, platform::Ref<platform::Object> SpawnPosRanged,
+                          platform::Ref<platform::Object> SpawnPosMelee, int level,
+                          platform::Ref<platform::Object> BossSpawnPoss);
     platform::Ref<platform::Object> DrawBossPoint(const std::vector<platform::Ref<platform::Object>>& bossPoints);
     void SetLoadingBar(float value);
 
@@ -232,6 +245,7 @@ private:
     std::vector<platform::Ref<Enemy>> enemyList;
     std::vector<platform::Ref<platform::Object>> waypointList;
     bool hasGenerated = false;
+    platform::Task<void> generation_;
     bool _eventInprogress = false;
     float loadingBar_ = 0;
     // The arena that ActivateEnemiesFallBack opened last (-1: none since the clean-up); a gate that fires at

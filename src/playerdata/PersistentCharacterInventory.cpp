@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/energy/FatigueSystem.h"
 #include "levelruns/GameManager.h"
 
 namespace game {
@@ -36,8 +37,8 @@ void PersistentCharacterInventory::EquipCharacter(const Hero& character) {
     for (const Hero& hero : value_.CharacterInventoryList) {
         if (!hero) continue;
         hero->Active = hero->CharacterType == character->CharacterType;
-        // TODO(#9): tell the energy service at once: FatigueSystem::SetNewCharacter(character).
     }
+    if (auto energy = FatigueSystem::Instance()) energy->SetNewCharacter(character);
     Save();
 }
 

@@ -4,6 +4,8 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
+#include "economy/adverts/AdManager.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/energy/EnergyConfigData.h"
 #include "economy/shop/InGameShop.h"
@@ -13,6 +15,7 @@
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/TimeSpan.h"
@@ -348,7 +351,7 @@ platform::Routine ProfileManager::LoadPlayerData() {
         purchases->StartRoutine(purchases->WaitForPlayerData());
     }
     co_await platform::Until([] { return static_cast<bool>(InGameShop::Instance()); });
-    // TODO(#9): InGameShop::Init(PurchaseConfig::PurchaseInfoConfig, PlayerPersistence) once the shop has it.
+    InGameShop::Instance()->Init(PurchaseConfig::Instance()->PurchaseInfoConfig, PlayerPersistence);
 
     if (TestEnvironment) platform::StateMachine::Broadcast("TestGameBegin");
     // TODO(#10): DailyLevelGeneratorManager::TryGenerateDailyConfig() once the daily-level generator exists.
@@ -384,7 +387,7 @@ platform::Routine ProfileManager::InitPlayerPersistence() {
         if (!self) return;
         self->persistenceResult_ = result;
         self->persistenceDone_ = true;
-        // TODO(#8): AdManager::Init(playerPersistence, false) once the advert manager exists.
+        if (auto ads = AdManager::Instance()) ads->Init(PlayerPersistence, false);
         START_ENERGY = LoadConfigFileRemoteConfig<EnergyConfigData>("EnergyConfigData").START_ENERGY;
     });
     co_await platform::Until([self] { return self && self->persistenceDone_; });
@@ -443,9 +446,11 @@ bool ProfileManager::IsEverythingLoaded() {
     auto items = ItemConfig::Instance();
     auto chests = ChestConfig::Instance();
     auto enemies = EnemyConfig::Instance();
-    // TODO(#7): PerkConfig's and LevelRewardsConfig's loaded flags once those table owners exist.
+    auto perks = PerkConfig::Instance();
+    auto levelRewards = LevelRewardsConfig::Instance();
     return items && items->ItemConfigLoaded && chests && chests->ChestConfigLoaded && enemies &&
-           enemies->EnemyConfigLoaded && PlayerInventoryNTalentsLoaded;
+           enemies->EnemyConfigLoaded && perks && perks->PerkConfigLoaded && levelRewards &&
+           levelRewards->LevelRewardsConfigLoaded && PlayerInventoryNTalentsLoaded;
 }
 
 void ProfileManager::CreateNotificationChannel() {

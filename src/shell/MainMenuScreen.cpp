@@ -2,6 +2,9 @@
 
 #include "foundation/icons/IconConfig.h"
 #include "heroes/characters/PlayerCharacter.h"
+#include "meta/liveops/screens/LiveOpsScreen.h"
+#include "meta/missions/MissionManager.h"
+#include "meta/missions/screens/MissionUI.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -74,7 +77,8 @@ void MainMenuScreen::Refresh() {
     }
     const bool samoan = stored && stored->CharacterInventory().IsCharacterUnlocked(CharacterTypes::Samoan);
     Show(MissionMenuButton, UserLevel() > 7 && samoan);
-    // TODO(#11): UpdateMissionsNotifications(MissionManager::numerOfCompletedMissions) once missions exist.
+    if (auto missions = MissionManager::Instance())
+        UpdateMissionsNotifications(missions->GetNumberOfCompletedMission());
 
     auto screens = UIManager::Instance();
     // TODO(#13): the go-to-battle, equip, talent and playstyle guides' in-progress flags of UITutorialManager.
@@ -187,13 +191,17 @@ void MainMenuScreen::DailyLevelButton() {
 }
 
 void MainMenuScreen::OpenMissionsScreen() {
-    // TODO(#11): MissionUI::ShowMissionScreen() once the mission screen exists.
-    Log::Error(platform::Format("{0} is Null", "MissionUI"));
+    if (auto missions = MissionUI::Instance())
+        missions->ShowMissionScreen();
+    else
+        Log::Error(platform::Format("{0} is Null", "MissionUI"));
 }
 
 void MainMenuScreen::OpenLiveOpsScreen() {
-    // TODO(#11): LiveOpsScreen::ShowMissionScreen() once the message screen exists.
-    Log::Error(platform::Format("{0} is Null", "LiveOpsScreen"));
+    if (auto messages = LiveOpsScreen::Instance())
+        messages->ShowMissionScreen();
+    else
+        Log::Error(platform::Format("{0} is Null", "LiveOpsScreen"));
 }
 
 void MainMenuScreen::EnableProfileScreen() {

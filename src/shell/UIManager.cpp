@@ -3,6 +3,7 @@
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "economy/rewards/RewardWrapper.h"
 #include "levelruns/GameManager.h"
+#include "meta/events/screens/EventsRewardsScreen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
@@ -363,7 +364,8 @@ void UIManager::EnterEventsShop() {
 
 void UIManager::ExitEventsShop() {
     Show(EventsShopScreen, false);
-    // TODO(#11): EventsRewardsScreen::RefreshTokens() on EventsRewardScreen's component.
+    if (auto rewards = EventsRewardScreen ? EventsRewardScreen->GetInChildren<EventsRewardsScreen>(true) : nullptr)
+        rewards->RefreshTokens();
 }
 
 // ---- overlays and pop-ups ------------------------------------------------------------------------------------

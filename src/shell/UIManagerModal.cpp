@@ -121,7 +121,8 @@ void UIManager::EnableCurrencyScreen(PurchaseType type, std::string productName,
     functionToCallLater = nullptr;
     Show(CurrencyScreen, true);
     ActiveScreen = UiScreens::CurrencyScreen;
-    if (auto screen = CurrencyScreen->Get<CurrencyScreenManager>()) screen->Initialise(type, productName, amount);
+    if (auto screen = CurrencyScreen ? CurrencyScreen->Get<CurrencyScreenManager>() : Ref<CurrencyScreenManager>{})
+        screen->Initialise(type, productName, amount);
     DisableBottomMenu();
     DisableOtherScreens();
     if (InGameInputOverlay) DisableInGameUI();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "content/Content.h"
+#include "content/foundation/Development.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ErrorBoundary.h"
@@ -431,6 +432,7 @@ void GameHost::Start(const std::string& scene) {
     EnsureServicesPolled();
     Canvas::Install();
     Canvas::SetViewport({0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y});
+    content::SetDevelopmentBuild(setup_.development);
     static bool registered = false;
     if (!registered) {
         content::RegisterAll();

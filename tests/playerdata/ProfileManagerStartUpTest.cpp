@@ -10,6 +10,8 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
+#include "combat/perks/PerkManager.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
@@ -20,6 +22,7 @@
 #include "heroes/talents/TalentConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -113,6 +116,11 @@ protected:
         Object::Create("ItemConfig")->Add<ItemConfig>()->Owner().SetParent(ui);
         Object::Create("ChestConfig")->Add<ChestConfig>()->Owner().SetParent(ui);
         Object::Create("EnemyConfig")->Add<EnemyConfig>()->Owner().SetParent(ui);
+        auto perks = Object::Create("Perks");
+        perks->Add<PerkManager>();
+        perks->Add<PerkConfig>();
+        perks->SetParent(ui);
+        Object::Create("LevelRewardsConfig")->Add<LevelRewardsConfig>()->Owner().SetParent(ui);
         Object::Create("MissionConfig")->Add<MissionConfig>()->Owner().SetParent(ui);
         Object::Create("PurchaseConfig")->Add<PurchaseConfig>()->Owner().SetParent(ui);
         Object::Create("InGameShop")->Add<InGameShop>()->Owner().SetParent(ui);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "economy/energy/FatigueSystem.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "platform/core/Guid.h"
 
@@ -23,10 +24,14 @@ platform::DateTime PlayerCharacter::LastEnergyRegainedTime() {
 }
 
 void PlayerCharacter::AddToFatigue(int additionValue) {
-    // TODO(#9): the maximum comes from the hero's energy wrapper (FatigueSystem::GetCharacterData), which holds
-    // the same definition as the hero table.
+    // The energy service's wrapper holds the hero's definition; before the service has wrapped the heroes, the
+    // hero table gives the same one.
     int maximum = INT_MAX;
-    if (auto table = CharacterConfig::Instance()) {
+    auto energy = FatigueSystem::Instance();
+    auto wrapper = energy ? energy->GetCharacterData(CharacterType) : nullptr;
+    if (wrapper && wrapper->characterConfigData) {
+        maximum = wrapper->characterConfigData->MaxFatigue;
+    } else if (auto table = CharacterConfig::Instance()) {
         if (auto definition = table->GetCharacterConfigData(CharacterType)) maximum = definition->MaxFatigue;
     }
     const long long sum = static_cast<long long>(FatigueStatus) + additionValue;

@@ -1,6 +1,5 @@
 #pragma once
 // The difficulty grades that level select foreshadows (`DifficultyScoreManager::DifficultyTypes`).
-// TODO(#7): DifficultyScoreManager, which grades a level, takes this as its nested type.
 
 #include "platform/json/Enum.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
+#include "meta/PictureDownload.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
@@ -14,6 +15,10 @@ void EventsConfig::ReadTable() {
     // A missing key reads as no events.
     events = ProfileManager::LoadConfigFileRemoteConfig<std::vector<TimedEvent>>("EventsConfig")
                  .value_or(std::vector<TimedEvent>{});
+}
+
+void EventsConfig::DownloadImage(std::string MediaUrl, platform::Ref<platform::Image> image) {
+    StartRoutine(DownloadPicture(std::move(MediaUrl), image));
 }
 
 std::shared_ptr<LevelConfigData> EventsConfig::GetEventLevelData(int eventNumber) const {

@@ -7,6 +7,7 @@
 
 #include "foundation/Singleton.h"
 #include "meta/events/TimedEvent.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ public:
     /// event, and none with a warning before the table is loaded.
     std::shared_ptr<LevelConfigData> GetEventLevelData(int eventNumber) const;
 
-    // TODO(#11): DownloadImage(MediaUrl, image) once the platform offers a picture download.
+    /// Fetches the picture at the address into the image widget and shows it; a failure is only logged.
+    void DownloadImage(std::string MediaUrl, platform::Ref<platform::Image> image);
 
 private:
     void ReadTable();

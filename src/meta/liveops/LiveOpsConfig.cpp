@@ -2,6 +2,8 @@
 
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
+#include "meta/PictureDownload.h"
+#include "meta/liveops/screens/LiveOpsScreen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -23,6 +25,11 @@ void LiveOpsConfig::ReadTable() {
     // A missing key reads as no messages.
     messages = ProfileManager::LoadConfigFileRemoteConfig<std::vector<LiveOpsMessage>>("LiveOpsConfig")
                    .value_or(std::vector<LiveOpsMessage>{});
+    if (auto screen = LiveOpsScreen::Instance()) screen->GenerateMail(messages);
+}
+
+void LiveOpsConfig::DownloadImage(std::string MediaUrl, platform::Ref<platform::Image> image) {
+    StartRoutine(DownloadPicture(std::move(MediaUrl), image));
 }
 
 std::optional<DateTime> LiveOpsConfig::ParseStart(std::string_view text) {

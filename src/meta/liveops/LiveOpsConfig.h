@@ -13,6 +13,7 @@
 #include "meta/liveops/LiveOpsMessage.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -46,8 +47,8 @@ public:
     /// the just-now text (empty when that term has no translation). Empty for a start that does not parse.
     static std::string TimeText(std::string_view startDate, platform::DateTime now = platform::DateTime::Now());
 
-    // TODO(#11): DownloadImage(MediaUrl, image) once the platform offers a picture download; handing the list
-    // to the messages screen (GenerateMail) once that screen exists.
+    /// Fetches the picture at the address into the image and shows it; a failure only logs and leaves it hidden.
+    void DownloadImage(std::string MediaUrl, platform::Ref<platform::Image> image);
 
 private:
     void ReadTable();

@@ -91,6 +91,27 @@ const Sprite& AddPixels(std::string name, int width, int height, std::vector<std
     return s;
 }
 
+const Sprite* AddEncoded(std::string name, std::string_view bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        if (rgba) SDL_FreeSurface(rgba);
+        Log::Warning("sprite " + name + ": the bytes are not a picture");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> px(std::size_t(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(px.data() + std::size_t(y) * rgba->w * 4,
+                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(rgba->w) * 4);
+    }
+    const int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    return &AddPixels(std::move(name), w, h, std::move(px));
+}
+
 const Sprite* Find(std::string_view name) {
     auto& all = SpriteAccess::All();
     auto it = all.find(name);

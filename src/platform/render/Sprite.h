@@ -39,6 +39,9 @@ const Sprite& AddEmoji(std::string name, std::string utf8);
 const Sprite& AddFile(std::string name, std::string path);
 /// Registers a sprite from RGBA pixels, top row first.
 const Sprite& AddPixels(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+/// Registers a sprite from an encoded picture held in memory (PNG, JPEG, BMP...: what SDL_image reads), such as
+/// downloaded bytes. Decoded at once; null, and nothing registered, when the bytes are not a picture.
+const Sprite* AddEncoded(std::string name, std::string_view bytes);
 /// The sprite of that name, or null.
 const Sprite* Find(std::string_view name);
 

@@ -1,0 +1,531 @@
+#include "content/combat/CombatArena.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "analytics/AnalyticsManager.h"
+#include "combat/damage/ComboHitDisplay.h"
+#include "combat/damage/DmgDisplayLogic.h"
+#include "combat/damage/DmgDisplayManager.h"
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyActivator.h"
+#include "combat/enemies/EnemyConfig.h"
+#include "combat/enemies/EnemyPoolManager.h"
+#include "combat/perks/PerkManager.h"
+#include "content/combat/Fighters.h"
+#include "content/combat/HeroInput.h"
+#include "content/kit/Kit.h"
+#include "economy/chests/ChestConfig.h"
+#include "economy/consumables/ConsumableManager.h"
+#include "economy/loot/LootManager.h"
+#include "economy/shop/InGameShop.h"
+#include "economy/shop/PurchaseConfig.h"
+#include "foundation/icons/IconConfig.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
+#include "heroes/characters/CharacterAbilityUIManager.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/items/ItemConfig.h"
+#include "heroes/items/MaxItemLevelRewards.h"
+#include "heroes/talents/TalentConfig.h"
+#include "levelruns/ArenaTracker.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "meta/challenges/ChallengeConfig.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/missions/MissionConfig.h"
+#include "platform/core/Autoplay.h"
+#include "platform/core/Time.h"
+#include "platform/machines/StateMachine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer3D.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/ErrorScreen.h"
+#include "shell/UIManager.h"
+
+namespace content {
+
+using namespace platform;
+using game::EnemyTypes;
+
+namespace {
+
+Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
+                 float shadow = 0) {
+    auto o = Object::Create(name, parent);
+    o->SetLocalPosition(at);
+    auto r = o->Add<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->tint = color;
+    r->blobShadow = shadow;
+    return o;
+}
+
+/// The waves of the arena: every behaviour, then the boss.
+const std::vector<std::vector<EnemyTypes>>& Waves() {
+    static const std::vector<std::vector<EnemyTypes>> waves = {
+        {EnemyTypes::Viking, EnemyTypes::Skeleton, EnemyTypes::MiniOrc},
+        {EnemyTypes::Wolf, EnemyTypes::Archer, EnemyTypes::Viking},
+        {EnemyTypes::Shaman, EnemyTypes::Bear, EnemyTypes::Snake, EnemyTypes::Zombie},
+        {EnemyTypes::OrcBoss},
+    };
+    return waves;
+}
+
+/// Runs the arena: waits for the profile and tables, keeps the level's one arena tracker, and sends the waves.
+class ArenaDirector : public Component {
+public:
+    Ref<Object> poolParent;
+    Ref<Text> banner;
+    int wave = -1;
+    bool cleared = false;
+
+    void OnStart() override { StartRoutine(Run()); }
+
+private:
+    Routine Run() {
+        co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
+        auto profile = game::ProfileManager::Instance();
+        if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
+        co_await Until([] {
+            auto enemies = game::EnemyConfig::Instance();
+            return enemies && enemies->EnemyConfigLoaded;
+        });
+        auto levels = game::LevelManager::Instance();
+        auto trackers = std::make_shared<std::vector<std::shared_ptr<game::ArenaTracker>>>();
+        trackers->push_back(std::make_shared<game::ArenaTracker>());
+        trackers->front()->ArenaNumber = 1;
+        trackers->front()->ArenaEnemyTracker.emplace();
+        if (levels) {
+            levels->ArenaTrackerList() = trackers;
+            levels->CountTilesCompleted = 0;
+        }
+        if (auto loot = game::LootManager::Instance()) loot->StartGame();
+
+        auto pools = poolParent->Add<game::EnemyPoolManager>();
+        for (const auto& kinds : Waves())
+            for (EnemyTypes kind : kinds) pools->CreatePool(kind, 2);
+        co_await Until([&pools] { return pools->PoolsCreated(); });
+
+        for (wave = 0; wave < static_cast<int>(Waves().size()); ++wave) {
+            if (banner)
+                banner->SetValue(wave + 1 < static_cast<int>(Waves().size()) ? "WAVE " + std::to_string(wave + 1)
+                                                                             : "THE BOSS");
+            if (banner) banner->Owner().SetActive(true);
+            co_await Seconds(1.2f);
+            if (banner) banner->Owner().SetActive(false);
+            auto& list = *trackers->front()->ArenaEnemyTracker;
+            list.clear();
+            const auto& kinds = Waves()[static_cast<std::size_t>(wave)];
+            for (std::size_t i = 0; i < kinds.size(); ++i) {
+                const float a =
+                    glm::radians(200.0f + 140.0f * static_cast<float>(i) / std::max<std::size_t>(1, kinds.size() - 1));
+                const glm::vec3 at =
+                    kinds.size() == 1 ? glm::vec3(0, 0, 8) : glm::vec3(std::cos(a) * 9, 0, -std::sin(a) * 9);
+                auto activator = pools->GetEnemy(kinds[i], 1 + wave, at);
+                if (!activator) continue;
+                game::EnemyObject entry;
+                entry.EnemyScript = activator->EnemyScript;
+                entry.EnemyActivate = activator;
+                entry.Type = kinds[i];
+                entry.Level = 1 + wave;
+                entry.position = at;
+                list.push_back(entry);
+                activator->ActivateEnemy();
+            }
+            co_await Until([&list] {
+                for (const auto& e : list)
+                    if (e.EnemyScript && !e.EnemyScript->DeadAfteAnim) return false;
+                for (auto& enemy : FindObjectsOfType<game::Enemy>())
+                    if (enemy->SpawnedByBoss && !enemy->DeadBeforAnim) return false;
+                return true;
+            });
+        }
+        cleared = true;
+        if (banner) {
+            banner->SetValue("ARENA CLEARED");
+            banner->Owner().SetActive(true);
+        }
+    }
+};
+
+/// The in-run health bar over the run's health.
+class HealthBar : public Component {
+public:
+    Ref<Image> fill;
+    Ref<Text> text;
+    void OnUpdate() override {
+        auto run = game::GameManager::Instance();
+        if (!run) return;
+        const float max = std::max(1.0f, run->MaxHealth());
+        const float now = std::max(0.0f, run->CurrentHealth());
+        if (fill) fill->SetFillAmount(now / max);
+        if (text)
+            text->SetValue(std::to_string(static_cast<int>(std::ceil(now))) + " / " +
+                           std::to_string(static_cast<int>(max)));
+    }
+};
+
+/// Mirrors the combo count's numbers over the run's state, so the combo display shows them.
+const Template& NumberTemplate() {
+    static const Template t{"DamageNumber", [](Object& root) {
+                                kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
+                                kit::RectOf(Ref<Object>(&root)).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                                auto label = kit::Label(Ref<Object>(&root), "Number", "0", kit::LabelStyle::Number);
+                                kit::Fill(label->Owner());
+                                label->SetAlignment(TextAnchor::MiddleCenter);
+                                label->raycastTarget = false;
+                                auto logic = root.Add<game::DmgDisplayLogic>();
+                                logic->_Text = label;
+                                logic->_MinFontSize = 44;
+                                logic->_MaxFontSize = 76;
+                            }};
+    return t;
+}
+
+void BuildWorld() {
+    Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
+    auto world = Object::Create("Arena");
+    Part(world, "Grass", Mesh::Plane(90), {0, -0.02f, 0}, Hex(0x6FA84E));
+    auto floor = Part(world, "Floor", Mesh::Cylinder(14.5f, 0.1f, 24), {0, -0.08f, 0}, Hex(0xD8C39A));
+    auto ground = floor->Add<BoxCollider>();
+    ground->size = {90, 0.1f, 90};
+    floor->SetLayer(4);
+    for (int ring = 0; ring < 3; ++ring)
+        Part(world, "Flagstones", Mesh::Cylinder(4.0f + ring * 4.0f, 0.02f, 24), {0, 0.01f + ring * 0.001f, 0},
+             ring % 2 ? Hex(0xCDB68C) : Hex(0xC4AC80));
+    for (int i = 0; i < 16; ++i) {
+        const float a = glm::radians(22.5f * static_cast<float>(i));
+        const glm::vec3 at{std::cos(a) * 15.2f, 0, std::sin(a) * 15.2f};
+        auto pillar = Part(world, "Pillar", Mesh::Cylinder(0.55f, i % 2 ? 2.2f : 3.0f, 6), at, Hex(0x9A8F85), 0.8f);
+        Part(pillar, "Cap", Mesh::Box({1.3f, 0.3f, 1.3f}), {0, i % 2 ? 2.3f : 3.1f, 0}, Hex(0xB5AAA0));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i) + 22.5f);
+        const glm::vec3 at{std::cos(a) * 19, 0, std::sin(a) * 19};
+        auto tree = Part(world, "Tree", Mesh::Cylinder(0.3f, 1.4f, 6), at, Hex(0x7A5234), 1.2f);
+        Part(tree, "Leaves", Mesh::Cone(1.5f, 3.0f, 7), {0, 1.3f, 0}, Hex(0x4F9A47));
+    }
+    const glm::vec3 props[] = {{-6, 0.45f, 5}, {6.5f, 0.45f, -4}, {-3, 0.45f, -8}};
+    for (const glm::vec3& at : props) {
+        auto crate = Part(world, "Crate", Mesh::Box({0.9f, 0.9f, 0.9f}), at, Hex(0xA0632B), 0.7f);
+        crate->SetLocalEulerAngles({0, at.x * 9, 0});
+        crate->Add<BoxCollider>();
+    }
+}
+
+void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
+    auto screen = Object::Create("CombatHud");
+    screen->Add<Canvas>()->sortOrder = 5;
+    auto safe = kit::Node(screen, "Safe");
+    safe->Add<SafeArea>();
+    auto input = hero->Get<HeroInput>();
+
+    // Damage numbers under everything else of the overlay.
+    auto numbers = kit::Node(safe, "DamageNumbers");
+    kit::Fill(numbers);
+    auto display = numbers->Add<game::DmgDisplayManager>();
+    display->_NumberObjectToPool = &NumberTemplate();
+    display->_Canvas = numbers;
+    display->_AmountToPool = 40;
+    display->_CritText = "CRIT";
+    display->_CritColor = kit::Skin::kTabOn;
+
+    // Health, top left.
+    auto bar = kit::ProgressBar(safe, "HealthBar", 1, "");
+    auto barRoot = bar->Owner().Parent();
+    kit::Place(barRoot, {0, 1}, {560, 56}, {40, -60});
+    auto health = barRoot->Add<HealthBar>();
+    health->fill = bar;
+    auto hp = kit::Label(barRoot, "HealthText", "", kit::LabelStyle::OnDark);
+    kit::Fill(hp->Owner());
+    hp->SetAlignment(TextAnchor::MiddleCenter);
+    health->text = hp;
+
+    // The combo, right.
+    auto combo = kit::Node(safe, "Combo");
+    kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
+    auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
+    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
+    glow->Owner().SetActive(false);
+    auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
+    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
+    count->SetAlignment(TextAnchor::MiddleCenter);
+    auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
+    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
+    word->SetAlignment(TextAnchor::MiddleCenter);
+    auto comboDisplay = combo->Add<game::ComboHitDisplay>();
+    comboDisplay->_DisplayNumber = count;
+    comboDisplay->_DisplayText = word;
+    comboDisplay->_TextGlow = glow;
+    comboDisplay->_StartColor = kit::Skin::kLight;
+    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, "NICE"},
+                                 {10, kit::Skin::kTabOnBottom, "GREAT"},
+                                 {20, kit::Skin::kDangerTop, "SAVAGE"},
+                                 {40, kit::Skin::kHeaderTop, "UNSTOPPABLE"}};
+
+    // The banner of the waves.
+    auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
+    kit::Place(banner->Owner(), {0.5f, 0.78f}, {1000, 140});
+    banner->SetAlignment(TextAnchor::MiddleCenter);
+    banner->Owner().SetActive(false);
+    director->banner = banner;
+
+    // The stick, bottom left.
+    auto pad = kit::Panel(safe, "Stick", kit::PanelStyle::Shade);
+    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
+    pad->radius = 190;
+    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
+    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
+    knob->radius = 80;
+    knob->raycastTarget = false;
+    auto stick = pad->Owner().Add<TouchStick>();
+    stick->knob = knob->Owner();
+    stick->input = input;
+
+    // The buttons, bottom right.
+    auto attack = kit::IconButton(safe, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
+    kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
+    auto dash = kit::IconButton(safe, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
+    kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
+    auto secondary = kit::IconButton(safe, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
+    kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
+    auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
+    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
+    auto charge = kit::Cooldown(ability->Owner(), 0);
+    auto ready = kit::Badge(ability->Owner(), "!");
+    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
+    kit::Fill(lock->Owner(), {40, 40, 40, 40});
+    lock->Owner().SetActive(false);
+    ready->Owner().SetActive(false);
+    auto abilityUi = ability->Owner().Add<game::CharacterAbilityUIManager>();
+    abilityUi->CooldownSlider = charge;
+    abilityUi->AbilityAvailableImage = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    abilityUi->LockedImage = lock->Owner();
+    ability->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
+
+    auto keys = kit::Label(safe, "Keys", "WASD move · J attack · K dash · L bow · Q ability", kit::LabelStyle::Caption);
+    kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
+    keys->SetAlignment(TextAnchor::MiddleCenter);
+}
+
+/// The fade cover over the whole screen, told by the level's broadcasts.
+void BuildFader() {
+    auto screen = Object::Create("Fade");
+    screen->Add<Canvas>()->sortOrder = 50;
+    auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
+    kit::Fill(cover->Owner());
+    cover->raycastTarget = false;
+    cover->SetAlpha(0);
+    auto m = screen->Add<StateMachine>("Fader");
+    m->State("Clear").On("FadeIn", "Covered");
+    m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
+    m->State("Boss").OnFinished("Clear");
+    class SetAlpha : public MachineAction {
+    public:
+        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
+        Ref<Image> image;
+        float alpha;
+        bool showUi;
+        void OnEnter() override {
+            if (image) image->SetAlpha(alpha);
+            if (showUi)
+                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
+            Finish();
+        }
+    };
+    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
+    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
+    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
+    m->Start("Clear");
+}
+
+/// Slow motion at the last killing blow, ended on a real-time timer.
+void BuildSlowMotion() {
+    auto o = Object::Create("SlowMotion");
+    auto m = o->Add<StateMachine>("SlowMo");
+    class Slow : public MachineAction {
+    public:
+        void OnEnter() override {
+            Time::SetTimeScale(0.3f);
+            t_ = 0;
+        }
+        void OnUpdate() override {
+            t_ += Time::UnscaledDeltaTime();
+            if (t_ >= 1.2f) Finish();
+        }
+        void OnExit() override { Time::SetTimeScale(1); }
+
+    private:
+        float t_ = 0;
+    };
+    m->State("Normal").On("Slow Mo Start", "Slow");
+    m->State("Slow").Do<Slow>();
+    m->State("Slow").OnFinished("Normal").On("Slow Mo Stop", "Normal");
+    m->Start("Normal");
+}
+
+/// What a stand-alone arena needs of the app: the screen manager, the profile, the tables and the run.
+void BuildServices() {
+    if (game::ProfileManager::Instance()) return;
+    auto ui = Object::Create("UIManager");
+    auto screens = ui->Add<game::UIManager>();
+    auto error = Object::Create("ErrorScreen", ui);
+    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
+    error->SetActive(false);
+    screens->ErrorScreen = error;
+    screens->LoadingScreen = Object::Create("LoadingScreen", ui);
+    screens->LoadingScreen->SetActive(false);
+    auto profile = Object::Create("ProfileManager")->Add<game::ProfileManager>();
+    profile->TestEnvironment = true;
+    auto add = [&ui](auto tag) {
+        using T = typename decltype(tag)::type;
+        Object::Create(TypeNameOf<T>(), ui)->template Add<T>();
+    };
+    add(std::type_identity<game::AnalyticsManager>{});
+    add(std::type_identity<game::MiscellaneousConfig>{});
+    add(std::type_identity<game::ChallengeConfig>{});
+    add(std::type_identity<game::ChallengeManager>{});
+    add(std::type_identity<game::CharacterConfig>{});
+    add(std::type_identity<game::TalentConfig>{});
+    add(std::type_identity<game::MaxItemLevelRewards>{});
+    add(std::type_identity<game::ItemConfig>{});
+    add(std::type_identity<game::ChestConfig>{});
+    add(std::type_identity<game::EnemyConfig>{});
+    add(std::type_identity<game::MissionConfig>{});
+    add(std::type_identity<game::PurchaseConfig>{});
+    add(std::type_identity<game::InGameShop>{});
+    add(std::type_identity<game::ConsumableManager>{});
+    add(std::type_identity<game::PerkManager>{});
+    add(std::type_identity<game::GameManager>{});
+}
+
+void BuildArena() {
+    kit::RegisterAssets();
+    RegisterEnemyTemplates();
+    BuildServices();
+    Object::Create("LevelManager")->Add<game::LevelManager>();
+    Object::Create("LootManager")->Add<game::LootManager>();
+    BuildWorld();
+    auto hero = BuildHero({0, 0.05f, -3});
+    if (auto run = game::GameManager::Instance()) run->PlayerObject = hero;
+
+    auto eye = Object::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->SetPosition(hero->Position() + glm::vec3(0, 21, -13));
+    eye->LookAt(hero->Position());
+    auto camera = eye->Add<Camera>();
+    camera->fieldOfView = 42;
+    camera->clearColor = Hex(0x9CC7E8);
+    eye->Add<FollowCamera>()->target = hero;
+
+    auto director = Object::Create("ArenaDirector")->Add<ArenaDirector>();
+    director->poolParent = Object::Create("Pool Parent");
+    BuildOverlay(hero, director);
+    BuildFader();
+    BuildSlowMotion();
+}
+
+// ---- the bot ----
+
+/// Holds the keys a player would, from what is on screen: steps out of warned ground, walks to the nearest enemy,
+/// swings, dashes through danger, shoots at range and fires the ability when it is charged.
+class Bot {
+public:
+    void Frame() {
+        auto hero = HeroRig::Find();
+        if (!hero || hero->dead) return Release();
+        ++frame_;
+        const glm::vec3 me{hero->Owner().Position().x, 0, hero->Owner().Position().z};
+        Ref<game::Enemy> nearest;
+        float best = 1e9f;
+        glm::vec3 danger{0};
+        for (const auto& enemy : LiveEnemies()) {
+            const glm::vec3 p{enemy->Owner().Position().x, 0, enemy->Owner().Position().z};
+            const float d = glm::distance(p, me);
+            if (d < best) best = d, nearest = enemy;
+            auto brain = enemy->Owner().Get<EnemyBrain>();
+            auto behaviour = brain ? brain->Behaviour() : Ref<StateMachine>();
+            if (!behaviour || behaviour->ActiveStateName() != "Warn") continue;
+            const EnemyKind& kind = brain->Kind();
+            const glm::vec3 from = kind.behaviour == Behaviour::Lobber ? brain->aimPoint : p;
+            const float reach = kind.behaviour == Behaviour::Lobber ? 2.4f : kind.reach + 1.2f;
+            if (kind.behaviour == Behaviour::Archer || kind.behaviour == Behaviour::Charger) {
+                // Off the lane, sideways.
+                const glm::vec3 rel = me - p;
+                const float along = glm::dot(rel, brain->aim);
+                const glm::vec3 side = rel - brain->aim * along;
+                if (along > -1 && glm::length(side) < 1.8f)
+                    danger +=
+                        glm::length(side) > 0.05f ? glm::normalize(side) : glm::cross(brain->aim, glm::vec3(0, 1, 0));
+            } else if (glm::distance(me, from) < reach) {
+                danger += glm::normalize(me - from + glm::vec3(0.01f, 0, 0));
+            }
+        }
+        glm::vec3 want{0};
+        bool attack = false, dash = false;
+        if (glm::length(danger) > 0.01f) {
+            want = glm::normalize(danger);
+            dash = frame_ - lastDash_ > 40;
+        } else if (nearest) {
+            const glm::vec3 p{nearest->Owner().Position().x, 0, nearest->Owner().Position().z};
+            if (best > 1.9f) want = glm::normalize(p - me);
+            attack = best < 2.6f;
+        }
+        // Stay off the arena's edge.
+        if (glm::length(me) > 11.5f) want = glm::normalize(want - me * 0.2f);
+        Hold("D", want.x < -0.3f);
+        Hold("A", want.x > 0.3f);
+        Hold("W", want.z > 0.3f);
+        Hold("S", want.z < -0.3f);
+        Tap("J", attack && frame_ % 6 == 0);
+        if (dash) {
+            Tap("K", true);
+            lastDash_ = frame_;
+        } else {
+            Tap("K", false);
+        }
+        auto run = game::GameManager::Instance();
+        const bool charged = run && run->CooldownHitCounter >= run->AbilityCooldown() && run->AbilityCooldown() > 0;
+        Tap("Q", charged && best < 4.5f && frame_ % 20 == 0);
+        Tap("L", nearest && best > 4 && best < 10 && frame_ % 50 == 0);
+    }
+
+private:
+    void Hold(const std::string& key, bool down) {
+        const bool held = Input::KeyHeld(key);
+        if (down && !held) Input::KeyDown(key);
+        if (!down && held) Input::KeyUp(key);
+    }
+    void Tap(const std::string& key, bool press) {
+        if (Input::KeyHeld(key))
+            Input::KeyUp(key);
+        else if (press)
+            Input::KeyDown(key);
+    }
+    void Release() {
+        for (const char* key : {"W", "A", "S", "D", "J", "K", "L", "Q"})
+            if (Input::KeyHeld(key)) Input::KeyUp(key);
+    }
+    long frame_ = 0;
+    long lastDash_ = -100;
+};
+
+}  // namespace
+
+void RegisterCombat() {
+    RegisterEnemyTemplates();
+    SceneManager::Register("CombatArena", [](Scene&) { BuildArena(); });
+    static Bot bot;
+    Autoplay::Register([] { bot.Frame(); });
+}
+
+}  // namespace content

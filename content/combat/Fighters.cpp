@@ -1,0 +1,304 @@
+#include "content/combat/Fighters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/actions/CombatActions.h"
+#include "combat/enemies/Enemy.h"
+#include "combat/perks/PerkManager.h"
+#include "content/combat/HeroInput.h"
+#include "levelruns/EnemyObject.h"
+#include "levelruns/GameManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/machines/EventData.h"
+#include "platform/machines/StateMachine.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+using namespace platform;
+using game::GameManager;
+
+namespace {
+constexpr float kArenaRadius = 13.5f;
+
+glm::vec3 Flat(glm::vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+void FlashParts(Object& root, glm::vec3 color, float seconds) {
+    for (auto& r : root.GetAllInChildren<MeshRenderer>()) r->Flash(color, seconds);
+}
+}  // namespace
+
+// ---- hero ----
+
+Ref<CharacterController> HeroRig::Controller() const {
+    return Owner().Get<CharacterController>();
+}
+Ref<HeroInput> HeroRig::Input() const {
+    return Owner().Get<HeroInput>();
+}
+Ref<StateMachine> HeroRig::Machine() const {
+    return StateMachine::Find(Owner(), "Player");
+}
+Ref<Object> HeroRig::Pose() const {
+    return model ? model->Find("Pose") : Ref<Object>();
+}
+glm::vec3 HeroRig::Facing() const {
+    return model ? Flat(model->Forward()) : glm::vec3(0, 0, 1);
+}
+void HeroRig::Face(glm::vec3 direction, float turnRate) {
+    direction = Flat(direction);
+    if (!model || glm::length(direction) < 1e-4f) return;
+    const glm::quat want = glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
+    model->SetRotation(glm::slerp(model->Rotation(), want, std::clamp(turnRate, 0.0f, 1.0f)));
+}
+void HeroRig::Walk(glm::vec3 planar, float dt) {
+    auto body = Controller();
+    if (!body) return;
+    verticalSpeed = body->IsGrounded() ? -2.0f : verticalSpeed - 25 * dt;
+    body->Move((Flat(planar) + glm::vec3(0, verticalSpeed, 0)) * dt);
+    // The arena's edge holds the hero in.
+    glm::vec3 p = Owner().Position();
+    const glm::vec3 flat = Flat(p);
+    if (glm::length(flat) > kArenaRadius) {
+        const glm::vec3 back = glm::normalize(flat) * kArenaRadius;
+        Owner().SetPosition({back.x, p.y, back.z});
+    }
+}
+bool HeroRig::Invulnerable() const {
+    return dead || Time::GameTime() < invulnerableUntil;
+}
+void HeroRig::Flash(glm::vec3 color, float seconds) {
+    if (model) FlashParts(*model, color, seconds);
+}
+Ref<HeroRig> HeroRig::Find() {
+    return FindObjectOfType<HeroRig>();
+}
+
+std::vector<Ref<game::Enemy>> LiveEnemies() {
+    std::vector<Ref<game::Enemy>> out;
+    if (const auto* list = game::EnemiesInPlay()) {
+        for (const auto& entry : *list)
+            if (entry.EnemyScript && entry.EnemyScript->Owner().ActiveInHierarchy() &&
+                !entry.EnemyScript->DeadBeforAnim)
+                out.push_back(entry.EnemyScript);
+        return out;
+    }
+    for (auto& enemy : FindObjectsOfType<game::Enemy>())
+        if (!enemy->DeadBeforAnim) out.push_back(enemy);
+    return out;
+}
+
+float HeroHitsEnemy(HeroRig& hero, game::Enemy& enemy, int modifierStep, game::HeroDamageType type, float scale) {
+    auto run = GameManager::Instance();
+    if (!run || enemy.DeadBeforAnim || !enemy.Owner().ActiveInHierarchy()) return 0;
+    using game::Perks;
+    auto self = enemy.Owner().Get<game::Enemy>();
+    // 1. The perks hear which enemy is hit.
+    if (hero.machines) {
+        if (auto perks = StateMachine::Find(*hero.machines, "Perks"))
+            perks->Vars().Set<Ref<Object>>("Hit Enemy", Ref<Object>(&enemy.Owner()));
+    }
+    // 2. One read of the damage, scaled by the combo step.
+    float d = 0;
+    if (type == game::HeroDamageType::Projectile) {
+        run->ProvideChargeAmount(1);
+        d = run->ArrowDamage() * scale;
+    } else {
+        d = run->Damage() * scale;
+        switch (modifierStep) {
+            case 1: d *= run->Attack1Modifier(); break;
+            case 2: d *= run->Attack2Modifier(); break;
+            case 3: d *= run->Attack3Modifier(); break;
+            case 4: d *= run->Attack4Modifier(); break;
+            default: break;
+        }
+    }
+    // 3. At once.
+    enemy.TakeDamage(d, type);
+    // 4. The enemy's health machine, the health display and the run's counters.
+    if (enemy._health) enemy._health->Send("Hit");
+    if (hero.machines) StateMachine::SendTo(*hero.machines, "Enemy Health UI", "Enemy Health Update");
+    run->SuccesfulHit();
+    run->DPSManager(d);
+    // 5. and 6. The on-hit perks.
+    if (auto perks = game::PerkManager::Instance()) {
+        if (run->ApplyBurn()) perks->ActivatingPerk(Perks::Burn);
+        if (run->ApplyElectricCharge()) perks->ActivatingPerk(Perks::ElectricCharge);
+        if (Random::Shared().Value() < run->GetPerkChance(Perks::Poison)) perks->ActivatingPerk(Perks::Poison);
+        for (Perks p : {Perks::FireWave, Perks::ElectricWave, Perks::ExplosiveWave, Perks::PoisonWave, Perks::Turret,
+                        Perks::FireTurret, Perks::ElectricTurret, Perks::ExplosiveTurret, Perks::PoisonTurret,
+                        Perks::RandomProjectileSpawner})
+            perks->ActivatingPerk(p);
+    }
+    // How it feels: a white flash, a push away from the hero.
+    if (auto brain = enemy.Owner().Get<EnemyBrain>()) {
+        brain->Flash({1, 1, 1}, 0.1f);
+        const glm::vec3 away = Flat(enemy.Owner().Position() - hero.Owner().Position());
+        if (glm::length(away) > 1e-3f && brain->Kind().behaviour != Behaviour::Still) {
+            const float push = enemy.thisEnemyStats.Boss ? 0.1f : 0.35f;
+            brain->StepToward(enemy.Owner().Position() + glm::normalize(away), push / 0.016f, 0.016f);
+        }
+    }
+    (void)self;
+    ShakeCamera(0.08f);
+    return d;
+}
+
+void EnemyHitsHero(float amount, game::HeroDamageType type) {
+    auto hero = HeroRig::Find();
+    if (!hero || hero->Invulnerable()) return;
+    auto machine = hero->Machine();
+    if (!machine) return;
+    EventData data = EventData::Current();
+    data.floatValue = amount;
+    data.intValue = static_cast<int>(type);
+    machine->Send("Damage", data);
+}
+
+void ShakeCamera(float strength) {
+    if (auto camera = FindObjectOfType<FollowCamera>()) camera->shake = std::max(camera->shake, strength);
+}
+
+// ---- enemies ----
+
+Ref<game::Enemy> EnemyBrain::Body() const {
+    return Owner().Get<game::Enemy>();
+}
+Ref<StateMachine> EnemyBrain::Behaviour() const {
+    return StateMachine::Find(Owner(), "Behaviour");
+}
+void EnemyBrain::Face(glm::vec3 direction, float turnRate) {
+    direction = Flat(direction);
+    if (glm::length(direction) < 1e-4f) return;
+    const glm::quat want = glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
+    Owner().SetRotation(glm::slerp(Owner().Rotation(), want, std::clamp(turnRate, 0.0f, 1.0f)));
+}
+void EnemyBrain::StepToward(glm::vec3 target, float speed, float dt, bool away) {
+    glm::vec3 p = Owner().Position();
+    glm::vec3 want = Flat(target - p);
+    if (away) want = -want;
+    if (glm::length(want) > 1e-3f) want = glm::normalize(want);
+    // Keep apart from the others by steering, not by collision.
+    for (const auto& other : LiveEnemies()) {
+        if (&other->Owner() == &Owner()) continue;
+        const glm::vec3 off = Flat(p - other->Owner().Position());
+        const float d = glm::length(off);
+        if (d > 1e-3f && d < 1.4f * Owner().LocalScale().x + 0.4f) want += off / d * (1.4f - d) * 1.5f;
+    }
+    if (glm::length(want) > 1) want = glm::normalize(want);
+    p += want * speed * dt;
+    const glm::vec3 flat = Flat(p);
+    if (glm::length(flat) > kArenaRadius) p = glm::normalize(flat) * kArenaRadius;
+    p.y = 0;
+    Owner().SetPosition(p);
+}
+void EnemyBrain::Flash(glm::vec3 color, float seconds) {
+    FlashParts(Owner(), color, seconds);
+}
+void EnemyBrain::HideMarker() {
+    if (marker) marker->Owner().SetActive(false);
+}
+void EnemyBrain::OnUpdate() {
+    cooldown -= Time::DeltaTime();
+}
+
+// ---- shots and bursts ----
+
+void Shot::OnUpdate() {
+    const float dt = Time::DeltaTime();
+    age_ += dt;
+    auto hero = HeroRig::Find();
+    switch (kind) {
+        case Kind::EnemyArrow: {
+            Owner().SetPosition(Owner().Position() + velocity * dt);
+            if (hero && glm::distance(Flat(hero->Owner().Position()), Flat(Owner().Position())) < radius) {
+                EnemyHitsHero(damage, game::HeroDamageType::Projectile);
+                Destroy(Ref<Object>(&Owner()));
+                return;
+            }
+            break;
+        }
+        case Kind::EnemyBomb: {
+            const float t = std::min(age_ / flightTime, 1.0f);
+            glm::vec3 p = glm::mix(from, to, t);
+            p.y += 4 * t * (1 - t) * 4.5f;
+            Owner().SetPosition(p);
+            if (landingMarker)
+                if (auto ring = landingMarker->Get<LineRenderer>()) ring->fill = t;
+            if (t >= 1) {
+                if (hero && glm::distance(Flat(hero->Owner().Position()), Flat(to)) < radius)
+                    EnemyHitsHero(damage, game::HeroDamageType::Projectile);
+                SpawnRing(to, radius, {1, 0.5f, 0.15f, 1});
+                ShakeCamera(0.12f);
+                if (landingMarker) Destroy(landingMarker);
+                Destroy(Ref<Object>(&Owner()));
+                return;
+            }
+            break;
+        }
+        case Kind::HeroArrow: {
+            Owner().SetPosition(Owner().Position() + velocity * dt);
+            for (auto& enemy : LiveEnemies()) {
+                if (std::find(struck.begin(), struck.end(), enemy.TryGet()) != struck.end()) continue;
+                const float reach =
+                    radius + (enemy->Owner().Get<EnemyBrain>() ? enemy->Owner().Get<EnemyBrain>()->radius : 0.5f);
+                if (glm::distance(Flat(enemy->Owner().Position()), Flat(Owner().Position())) > reach) continue;
+                if (hero) HeroHitsEnemy(*hero, *enemy, 0, game::HeroDamageType::Projectile, damage);
+                struck.push_back(enemy.TryGet());
+                if (!pierce) {
+                    Destroy(Ref<Object>(&Owner()));
+                    return;
+                }
+            }
+            break;
+        }
+    }
+    if (age_ > life) Destroy(Ref<Object>(&Owner()));
+}
+
+void Burst::OnUpdate() {
+    age_ += Time::DeltaTime();
+    const float s = 1 + grow * age_ / life;
+    Owner().SetLocalScale({s, 1, s});
+    if (auto ring = Owner().Get<LineRenderer>()) ring->color.w = std::max(0.0f, 1 - age_ / life);
+    if (age_ >= life) Destroy(Ref<Object>(&Owner()));
+}
+
+void SpawnRing(glm::vec3 at, float radius, glm::vec4 color, float life) {
+    auto o = Object::Create("Burst");
+    o->SetPosition({at.x, 0.06f, at.z});
+    auto ring = o->Add<LineRenderer>();
+    ring->local = true;
+    ring->facing = LineRenderer::Facing::Ground;
+    ring->width = 0.22f;
+    ring->color = color;
+    ring->SetCircle(radius / 1.6f, 40);
+    auto b = o->Add<Burst>();
+    b->life = life;
+    b->grow = 0.6f;
+}
+
+void FollowCamera::OnLateUpdate() {
+    if (!target) return;
+    const float dt = Time::UnscaledDeltaTime();
+    const glm::vec3 focus = Flat(target->Position());
+    const glm::vec3 want = focus + offset;
+    const glm::vec3 p = glm::mix(Owner().Position(), want, std::clamp(smoothing * dt, 0.0f, 1.0f));
+    glm::vec3 jitter{0};
+    if (shake > 0) {
+        auto& r = Random::Shared();
+        jitter = glm::vec3(r.Range(-1.0f, 1.0f), r.Range(-1.0f, 1.0f), 0) * shake;
+        shake = std::max(0.0f, shake - dt * 0.8f);
+    }
+    Owner().SetPosition(p + jitter);
+    Owner().LookAt(glm::mix(focus, Owner().Position() - offset, 0.0f) + glm::vec3(0, 0.8f, 0) + jitter);
+}
+
+}  // namespace content

@@ -1,0 +1,153 @@
+#pragma once
+// The actors of a fight: the hero's rig, an enemy's brain, shots, bursts and the follow camera. They move and
+// animate bodies; every rule (damage, health, death, loot, charge) is the game's, reached through the calls of the
+// hit contract below.
+//
+// A hero's hit on an enemy: the "Perks" machine's "Hit Enemy" is set to the enemy, the run's damage is read once
+// and scaled by the combo step's modifier, the enemy takes it at once, its health machine hears "Hit", the
+// enemy-health machine hears "Enemy Health Update", the run counts the hit, and the on-hit perks are triggered.
+// An enemy's hit on the hero: "Damage" to the hero's machine, with the amount as the event data's float and the
+// kind of damage as its whole number.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "combat/enemies/EnemyTypes.h"
+#include "content/combat/EnemyKinds.h"
+#include "levelruns/HeroDamageType.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class CharacterController;
+class LineRenderer;
+class MeshRenderer;
+class StateMachine;
+}  // namespace platform
+
+namespace game {
+class Enemy;
+}
+
+namespace content {
+
+class HeroInput;
+
+/// The hero's parts and running state, read by the hero's machine actions.
+class HeroRig : public platform::Component {
+public:
+    platform::Ref<platform::Object> model;     // turned to face; its "Pose" child is animated
+    platform::Ref<platform::Object> machines;  // carries "Enemy Health UI" and "Perks"
+    platform::Ref<platform::Object> swordTrail;
+    platform::Ref<platform::LineRenderer> aimRing;
+    glm::vec3 startPoint{0, 0, 0};
+    float speed = 6.5f;
+    float invulnerableUntil = 0;
+    float secondaryReadyAt = 0;
+    float verticalSpeed = 0;
+    bool dead = false;
+    int lastSwingStep = 0;  // the combo step that ended last, while a press may still chain from it
+    float lastSwingEnded = -10;
+
+    platform::Ref<platform::CharacterController> Controller() const;
+    platform::Ref<HeroInput> Input() const;
+    platform::Ref<platform::StateMachine> Machine() const;
+    glm::vec3 Facing() const;
+    void Face(glm::vec3 direction, float turnRate = 1);
+    /// Moves with gravity; `planar` is the wanted ground velocity.
+    void Walk(glm::vec3 planar, float dt);
+    bool Invulnerable() const;
+    void Flash(glm::vec3 color, float seconds = 0.12f);
+    /// The model's pose for the walk, swing and fall animations.
+    platform::Ref<platform::Object> Pose() const;
+
+    static platform::Ref<HeroRig> Find();
+};
+
+/// One hit of the hero on an enemy, by the contract above. `modifierStep` 1..4 picks the attack modifier; 0 uses
+/// none (secondary attacks and the ability). Returns the damage dealt, 0 when the enemy could not be hit.
+float HeroHitsEnemy(HeroRig& hero, game::Enemy& enemy, int modifierStep, game::HeroDamageType type, float scale = 1);
+/// The live enemies of the fight: those in play, or every active enemy when no list is kept.
+std::vector<platform::Ref<game::Enemy>> LiveEnemies();
+/// An enemy's hit on the hero.
+void EnemyHitsHero(float amount, game::HeroDamageType type);
+/// A short shake of the follow camera.
+void ShakeCamera(float strength);
+
+/// An enemy body's fighting state, read by its machine actions.
+class EnemyBrain : public platform::Component {
+public:
+    game::EnemyTypes kind = game::EnemyTypes::Viking;
+    platform::Ref<platform::Object> pose;
+    platform::Ref<platform::LineRenderer> marker;  // the warning on the ground
+    glm::vec3 aim{0, 0, 1};                        // locked at the warning
+    glm::vec3 aimPoint{0};
+    float cooldown = 0;
+    int attacks = 0;
+    float radius = 0.55f;
+
+    const EnemyKind& Kind() const { return KindOf(kind); }
+    platform::Ref<game::Enemy> Body() const;
+    platform::Ref<platform::StateMachine> Behaviour() const;
+    void Face(glm::vec3 direction, float turnRate);
+    /// Steps toward a ground point, keeping apart from the other enemies and inside the arena.
+    void StepToward(glm::vec3 target, float speed, float dt, bool away = false);
+    void Flash(glm::vec3 color, float seconds = 0.12f);
+    void HideMarker();
+
+    void OnUpdate() override;
+};
+
+/// A flying shot: an enemy's arrow or bomb, or the hero's arrow or dagger.
+class Shot : public platform::Component {
+public:
+    enum class Kind { EnemyArrow, EnemyBomb, HeroArrow };
+    Kind kind = Kind::EnemyArrow;
+    glm::vec3 velocity{0};
+    glm::vec3 from{0}, to{0};
+    float flightTime = 1;
+    float damage = 10;
+    float radius = 0.6f;
+    float life = 2.5f;
+    platform::Ref<platform::Object> landingMarker;
+    std::vector<const game::Enemy*> struck;  // a hero's piercing shot hits each enemy once
+    bool pierce = false;
+
+    void OnUpdate() override;
+
+private:
+    float age_ = 0;
+};
+
+/// A ring or puff that grows and fades, then goes.
+class Burst : public platform::Component {
+public:
+    float life = 0.4f;
+    float grow = 3;
+    void OnUpdate() override;
+
+private:
+    float age_ = 0;
+};
+
+/// Spawns a burst: a ground ring of `radius` in `color`.
+void SpawnRing(glm::vec3 at, float radius, glm::vec4 color, float life = 0.35f);
+
+/// The three-quarter camera over the hero.
+class FollowCamera : public platform::Component {
+public:
+    platform::Ref<platform::Object> target;
+    glm::vec3 offset{0, 21, -13};
+    float smoothing = 6;
+    float shake = 0;
+    void OnLateUpdate() override;
+};
+
+/// The enemy templates, one per kind, registered as "Enemies/<Kind>".
+void RegisterEnemyTemplates();
+/// The hero, standing at `at`.
+platform::Ref<platform::Object> BuildHero(glm::vec3 at);
+
+}  // namespace content

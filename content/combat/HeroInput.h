@@ -1,0 +1,72 @@
+#pragma once
+// What the player asks of the hero this frame, from the on-screen stick and buttons or from the desk keys:
+//   move          stick, or WASD / arrow keys
+//   attack        the sword button, J or Space
+//   dash          the dash button, K or Left Shift
+//   secondary     the playstyle button, L
+//   ability       the ability button, Q
+// Presses are kept until the hero's machines take them, so a tap between two frames is never lost.
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace content {
+
+class HeroInput : public platform::Component {
+public:
+    glm::vec2 stick{0};  // -1..1 on the screen's axes, from the on-screen stick
+    bool attackHeld = false;
+
+    void OnUpdate() override;
+
+    /// The wanted move on the ground plane (x right, y away from the camera), length at most 1.
+    glm::vec2 Move() const { return move_; }
+    bool TakeAttack() { return Take(attack_); }
+    bool TakeDash() { return Take(dash_); }
+    bool TakeSecondary() { return Take(secondary_); }
+    bool TakeAbility() { return Take(ability_); }
+    bool AttackWanted() const { return attack_ || attackHeld; }
+
+    void PressAttack() { attack_ = true; }
+    void PressDash() { dash_ = true; }
+    void PressSecondary() { secondary_ = true; }
+    void PressAbility() { ability_ = true; }
+
+    static platform::Ref<HeroInput> Find();
+
+private:
+    static bool Take(bool& flag) {
+        const bool was = flag;
+        flag = false;
+        return was;
+    }
+    glm::vec2 move_{0};
+    bool attack_ = false, dash_ = false, secondary_ = false, ability_ = false;
+};
+
+/// The on-screen stick: press anywhere on its pad and drag; the knob follows within the pad's radius.
+class TouchStick : public platform::Component,
+                   public platform::IPointerDownHandler,
+                   public platform::IPointerUpHandler,
+                   public platform::IBeginDragHandler,
+                   public platform::IDragHandler,
+                   public platform::IEndDragHandler {
+public:
+    platform::Ref<platform::Object> knob;
+    platform::Ref<HeroInput> input;
+    float radius = 150;
+
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnPointerUp(platform::PointerEventData& e) override;
+    void OnBeginDrag(platform::PointerEventData& e) override { OnDrag(e); }
+    void OnDrag(platform::PointerEventData& e) override;
+    void OnEndDrag(platform::PointerEventData& e) override { OnPointerUp(e); }
+
+private:
+    void Set(glm::vec2 canvasPoint);
+    glm::vec2 centre_{0};
+};
+
+}  // namespace content

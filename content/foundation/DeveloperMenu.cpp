@@ -1,0 +1,63 @@
+#include "content/foundation/DeveloperMenu.h"
+
+#include "content/foundation/Development.h"
+#include "content/kit/Kit.h"
+#include "foundation/development/DebugTestEnvironmentManager.h"
+#include "shell/TopBarUI.h"
+
+namespace content {
+
+using platform::Object;
+using platform::Ref;
+
+void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
+    if (!IsDevelopmentBuild()) return;
+    auto manager = parent->Add<game::DebugTestEnvironmentManager>();
+    auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog",
+                                  {manager, &game::DebugTestEnvironmentManager::OpenDebugMenu});
+    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -200});
+
+    auto dialog = kit::Dialog(parent, "DeveloperMenu", "DEVELOPER", {980, 1500});
+    dialog.root->Add<game::DebugMenuScript>();
+    dialog.close->onClick.Clear();
+    dialog.close->onClick.Add([manager] { manager->CloseDebugMenu(); }, manager.Get());
+    auto list = kit::ScrollList(dialog.body, "Buttons");
+    kit::Size(list.root, 900, 1260);
+    using T = game::TopBarUI;
+    const struct {
+        const char* name;
+        const char* text;
+        void (T::*operation)();
+    } buttons[] = {
+        {"Add500Coins", "+100000 COINS", &T::Add500Coins},
+        {"Remove10Coins", "-10 COINS", &T::Remove10Coins},
+        {"Add15Gems", "+15 GEMS", &T::Add15Gems},
+        {"Remove15Gems", "-15 GEMS", &T::Remove15Gems},
+        {"AddSword", "ADD WEAPON 8", &T::AddSword},
+        {"AddAxe", "ADD AXE", &T::AddAxe},
+        {"AddShield", "ADD SHIELD", &T::AddShield},
+        {"RemoveSword", "REMOVE SWORD", &T::RemoveSword},
+        {"AllCharacterUnlocks", "UNLOCK ALL HEROES", &T::AllCharacterUnlocks},
+        {"AddOneOfEveryItem", "ONE OF EVERY ITEM", &T::AddOneOfEveryItem},
+        {"AddOneOfEveryTier", "A MACE OF EVERY TIER", &T::AddOneOfEveryTier},
+        {"AddOneOfEveryConsumable", "ONE OF EVERY POTION", &T::AddOneOfEveryConsumable},
+        {"AddArmor", "ADD ARMOUR", &T::AddArmor},
+        {"ResetInventory", "RESET INVENTORY", &T::ResetInventory},
+        {"AddUpgradeArmor", "UPGRADE MATERIALS", &T::AddUpgradeArmor},
+        {"AddUpgradeWeapon", "+1 WEAPON UPGRADE", &T::AddUpgradeWeapon},
+        {"AddUpgradeCharacter", "+1 HERO UPGRADE", &T::AddUpgradeCharacter},
+        {"DebugKillGoblinAndSpider", "KILL GOBLIN AND SPIDER", &T::DebugKillGoblinAndSpider},
+        {"CompleteLevel", "COMPLETE STAGES 1-7", &T::CompleteLevel},
+        {"Sendanalytics", "SEND ANALYTICS", &T::Sendanalytics},
+        {"TurnOffAuto", "AUTO-ATTACK OFF", &T::TurnOffAuto},
+    };
+    for (const auto& b : buttons)
+        kit::Size(Ref<Object>(&kit::SecondaryButton(list.content, b.name, b.text, {bar, b.operation})->Owner()), 860,
+                  120);
+    dialog.root->SetActive(false);
+    bar->DebugMenu = dialog.root;
+    manager->DebugMenu = dialog.root;
+    manager->EnableDebugMenuButton = Ref<Object>(&opener->Owner());
+}
+
+}  // namespace content

@@ -1,0 +1,182 @@
+// A menu of its own for the meta screens: the profile's start-up, the tables, and a board of the reasons to come
+// back, each opening its screen.
+
+#include "analytics/AnalyticsManager.h"
+#include "combat/enemies/EnemyConfig.h"
+#include "content/foundation/Icons.h"
+#include "content/kit/Kit.h"
+#include "content/meta/MetaParts.h"
+#include "content/meta/MetaScreens.h"
+#include "economy/chests/ChestConfig.h"
+#include "economy/rewards/ItemGivingAndVisualGenerating.h"
+#include "economy/shop/InGameShop.h"
+#include "economy/shop/PurchaseConfig.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/items/ItemConfig.h"
+#include "heroes/items/MaxItemLevelRewards.h"
+#include "heroes/talents/TalentConfig.h"
+#include "levelruns/levels/LevelConfig.h"
+#include "meta/challenges/ChallengeConfig.h"
+#include "meta/challenges/ChallengeManager.h"
+#include "meta/liveops/screens/LiveOpsScreen.h"
+#include "meta/missions/MissionManager.h"
+#include "meta/missions/screens/MissionUI.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
+#include "platform/core/Format.h"
+#include "platform/core/Localisation.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
+#include "shell/widgets/EquipmentIcon.h"
+
+namespace content {
+
+using namespace platform;
+using namespace content::meta;
+
+namespace {
+
+// The reward cell the meta screens build: a tile in the tier's colours with a picture and an amount.
+void BuildCell(Object& root) {
+    root.Add<RectTransform>()->SetSize({110, 110});
+    auto self = Ref<Object>(&root);
+    auto icon = root.Add<game::EquipmentIcon>();
+    icon->FrameImg = root.Add<Image>();
+    icon->FrameImg->radius = kit::Skin::kRadiusSmall;
+    icon->FrameImg->SetGradient(kit::Skin::TierTop(kit::Tier::Common), kit::Skin::TierBottom(kit::Tier::Common));
+    icon->ItemImg = kit::Icon(self, "ItemImg", "Chest");
+    kit::Fill(O(*icon->ItemImg), {14, 22, 14, 10});
+    for (auto* text : {&icon->AmountTxt, &icon->AmountTxtGold, &icon->AmountTxtLvl}) {
+        *text = kit::Label(self, "Amount", "", kit::LabelStyle::Number);
+        kit::Fill(O(**text), {4, 0, 8, 70});
+        (*text)->SetFontSize(kit::Skin::kSmall);
+        (*text)->SetAlignment(TextAnchor::LowerRight);
+        (*text)->SetOutline(3, kit::Skin::kOutline);
+        (*text)->Owner().SetActive(false);
+    }
+}
+
+class MetaBoard : public Component {
+public:
+    Ref<Text> coins, gems, tokens, missionsBadge, mailBadge, challengeBadge;
+    Ref<Object> challenges, logins, events;
+
+    void OnUpdate() override {
+        coins->SetValue(Format("{0}", game::ProfileManager::m_Coins()));
+        gems->SetValue(Format("{0}", game::ProfileManager::m_Gems()));
+        tokens->SetValue(Format("{0}", game::ProfileManager::m_EventTokens()));
+        auto missions = game::MissionManager::Instance();
+        const int finished = missions ? missions->GetNumberOfCompletedMission() : 0;
+        SetBadge(missionsBadge, finished);
+        auto mail = game::LiveOpsScreen::Instance();
+        SetBadge(mailBadge, mail ? mail->amountOfNotifications : 0);
+    }
+    static void SetBadge(const Ref<Text>& badge, int count) {
+        badge->SetValue(count > 0 ? Format("{0}", count) : "");
+        badge->Owner().Parent()->SetActive(count > 0);
+    }
+    void Missions() {
+        if (auto ui = game::MissionUI::Instance()) ui->ShowMissionScreen();
+    }
+    void Challenges() { challenges->SetActive(true); }
+    void Logins() { logins->SetActive(true); }
+    void Events() { events->SetActive(true); }
+    void Mail() {
+        if (auto mail = game::LiveOpsScreen::Instance()) mail->ShowMissionScreen();
+    }
+    // Practice against a goblin: one counted kill.
+    void Practice() {
+        if (auto manager = game::ChallengeManager::Instance()) {
+            manager->UpdateChallenge(game::ChallengeTypes::Kill, 1, game::EnemyTypes::MiniOrc, 1);
+            manager->SaveChallenges();
+        }
+    }
+};
+
+void BuildMetaMenu() {
+    if (!Templates::Find("Widgets/ItemVisualPrefab"))
+        Templates::Register("Widgets/ItemVisualPrefab", Template{"ItemVisual", [](Object& root) { BuildCell(root); }});
+    RegisterMetaAssets();
+    auto keep = Object::Create("MetaMenuServices");
+    auto ui = keep->Add<game::UIManager>();
+    auto error = kit::Node(keep, "ErrorScreen");
+    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
+    error->SetActive(false);
+    ui->ErrorScreen = error;
+    auto add = [&](const char* name) { return kit::Node(keep, name); };
+    auto profile = add("ProfileManager")->Add<game::ProfileManager>();
+    profile->TestEnvironment = true;  // no first-run tutorial scene here
+    add("AnalyticsManager")->Add<game::AnalyticsManager>();
+    add("MiscellaneousConfig")->Add<game::MiscellaneousConfig>();
+    add("ChallengeConfig")->Add<game::ChallengeConfig>();
+    add("ChallengeManager")->Add<game::ChallengeManager>();
+    add("CharacterConfig")->Add<game::CharacterConfig>();
+    add("TalentConfig")->Add<game::TalentConfig>();
+    add("MaxItemLevelRewards")->Add<game::MaxItemLevelRewards>();
+    add("ItemConfig")->Add<game::ItemConfig>();
+    add("ChestConfig")->Add<game::ChestConfig>();
+    add("EnemyConfig")->Add<game::EnemyConfig>();
+    add("MissionConfig")->Add<game::MissionConfig>();
+    add("PurchaseConfig")->Add<game::PurchaseConfig>();
+    add("InGameShop")->Add<game::InGameShop>();
+    add("LevelConfig")->Add<game::LevelConfig>();
+    add("UserExpRewardsConfig")->Add<game::UserExpRewardsConfig>();
+    add("ItemGivingAndVisualGenerating")->Add<game::ItemGivingAndVisualGenerating>();
+    AddIconConfig(keep);
+    BuildMetaHolders(keep);
+
+    auto screen = kit::Screen("MetaMenu");
+    auto board = screen->Add<MetaBoard>();
+    auto bar = kit::Row(screen, "TopBar", 20);
+    kit::RectOf(bar).SetAnchors({0, 1}, {1, 1});
+    kit::RectOf(bar).SetPivot({0.5f, 1});
+    kit::RectOf(bar).SetSizeDelta({-48, 110});
+    kit::RectOf(bar).SetAnchoredPosition({0, -24});
+    bar->Get<RowLayout>()->controlMainSize = false;
+    bar->Get<RowLayout>()->controlCrossSize = false;
+    board->coins = kit::CurrencyChip(bar, "Coins", "Coin", "0");
+    board->gems = kit::CurrencyChip(bar, "Gems", "Gem", "0");
+    board->tokens = kit::CurrencyChip(bar, "Tokens", "EventToken", "0");
+
+    auto title = kit::Label(screen, "Title", Term("META_BOARD_TITLE"), kit::LabelStyle::Title);
+    kit::Place(O(*title), {0.5f, 1}, {900, 120}, {0, -200});
+    auto column = kit::Column(screen, "Board", kit::Skin::kGap);
+    kit::Fill(column, {90, 200, 90, 360});
+    Ref<MetaBoard> b = board;
+    auto entry = [&](const char* name, const char* sprite, const char* term, void (MetaBoard::*open)()) {
+        auto row = kit::ListRow(column, name, sprite, Term(term), Term(std::string(term) + "_CAPTION"),
+                                Term("META_OPEN"), {b, open});
+        return row.root;
+    };
+    board->missionsBadge = kit::Badge(entry("MissionsEntry", "Map", "META_MISSIONS", &MetaBoard::Missions), "");
+    board->challengeBadge =
+        kit::Badge(entry("ChallengesEntry", "Trophy", "META_CHALLENGES", &MetaBoard::Challenges), "");
+    entry("EventsEntry", "Fire", "META_EVENT", &MetaBoard::Events);
+    entry("LoginEntry", "Chest", "META_LOGIN_REWARDS", &MetaBoard::Logins);
+    board->mailBadge = kit::Badge(entry("MailEntry", "Scroll", "META_MAILBOX", &MetaBoard::Mail), "");
+    entry("PracticeEntry", "Skull", "META_PRACTICE", &MetaBoard::Practice);
+
+    auto missions = BuildMissionScreen(screen);
+    (void)missions;
+    board->challenges = BuildChallengeScreen(screen);
+    ui->ChallengeMenu = board->challenges;
+    board->logins = BuildLoginRewardScreen(screen);
+    ui->LoginRewardMenu = board->logins;
+    auto events = BuildEventScreens(screen);
+    board->events = events.parent;
+    ui->EventsScreensParent = events.parent;
+    ui->EventsLandingScreen = events.landing;
+    ui->EventsRewardScreen = events.rewards;
+    ui->EventsShopScreen = events.shop;
+    BuildLiveOpsScreen(screen);
+}
+
+}  // namespace
+
+void RegisterMetaMenu() {
+    SceneManager::Register("MetaMenu", [](Scene&) { BuildMetaMenu(); });
+}
+
+}  // namespace content

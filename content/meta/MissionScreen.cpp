@@ -1,0 +1,186 @@
+#include "content/kit/Kit.h"
+#include "content/meta/MetaParts.h"
+#include "content/meta/MetaScreens.h"
+#include "meta/missions/screens/MissionDetailsUI.h"
+#include "meta/missions/screens/MissionHeroUI.h"
+#include "meta/missions/screens/MissionRewardsUI.h"
+#include "meta/missions/screens/MissionUI.h"
+#include "meta/missions/screens/SelectHeroUI.h"
+#include "platform/core/Localisation.h"
+#include "platform/scene/Template.h"
+
+namespace content {
+
+using namespace platform;
+using namespace content::meta;
+using game::MissionDetailsUI;
+using game::MissionHeroUI;
+using game::MissionRewardsUI;
+using game::MissionUI;
+using game::SelectHeroUI;
+
+namespace {
+
+constexpr float kClosed = 150;
+constexpr float kOpen = 900;
+
+Ref<Text> Line(Ref<Object> parent, const std::string& name, kit::LabelStyle style, glm::vec4 insets) {
+    auto label = kit::Label(parent, name, "", style);
+    kit::Fill(O(*label), insets);
+    label->SetBestFit(true, 20);
+    label->raycastTarget = false;
+    return label;
+}
+
+// A hero choice: picture, name and bonus (or price), with the mark of why it cannot go.
+void BuildHeroChoice(Ref<Object> holder, MissionHeroUI& hero) {
+    auto button = holder->Add<Button>();
+    auto face = holder->Add<Image>();
+    face->SetGradient(kit::Skin::kHeaderTop, kit::Skin::kHeaderBottom);
+    face->radius = kit::Skin::kRadiusSmall;
+    hero.heroButton = button;
+    button->onClick.Add([] { kit::PlayClick(); });
+    hero.heroSprite = kit::Icon(holder, "HeroPicture", "Hero");
+    kit::Place(O(*hero.heroSprite), {0, 0.5f}, {110, 110}, {16, 0});
+    hero.heroNameText = Line(holder, "HeroName", kit::LabelStyle::OnDark, {140, 60, 20, 10});
+    hero.heroNameText->SetAlignment(TextAnchor::MiddleLeft);
+    hero.detailsText = Line(holder, "HeroDetails", kit::LabelStyle::OnDark, {140, 10, 20, 70});
+    hero.detailsText->SetAlignment(TextAnchor::MiddleLeft);
+    hero.heroUsageImageHolder = Hidden(kit::Node(holder, "UsageMark"));
+    kit::Place(hero.heroUsageImageHolder, {1, 0.5f}, {80, 80}, {-60, 0});
+    hero.heroUsageImage = kit::Icon(hero.heroUsageImageHolder, "Mark", "Lock");
+    kit::Fill(O(*hero.heroUsageImage));
+}
+
+void BuildSlot(Object& root) {
+    root.Add<RectTransform>()->SetSize({900, kClosed});
+    auto self = Ref<Object>(&root);
+    Height(self, kClosed);
+    auto slot = root.Add<MissionDetailsUI>();
+    slot->minimizedSize = kClosed;
+    slot->expandedSize = kOpen;
+    auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
+    kit::Fill(O(*card));
+
+    // The header opens and closes the slot.
+    auto header = kit::Node(self, "MissionHeader");
+    kit::RectOf(header).SetAnchors({0, 1}, {1, 1});
+    kit::RectOf(header).SetPivot({0.5f, 1});
+    kit::RectOf(header).SetSizeDelta({0, kClosed});
+    auto catcher = header->Add<Image>();
+    catcher->SetColor(Hex(0, 0));
+    slot->missionSlotToggle = header->Add<Toggle>();
+    slot->missionSlotToggle->onValueChanged.Add([](bool) { kit::PlayClick(); });
+    slot->missionTitleText = Line(header, "MissionTitle", kit::LabelStyle::Heading, {30, 20, 140, 20});
+    slot->missionTitleText->SetAlignment(TextAnchor::MiddleLeft);
+    auto arrow = kit::Icon(header, "Arrow", "Plus");
+    kit::Place(O(*arrow), {1, 0.5f}, {70, 70}, {-70, 0});
+
+    slot->openPart = Hidden(kit::Node(self, "OpenPart"));
+    kit::Fill(slot->openPart, {24, 20, 24, kClosed});
+    auto open = slot->openPart;
+
+    slot->missionInformationMenu = kit::Node(open, "Information");
+    kit::Fill(slot->missionInformationMenu);
+    auto info = slot->missionInformationMenu;
+    slot->missionChanceText = Line(info, "Chance", kit::LabelStyle::Body, {10, 650, 10, 10});
+    slot->missionDurationText = Line(info, "Duration", kit::LabelStyle::Caption, {10, 600, 10, 70});
+    slot->detailsText = Line(info, "Details", kit::LabelStyle::Caption, {10, 550, 10, 120});
+    slot->optionalText = kit::Node(info, "RewardsCaption");
+    kit::Fill(slot->optionalText, {10, 300, 10, 170});
+    auto rewards = slot->optionalText->Add<MissionRewardsUI>();
+    slot->missionRewardsUI = rewards;
+    auto successLabel = Line(slot->optionalText, "SuccessLabel", kit::LabelStyle::Caption, {0, 130, 560, 0});
+    successLabel->SetValue(Term("META_ON_SUCCESS"));
+    rewards->successRewardSpawnLocation = RewardStrip(slot->optionalText, "SuccessRewards", 0.55f);
+    kit::Fill(rewards->successRewardSpawnLocation, {300, 130, 0, 0});
+    auto failLabel = Line(slot->optionalText, "FailLabel", kit::LabelStyle::Caption, {0, 0, 560, 130});
+    failLabel->SetValue(Term("META_ON_FAILURE"));
+    rewards->failRewardSpawnLocation = RewardStrip(slot->optionalText, "FailRewards", 0.55f);
+    kit::Fill(rewards->failRewardSpawnLocation, {300, 0, 0, 130});
+
+    auto heroHolder = kit::Node(info, "HeroButton");
+    kit::Fill(heroHolder, {10, 150, 10, 460});
+    slot->missionHeroUI = heroHolder->Add<MissionHeroUI>();
+    BuildHeroChoice(heroHolder, *slot->missionHeroUI);
+    slot->heroButton = slot->missionHeroUI->heroButton;
+    slot->mercenaryLabel = Hidden(kit::Node(info, "MercenaryPrice"));
+    kit::Place(slot->mercenaryLabel, {1, 0}, {400, kit::Skin::kButtonHeight}, {-10, 0});
+    kit::RectOf(slot->mercenaryLabel).SetPivot({1, 0});
+    auto priceCaption = Line(slot->mercenaryLabel, "PriceCaption", kit::LabelStyle::Caption, {0, 70, 0, 0});
+    priceCaption->SetValue(Term("META_MERCENARY_PRICE"));
+    slot->missionPriceText = Line(slot->mercenaryLabel, "Price", kit::LabelStyle::Number, {0, 0, 0, 66});
+    slot->missionPriceText->SetColor(kit::Skin::kInk);
+
+    slot->startMissionButton = kit::PrimaryButton(info, "StartButton", Term("META_START"));
+    kit::Place(O(*slot->startMissionButton), {0, 0}, {400, kit::Skin::kButtonHeight}, {10, 0});
+    kit::RectOf(O(*slot->startMissionButton)).SetPivot({0, 0});
+    slot->startButtonText = ButtonText(slot->startMissionButton);
+    slot->skipPart = Hidden(kit::Node(info, "SkipPart"));
+    kit::Place(slot->skipPart, {1, 0}, {400, kit::Skin::kButtonHeight}, {-10, 0});
+    kit::RectOf(slot->skipPart).SetPivot({1, 0});
+    slot->skipMissionGemsButton = kit::SecondaryButton(slot->skipPart, "SkipButton", "");
+    kit::Fill(O(*slot->skipMissionGemsButton));
+    slot->missionGemsText = ButtonText(slot->skipMissionGemsButton);
+
+    slot->claimRewardMenu = Hidden(kit::Node(open, "ClaimRewards"));
+    kit::Fill(slot->claimRewardMenu);
+    slot->missionResult = Line(slot->claimRewardMenu, "Result", kit::LabelStyle::Heading, {10, 600, 10, 40});
+    slot->misionRewardsGainedItemHolder = RewardStrip(slot->claimRewardMenu, "RewardsWon", 0.8f);
+    kit::Fill(slot->misionRewardsGainedItemHolder, {10, 300, 10, 200});
+    slot->claimRewardbutton = kit::PrimaryButton(slot->claimRewardMenu, "ClaimButton", Term("META_CLAIM"));
+    kit::Place(O(*slot->claimRewardbutton), {0.5f, 0}, {400, kit::Skin::kButtonHeight}, {0, 0});
+    kit::RectOf(O(*slot->claimRewardbutton)).SetPivot({0.5f, 0});
+}
+
+const Template& SlotTemplate() {
+    static const Template t{"MissionSlot", [](Object& root) { BuildSlot(root); }};
+    return t;
+}
+
+void BuildHeroEntry(Object& root) {
+    root.Add<RectTransform>()->SetSize({760, 150});
+    auto self = Ref<Object>(&root);
+    Height(self, 150);
+    auto hero = root.Add<MissionHeroUI>();
+    BuildHeroChoice(self, *hero);
+}
+
+const Template& HeroEntryTemplate() {
+    static const Template t{"HeroEntry", [](Object& root) { BuildHeroEntry(root); }};
+    return t;
+}
+
+}  // namespace
+
+Ref<Object> BuildMissionScreen(Ref<Object> parent) {
+    RegisterMetaAssets();
+    auto host = kit::Node(parent, "MissionUI");
+    kit::Fill(host);
+    auto screen = kit::Dialog(host, "MissionScreen", Term("META_MISSIONS"), {1000, 1620});
+    auto ui = host->Add<MissionUI>();
+    ui->uiScreen = screen.root;
+    ui->exitButton = screen.close;
+    ui->missionGroup = screen.root->Add<ToggleGroup>();
+    ui->missionGroup->allowSwitchOff = true;
+    auto list = kit::ScrollList(screen.body, "Missions");
+    Height(list.root, 1000, 1);
+    ui->uiScrollRect = list.scroll;
+    ui->missionContentTransfrom = list.content;
+    ui->slotTemplate = &SlotTemplate();
+
+    auto popup = kit::Dialog(host, "SelectHero", Term("META_CHOOSE_HERO"), {900, 1300});
+    auto select = host->Add<SelectHeroUI>();
+    select->heroSelectPopupUI = popup.root;
+    select->closeButton = popup.close;
+    select->entryTemplate = &HeroEntryTemplate();
+    auto heroes = kit::ScrollList(popup.body, "Heroes");
+    Height(heroes.root, 900, 1);
+    select->scrollRectContentTransfrom = heroes.content;
+    ui->heroSelectionPopUp = select;
+    popup.root->SetActive(false);
+    screen.root->SetActive(false);
+    return host;
+}
+
+}  // namespace content

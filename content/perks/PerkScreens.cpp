@@ -1,0 +1,322 @@
+#include "content/perks/PerkScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/perks/PerkManager.h"
+#include "combat/perks/display/PerkIngameUIManager.h"
+#include "combat/perks/screens/PerkScreen.h"
+#include "combat/perks/screens/PerkScreenChoice.h"
+#include "combat/perks/screens/PerkTrader.h"
+#include "content/kit/Kit.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "shell/UIManager.h"
+
+namespace content {
+
+using platform::Object;
+using platform::Ref;
+
+namespace {
+
+constexpr glm::vec2 kCardSize{300, 520};
+
+/// The card's entrance: it grows in on "StartAnim" (on real time, as the game is frozen), with its sound, and
+/// becomes tappable when it has landed.
+std::shared_ptr<const platform::AnimatorController> CardEntrance() {
+    static const auto controller = [] {
+        using platform::AnimatedProperty;
+        using platform::Curve;
+        auto grow = std::make_shared<platform::AnimationClip>("CardIn");
+        for (auto axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
+            grow->AddTrack("", axis, Curve({{0, 0.2f}, {0.22f, 1.08f}, {0.32f, 1}}));
+        grow->AddEvent(0.0f, [](Object& card) {
+            if (auto visual = card.Get<game::PerkItemVisual>()) visual->PlaySound();
+        });
+        grow->AddEvent(0.32f, [](Object& card) {
+            if (auto visual = card.Get<game::PerkItemVisual>()) {
+                visual->SetPerkClickable();
+                visual->StopSound();
+            }
+        });
+        auto hidden = std::make_shared<platform::AnimationClip>("CardWaiting");
+        for (auto axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
+            hidden->AddTrack("", axis, Curve({{0, 0}}));
+        auto c = std::make_shared<platform::AnimatorController>();
+        c->name = "PerkCard";
+        c->AddParameter("StartAnim", platform::AnimatorParameterType::Trigger);
+        c->AddState("Waiting", hidden);
+        c->AddState("In", grow);
+        c->AddTransition("Waiting", "In").OnTrigger("StartAnim");
+        return c;
+    }();
+    return controller;
+}
+
+/// A perk card: tier gem and dashes, the icon, the name, the description, an upgrade mark and an info button.
+platform::Template PerkCard() {
+    return {"PerkCard", [](Object& root) {
+                auto card = Ref<Object>(&root);
+                kit::Size(card, kCardSize.x, kCardSize.y);
+                auto visual = root.Add<game::PerkItemVisual>();
+                auto back = kit::Panel(card, "Back", kit::PanelStyle::Card);
+                kit::Fill(back->Owner());
+                visual->PerkRim = kit::Panel(card, "Rim", kit::PanelStyle::Inset);
+                kit::Place(visual->PerkRim->Owner(), {0.5f, 1}, {kCardSize.x - 40, 16}, {0, -24});
+                visual->PerkImage = kit::Icon(card, "Icon", "");
+                kit::Place(visual->PerkImage->Owner(), {0.5f, 1}, {150, 150}, {0, -130});
+                visual->PerkBG = kit::Icon(card, "TierGem", "");
+                kit::Place(visual->PerkBG->Owner(), {0, 1}, {56, 56}, {44, -60});
+                visual->PerkDashes = kit::Icon(card, "Dashes", "");
+                kit::Place(visual->PerkDashes->Owner(), {1, 1}, {56, 56}, {-44, -60});
+                visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
+                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 70}, {0, -245});
+                visual->PerkText->SetBestFit(true, 26);
+                visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 0}, {kCardSize.x - 36, 190}, {0, 130});
+                visual->PerkDescription->SetBestFit(true, 20);
+                auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
+                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 40}, {0, -300});
+                upgrade->SetColor({0.2f, 0.6f, 0.15f, 1});
+                visual->TierUpGroup = upgrade->Owner();
+                auto button = root.Add<platform::Button>();
+                button->onClick.Add([visual] { visual->ActivatePerk(); }, visual.Get());
+                auto info = kit::IconButton(card, "Info", "Scroll", kit::Action([visual] { visual->ShowInfo(); }));
+                kit::Place(info->Owner(), {0.5f, 0}, {84, 84}, {0, 58});
+                visual->PerkAnimator = root.Add<platform::Animator>(CardEntrance());
+                visual->PerkAnimator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+            }};
+}
+
+/// The health bar of an offer screen; the same bar serves infinite levels.
+game::PerkCardText::HealthRow HealthRow(Ref<Object> parent) {
+    auto row = kit::Node(parent, "Health");
+    kit::Size(row, 760, 70);
+    auto fill = kit::ProgressBar(row, "HealthBar", 1);
+    kit::Fill(fill->Owner().Parent());
+    game::PerkCardText::HealthRow health;
+    health.baseBar = row;
+    health.text = kit::Label(row, "HealthText", "", kit::LabelStyle::OnDark);
+    kit::Fill(health.text->Owner());
+    return health;
+}
+
+/// A screen under the offer shade: title, run level line, and the cards' row.
+struct OfferScreen {
+    kit::DialogParts dialog;
+    Ref<Object> cards;
+    Ref<platform::Text> levelLine;
+};
+
+OfferScreen Offer(Ref<Object> parent, const std::string& name, const std::string& title, glm::vec2 size) {
+    OfferScreen screen;
+    screen.dialog = kit::Dialog(parent, name, title, size);
+    screen.dialog.close->Owner().SetActive(false);  // a pick is the only way out
+    screen.levelLine = kit::Label(screen.dialog.body, "RunLevel", "", kit::LabelStyle::Heading);
+    screen.cards = kit::Row(screen.dialog.body, "Cards", 20);
+    kit::Size(screen.cards, size.x - 60, kCardSize.y + 40);
+    return screen;
+}
+
+/// The info panel of an offer screen: a caption that shows for two seconds.
+std::pair<Ref<Object>, Ref<platform::Text>> InfoPanel(Ref<Object> parent) {
+    auto panel = kit::Panel(parent, "PerkInfo", kit::PanelStyle::Inset);
+    kit::Place(panel->Owner(), {0.5f, 0}, {760, 190}, {0, 250});
+    auto text = kit::Label(panel->Owner(), "PerkInfoText", "", kit::LabelStyle::Body);
+    kit::Fill(text->Owner(), {24, 16, 24, 16});
+    text->SetBestFit(true, 24);
+    panel->Owner().SetActive(false);
+    return {panel->Owner(), text};
+}
+
+void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
+    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1180});
+    auto screen = offer.dialog.root->Add<game::PerkScreen>();
+    screen->ItemParent = offer.cards;
+    screen->PerkPrefab = PerkCard();
+    screen->LevelText = offer.levelLine;
+    screen->Health = HealthRow(offer.dialog.body);
+    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    screen->PerkInfo = info;
+    screen->PerkInfoText = infoText;
+    auto hint = kit::Label(offer.dialog.body, "Hint", "Pick a perk", kit::LabelStyle::Caption);
+    (void)hint;
+    offer.dialog.root->SetActive(false);
+    ui.PerkScreen = offer.dialog.root;
+}
+
+void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
+    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1080});
+    auto screen = offer.dialog.root->Add<game::PerkScreenFirst3>();
+    screen->ItemParent = offer.cards;
+    screen->perkitem = platform::Instantiate(PerkCard(), offer.cards)->Get<game::PerkItemVisual>();
+    screen->perkitem->SetPerkClickable();
+    kit::PrimaryButton(offer.dialog.footer, "Take", "TAKE IT", {screen, &game::PerkScreenFirst3::DiableFirst3});
+    offer.dialog.root->SetActive(false);
+    ui.PerkScreenFirst3 = offer.dialog.root;
+}
+
+void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
+    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1180});
+    offer.levelLine->SetValue("Upgrade a perk, or rest and heal");
+    auto screen = offer.dialog.root->Add<game::PerkTrader>();
+    screen->ItemParent = offer.cards;
+    screen->PerkPrefab = PerkCard();
+    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    screen->PerkInfo = info;
+    screen->PerkInfoText = infoText;
+    kit::SecondaryButton(offer.dialog.footer, "Heal", "JUST HEAL", {screen, &game::PerkTrader::ActivatePerk});
+    offer.dialog.root->SetActive(false);
+    ui.PerkTrader = offer.dialog.root;
+}
+
+void BuildDevil(Ref<Object> parent, game::UIManager& ui) {
+    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1180});
+    auto screen = offer.dialog.root->Add<game::PerkTraderDevil>();
+    screen->ItemParent = offer.cards;
+    screen->PerkPrefab = PerkCard();
+    screen->DevilHealthText = offer.levelLine;
+    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    screen->PerkInfo = info;
+    screen->PerkInfoText = infoText;
+    kit::StyledButton(offer.dialog.footer, "Accept", "ACCEPT", kit::ButtonStyle::Danger,
+                      {screen, &game::PerkTraderDevil::ActivatePerk});
+    kit::SecondaryButton(offer.dialog.footer, "Reject", "REFUSE", {screen, &game::PerkTraderDevil::RejectDevil});
+    offer.dialog.root->SetActive(false);
+    ui.PerkTraderDevil = offer.dialog.root;
+}
+
+/// A perk cell of the replace screen: tier colours, the icon and two selection marks.
+Ref<game::PerkItemChoice> ChoiceCell(Ref<Object> parent, const std::string& name) {
+    auto cell = kit::Node(parent, name);
+    kit::Size(cell, 150, 150);
+    auto choice = cell->Add<game::PerkItemChoice>();
+    choice->PerkRim = kit::Panel(cell, "Rim", kit::PanelStyle::Inset);
+    kit::Fill(choice->PerkRim->Owner());
+    choice->PerkBG = kit::Panel(cell, "Back", kit::PanelStyle::Card);
+    kit::Fill(choice->PerkBG->Owner(), glm::vec4(10));
+    choice->PerkImage = kit::Icon(cell, "Icon", "");
+    kit::Fill(choice->PerkImage->Owner(), glm::vec4(26));
+    choice->PerkDashes = kit::Icon(cell, "Dashes", "");
+    kit::Place(choice->PerkDashes->Owner(), {1, 1}, {40, 40}, {-22, -22});
+    auto selected = kit::Panel(cell, "Selected", kit::PanelStyle::Shade);
+    kit::Fill(selected->Owner());
+    selected->SetColor({1, 0.85f, 0.2f, 0.35f});
+    selected->Owner().SetActive(false);
+    choice->SelectedObject = selected->Owner();
+    auto cross = kit::Icon(cell, "Cross", "Close");
+    kit::Place(cross->Owner(), {0.5f, 0.5f}, {70, 70});
+    cross->Owner().SetActive(false);
+    choice->SelectedCrossObject = cross->Owner();
+    choice->SelectButton = cell->Add<platform::Button>();
+    return choice;
+}
+
+void BuildChoice(Ref<Object> parent, game::UIManager& ui) {
+    auto dialog = kit::Dialog(parent, "PerkChoiceScreen", "TOO MANY PERKS", {1000, 1240});
+    dialog.close->Owner().SetActive(false);
+    auto screen = dialog.root->Add<game::PerkScreenChoice>();
+    kit::Label(dialog.body, "Hint", "Six perks at most: pick one to discard", kit::LabelStyle::Caption);
+    auto held = kit::Grid(dialog.body, "Held", {150, 150}, {24, 24});
+    kit::Size(held, 3 * 150 + 2 * 24, 2 * 150 + 24);
+    for (int i = 1; i <= 6; ++i)
+        screen->EquippedPerkItemChoiceList.push_back(ChoiceCell(held, "Slot" + std::to_string(i)));
+    kit::Label(dialog.body, "NewLabel", "NEW", kit::LabelStyle::Heading);
+    screen->NewPerk = ChoiceCell(dialog.body, "NewPerk");
+    screen->PerkText = kit::Label(dialog.body, "PerkText", "", kit::LabelStyle::Heading);
+    screen->PerkDescription = kit::Label(dialog.body, "PerkDescription", "", kit::LabelStyle::Caption);
+    kit::Size(screen->PerkDescription->Owner(), 860, 130);
+    screen->PerkDescription->SetBestFit(true, 22);
+    screen->Health = HealthRow(dialog.body);
+    kit::StyledButton(dialog.footer, "Discard", "DISCARD", kit::ButtonStyle::Danger,
+                      {screen, &game::PerkScreenChoice::DiscardSelected});
+    dialog.root->SetActive(false);
+    ui.PerkChoiceScreen = dialog.root;
+}
+
+/// A slot of the perk bar: a perk's colours and icon, an empty socket, or a lock.
+Ref<game::PerkItemInGame> BarCell(Ref<Object> parent, const std::string& name, float size) {
+    auto cell = kit::Node(parent, name);
+    kit::Size(cell, size, size);
+    auto slot = cell->Add<game::PerkItemInGame>();
+    auto empty = kit::Panel(cell, "Empty", kit::PanelStyle::Shade);
+    kit::Fill(empty->Owner());
+    slot->UninitializedObject = empty->Owner();
+    auto lock = kit::Icon(cell, "Locked", "Lock");
+    kit::Fill(lock->Owner(), glm::vec4(size * 0.2f));
+    slot->LockedObject = lock->Owner();
+    auto perk = kit::Node(cell, "Perk");
+    kit::Fill(perk);
+    slot->PerkRim = kit::Panel(perk, "Rim", kit::PanelStyle::Inset);
+    kit::Fill(slot->PerkRim->Owner());
+    slot->PerkBG = kit::Panel(perk, "Back", kit::PanelStyle::Card);
+    kit::Fill(slot->PerkBG->Owner(), glm::vec4(size * 0.07f));
+    slot->PerkImage = kit::Icon(perk, "Icon", "");
+    kit::Fill(slot->PerkImage->Owner(), glm::vec4(size * 0.16f));
+    slot->PerkObject = perk;
+    slot->InitializeUninitialized();
+    return slot;
+}
+
+void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
+    auto dialog = kit::Dialog(parent, "PerkDisplayScreen", "PERK", {820, 760});
+    auto screen = dialog.root->Add<game::PerkDisplayScreen>();
+    dialog.close->onClick.Add([screen] { screen->CloseScreen(); }, screen.Get());
+    screen->displayedPerk = BarCell(dialog.body, "Perk", 180);
+    screen->name = kit::Label(dialog.body, "Name", "", kit::LabelStyle::Heading);
+    screen->description = kit::Label(dialog.body, "Description", "", kit::LabelStyle::Body);
+    kit::Size(screen->description->Owner(), 720, 220);
+    screen->description->SetBestFit(true, 24);
+    screen->titleBorderImage = kit::Panel(dialog.body, "TitleBorder", kit::PanelStyle::Inset);
+    kit::Size(screen->titleBorderImage->Owner(), 600, 12);
+    dialog.root->SetActive(false);
+    ui.PerkItemDisplayScreen = screen;
+}
+
+}  // namespace
+
+void BuildPerkScreens(Ref<Object> parent, game::UIManager& ui) {
+    BuildLevelUp(parent, ui);
+    BuildFirstPerk(parent, ui);
+    BuildTrader(parent, ui);
+    BuildDevil(parent, ui);
+    BuildChoice(parent, ui);
+    BuildDetail(parent, ui);
+}
+
+Ref<Object> BuildPerkBar(Ref<Object> parent) {
+    auto bar = kit::Node(parent, "PerkBar");
+    kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -190});
+    auto manager = bar->Add<game::PerkIngameUIManager>();
+    auto cells = kit::Row(bar, "Slots", 10);
+    kit::Fill(cells);
+    for (int i = 1; i <= 7; ++i)
+        manager->EquippedPerkItemChoiceList.push_back(BarCell(cells, "Slot" + std::to_string(i), 96));
+
+    auto flying = kit::Node(parent, "PerkArrival");
+    kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -420});
+    manager->IconObject = flying;
+    manager->IconObjectRectTr = flying->Get<platform::RectTransform>();
+    manager->topIcon = BarCell(flying, "Top", 140);
+    flying->SetActive(false);
+
+    auto description = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
+    kit::Place(description->Owner(), {0.5f, 1}, {900, 200}, {0, -600});
+    manager->PerkTextTitle = kit::Label(description->Owner(), "Title", "", kit::LabelStyle::Heading);
+    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -45});
+    manager->PerkTextDescription = kit::Label(description->Owner(), "Description", "", kit::LabelStyle::OnDark);
+    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 0}, {860, 110}, {0, 60});
+    manager->PerkTextDescription->SetBestFit(true, 22);
+    description->Owner().SetActive(false);
+    manager->DescObject = description->Owner();
+    return bar;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// The perk screens of a run, built from the kit: the level-up offer, the first-perk offer, the perk trader, the
+// devil trader, the replace screen, the perk detail view, and the in-run perk bar. All but the bar start hidden
+// and are opened through the screen manager.
+
+#include "platform/scene/Object.h"
+
+namespace game {
+class UIManager;
+}
+
+namespace content {
+
+/// Builds the perk screens under `parent` (a canvas area) and hands them to the screen manager.
+void BuildPerkScreens(platform::Ref<platform::Object> parent, game::UIManager& ui);
+/// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references.
+platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent);
+
+}  // namespace content

@@ -1,0 +1,60 @@
+#pragma once
+// One floating damage number: it rises briefly from where the enemy stood, pops in scale, shrinks with distance
+// from the hero and hides itself after its screen time. It ages in unscaled time, so it fades while the game is
+// frozen; the rise uses game time.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class Enemy;
+
+class DmgDisplayLogic : public platform::Component {
+public:
+    // Wired by content.
+    float _ScreenTime = 0.9f;
+    float _AppearTime = 0.08f;
+    float _ScaleDownTime = 0.15f;
+    float _MaxScale = 1.6f, _MinScale = 1;
+    platform::Ref<platform::Text> _Text;
+    float _MinFontSize = 24, _MaxFontSize = 72;
+    float _TransitionDistance = 20;
+    float _UpwardSpeed = 5;
+    float _UpwardTime = 0.05f;
+    float _startAlpha = 0.9f;
+
+    float _elapsedScreenTime = 0;
+    glm::vec3 _offsetPosition{0};
+    glm::vec3 _staticPosition{0};
+    platform::Ref<Enemy> _enemy;
+    platform::Ref<platform::Object> _canvas;
+    bool _useOldSystem = false;
+    bool _goUp = true;
+    float _TraveledTime = 0;
+
+    void SetDisplay(const std::string& text, platform::Ref<platform::Object> canvas, platform::Ref<Enemy> enemy,
+                    glm::vec3 offset);
+    void SetColor(glm::vec4 color, bool isCenter);
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    /// The font size at a distance from the hero.
+    float FontSizeAt(float distance) const;
+    /// The scale after `elapsed` seconds of screen time.
+    float ScaleAt(float elapsed) const;
+
+private:
+    void Place();
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "levelruns/assets/AssetAddressableBase.h"
+
+#include <map>
+#include <optional>
+
+#include "foundation/logging/HSDebug.h"
+#include "levelruns/assets/BundleBuilder.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Template.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Services.h"
+
+namespace game {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const platform::json::Value>>& Bundles() {
+    static std::map<std::string, std::shared_ptr<const platform::json::Value>> bundles;
+    return bundles;
+}
+
+bool IsPlainLabel(const std::string& label) {
+    return platform::services::DataFolder::IsPlainName(label) && label.find('.') == std::string::npos;
+}
+
+}  // namespace
+
+const char* AssetHandle::StatusName(Status status) {
+    switch (status) {
+        case Status::Succeeded: return "Succeeded";
+        case Status::Failed: return "Failed";
+        default: return "None";
+    }
+}
+
+void AssetAddressableBase::ForgetBundles() {
+    Bundles().clear();
+}
+
+bool AssetAddressableBase::IsValidated(const std::string& extraMessage) const {
+    if (!geometryAddressable.IsSet()) {
+        platform::Log::Error("NULL REF = geometryAddressable " + extraMessage);
+        return false;
+    }
+    const bool resolvable = geometryAddressable.label.empty()
+                                ? platform::Templates::Find(geometryAddressable.key) != nullptr
+                                : IsPlainLabel(geometryAddressable.label);
+    if (!resolvable) {
+        platform::Log::Error("Invalid Addressable Refrence " + name + " " + extraMessage);
+        return false;
+    }
+    return true;
+}
+
+platform::Task<AssetHandle> AssetAddressableBase::Create(platform::Ref<platform::Object> SpawnParent) const {
+    AssetHandle handle;
+    const AssetReference reference = geometryAddressable;
+    if (reference.label.empty()) {
+        const platform::Template* built = platform::Templates::Find(reference.key);
+        handle.Result = built ? platform::Instantiate(*built, SpawnParent) : platform::Ref<platform::Object>{};
+    } else {
+        auto& cache = Bundles();
+        auto found = cache.find(reference.label);
+        if (found == cache.end()) {
+            if (!platform::services::Started())
+                throw std::runtime_error("no content loader to read " + reference.label);
+            std::optional<std::optional<std::string>> arrived;
+            platform::services::Content().Load(reference.label,
+                                               [&arrived](std::optional<std::string> text) { arrived = text; });
+            auto landed = [&arrived] { return arrived.has_value(); };
+            co_await platform::Until(landed);
+            if (!*arrived) {
+                handle.status = AssetHandle::Status::Failed;
+                handle.error = "bundle " + reference.label + " could not be read";
+                co_return handle;
+            }
+            found = cache.emplace(reference.label, BundleBuilder::Parse(**arrived)).first;
+        }
+        if (BundleBuilder::HasTemplate(*found->second, reference.key))
+            handle.Result = BundleBuilder::Build(*found->second, reference.key, SpawnParent);
+    }
+    handle.status = handle.Result ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
+    if (!handle.Result && handle.error.empty()) handle.error = "no template " + reference.ToString();
+    co_return handle;
+}
+
+platform::Task<platform::Ref<platform::Object>> AssetAddressableBase::GetAsset_TASK(
+    platform::Ref<platform::Object> SpawnParent) const {
+    if (!IsValidated()) co_return platform::Ref<platform::Object>{};
+    auto creating = Create(SpawnParent);
+    AssetHandle handle = co_await creating;
+    if (handle.status != AssetHandle::Status::Succeeded)
+        HSDebug::LogError(platform::Format("Something Went Wrong {0}", AssetHandle::StatusName(handle.status)));
+    co_return handle.Result;
+}
+
+platform::Task<void> AssetAddressableBase::GetAsset_TASK(platform::Ref<platform::Object> SpawnParent,
+                                                         std::function<void(const AssetHandle&)> OnComplete) const {
+    if (!IsValidated()) co_return;
+    auto creating = Create(SpawnParent);
+    AssetHandle handle = co_await creating;
+    if (OnComplete) OnComplete(handle);
+    if (handle.status != AssetHandle::Status::Succeeded)
+        HSDebug::LogError(platform::Format("Something Went Wrong {0}", AssetHandle::StatusName(handle.status)));
+}
+
+platform::Routine AssetAddressableBase::GetAsset_CO(platform::Ref<platform::Object> SpawnParent,
+                                                    std::function<void(const AssetHandle&)> OnComplete) const {
+    if (!IsValidated()) co_return;
+    auto creating = Create(SpawnParent);
+    AssetHandle handle = co_await creating;
+    if (OnComplete) OnComplete(handle);
+}
+
+}  // namespace game

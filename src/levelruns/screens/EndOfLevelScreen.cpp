@@ -1,0 +1,208 @@
+#include "levelruns/screens/EndOfLevelScreen.h"
+
+#include "combat/perks/PerkManager.h"
+#include "economy/consumables/ConsumableManager.h"
+#include "economy/energy/EnergySystem.h"
+#include "economy/loot/LootManager.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
+#include "heroes/items/ItemConfig.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/UIManager.h"
+#include "shell/UISoundManager.h"
+#include "shell/widgets/EquipmentIcon.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(const platform::Ref<platform::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+int RunningLevelNumber() {
+    auto builder = LevelManager::Instance();
+    auto level = builder ? builder->CurrentLevel() : nullptr;
+    return level ? level->LevelNumber : 0;
+}
+
+std::string ArenaCompletion() {
+    auto run = GameManager::Instance();
+    return run ? run->ArenaCompletion : std::string();
+}
+
+void Animate(const platform::Ref<platform::Object>& icon) {
+    if (auto animator = icon->Get<platform::Animator>()) animator->SetTrigger("Animate");
+}
+
+}  // namespace
+
+void EndOfLevelScreen::OnDisable() {
+    if (!LootParent) return;
+    for (auto& child : LootParent->Children()) platform::Destroy(child);
+}
+
+void EndOfLevelScreen::ShowReached(const std::string& arenas, int level) {
+    if (ReachedText) ReachedText->SetValue(platform::Format(kReachedFormat, arenas, level));
+}
+
+void EndOfLevelScreen::InitializeDeathEndScreen() {
+    UISoundManager::PlaySound(UISound::LevelEndDeath);
+    SetShown(Defeat, true);
+    SetShown(Victory, false);
+    ShowReached(ArenaCompletion(), RunningLevelNumber());
+    StartRoutine(ShowcaseLoot());
+}
+
+void EndOfLevelScreen::InitializeCompletedEndScreen() {
+    // TODO(#7): a daily run first adds the daily level's reward to the run loot (DailyLevelSelect) once the daily
+    // level select is merged.
+    UISoundManager::PlaySound(UISound::LevelEndComplete);
+    SetShown(Victory, true);
+    SetShown(Defeat, false);
+    ShowReached(ArenaCompletion(), RunningLevelNumber());
+    StartRoutine(ShowcaseLoot());
+}
+
+void EndOfLevelScreen::InitializeCompletedEndScreen_TEMP(int arenasCompleted, int levelNumber) {
+    UISoundManager::PlaySound(UISound::LevelEndComplete);
+    SetShown(Victory, true);
+    SetShown(Defeat, false);
+    ShowReached(std::to_string(arenasCompleted), levelNumber);
+    StartRoutine(ShowcaseLoot());
+}
+
+void EndOfLevelScreen::InitialiseButtons() {
+    SetShown(NextStageButton, false);
+    SetShown(ReturnToMenuButton, true);
+}
+
+void EndOfLevelScreen::ActivateReturnToMenuButton() {
+    SetShown(ReturnToMenuButton, true);
+}
+
+platform::Ref<platform::Object> EndOfLevelScreen::MakeIcon() {
+    const platform::Template* cell = itemIcon;
+    if (!cell) {
+        auto screens = UIManager::Instance();
+        cell = screens ? screens->ItemVisualPrefab : nullptr;
+    }
+    if (!cell || !LootParent) return {};
+    return platform::Instantiate(*cell, LootParent);
+}
+
+platform::Routine EndOfLevelScreen::ShowcaseLoot() {
+    co_await platform::RealSeconds(0.8f);
+    auto manager = LootManager::Instance();
+    if (!manager) co_return;
+    // A copy: the loot may change under a screen that does not freeze time.
+    const Loot loot = manager->InGameLoot;
+    for (const auto& [id, amount] : loot.UpgradeList) {
+        if (amount < 1) continue;
+        auto icon = MakeIcon();
+        if (!icon) co_return;
+        auto definition = ItemConfig::GetConfigItem(id);
+        if (auto view = icon->Get<EquipmentIcon>()) {
+            if (definition && definition->m_Type == ItemType::Equipment)
+                view->InitializeConfigItemTypeWithTier(id, 0, amount);
+            else
+                view->Initialize(id, amount);
+        }
+        Animate(icon);
+        co_await platform::RealSeconds(0.5f);
+    }
+    if (loot.goldAmount > 0) {
+        auto icon = MakeIcon();
+        if (!icon) co_return;
+        if (auto view = icon->Get<EquipmentIcon>()) view->InitializeGold(loot.goldAmount);
+        Animate(icon);
+        co_await platform::RealSeconds(0.5f);
+    }
+    for (const auto& item : loot.ItemList) {
+        if (!item) continue;
+        auto icon = MakeIcon();
+        if (!icon) co_return;
+        if (auto view = icon->Get<EquipmentIcon>()) view->Initialize(item);
+        Animate(icon);
+        co_await platform::RealSeconds(0.5f);
+    }
+}
+
+bool EndOfLevelScreen::RefundsEnergy(int campaignStage, int activeLevel, int previousArenaCount, int refundLevel,
+                                     int refundArena) {
+    return campaignStage == activeLevel && activeLevel > 1 && activeLevel <= refundLevel &&
+           previousArenaCount <= refundArena;
+}
+
+void EndOfLevelScreen::ReturnToMenu() {
+    auto screens = UIManager::Instance();
+    if (screens) {
+        screens->functionToCallLater = nullptr;
+        screens->DisableInGameUI();
+        screens->EnableLoadingScreen();
+    }
+    // The screen's own object is hidden last, once the steps that read it have run.
+    if (auto potions = ConsumableManager::Instance()) potions->UseOneConsumable(WeaponID::None);
+    if (screens) screens->SetLoadingBar(0.5f);
+    platform::SceneManager::Load("UIBuildScene");
+    if (auto perks = PerkManager::Instance()) perks->ResetPerks();
+    if (screens) {
+        screens->EnableMenuScreen();
+        screens->EnableTopMenu();
+        screens->EnableBottomMenu();
+    }
+    auto run = GameManager::Instance();
+    const GameModeType mode = run ? run->CurrentGameMode : GameModeType::Long;
+    if (screens) {
+        if (mode == GameModeType::Long) screens->CheckIfAreaRewardsProgress();
+        if (mode == GameModeType::Event && screens->EventsRewardScreen) screens->EventsRewardScreen->SetActive(true);
+        if (mode == GameModeType::Short) screens->CheckIfDailyProgress();
+    }
+    SetShown(NextStageButton, false);
+
+    auto builder = LevelManager::Instance();
+    auto persistence = ProfileManager::PlayerPersistence;
+    auto misc = MiscellaneousConfig::Instance();
+    auto energy = EnergySystem::Instance();
+    if (Defeat && Defeat->ActiveSelf() && builder && persistence && misc && energy &&
+        RefundsEnergy(persistence->CampaignStage().Value(), builder->ActiveLevel, builder->PreviousArenaCount,
+                      misc->MiscellaneousData.EnergyRefundLevel, misc->MiscellaneousData.EnergyRefundArena)) {
+        ProfileManager::AddEnergy(energy->costToStartLevel, false);
+        platform::Log::Info("Refund energy ");
+    }
+
+    if (builder) builder->OnEndGame();
+    if (auto loot = LootManager::Instance()) loot->EndGame();
+    if (auto perks = PerkManager::Instance()) perks->ResetPerks();
+    if (builder) builder->CleanUp();
+    if (run) run->ResetExp();
+    if (screens) screens->DisableEndOfGameScreen();
+    GameManager::OnGameEnd.Raise();
+}
+
+void EndOfLevelScreen::GoToNextStage() {
+    auto screens = UIManager::Instance();
+    if (screens) screens->functionToCallLater = nullptr;
+    SetShown(NextStageButton, false);
+    if (screens) {
+        screens->EnableLoadingScreen();
+        screens->SetLoadingBar(0.5f);
+    }
+    GameManager::OnStagestart.Raise();
+    auto builder = LevelManager::Instance();
+    auto level = builder ? builder->CurrentLevel() : nullptr;
+    auto stage = level ? level->Stage(builder->CurrentStageInLevel()) : nullptr;
+    if (stage) platform::SceneManager::Load(stage->SceneName);
+    if (screens) {
+        screens->DisableEndOfGameScreen();
+        screens->EnableLoadingScreen();
+    }
+}
+
+}  // namespace game

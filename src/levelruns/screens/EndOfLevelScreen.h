@@ -1,0 +1,52 @@
+#pragma once
+// The screen at the end of a run: victory after the last tile, defeat after a death that was not revived. It shows
+// how far the player got, presents the run's loot one icon after another in real time (the game may be frozen
+// under it), and ends the run with the return to the menu. A defeat early in the story gives the start energy
+// back.
+
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+class EndOfLevelScreen : public platform::Component {
+public:
+    static constexpr const char* kReachedFormat = " {0} Arenas on Level {1}";
+
+    // Wired by content.
+    platform::Ref<platform::Text> ReachedText;
+    platform::Ref<platform::Object> Victory;
+    platform::Ref<platform::Object> Defeat;
+    platform::Ref<platform::Object> LootParent;
+    platform::Ref<platform::Object> NextStageButton;
+    platform::Ref<platform::Object> ReturnToMenuButton;
+    /// The loot icon; the screen manager's item cell when unset.
+    const platform::Template* itemIcon = nullptr;
+
+    void OnDisable() override;
+
+    void InitializeDeathEndScreen();
+    void InitializeCompletedEndScreen();
+    void InitializeCompletedEndScreen_TEMP(int arenasCompleted, int levelNumber);
+    void InitialiseButtons();
+    void ActivateReturnToMenuButton();
+    void ReturnToMenu();
+    void GoToNextStage();
+
+    /// The refund rule of a defeat: the stored campaign stage is the level just lost, above 1 and at most
+    /// `refundLevel`, and no more than `refundArena` arenas were passed.
+    static bool RefundsEnergy(int campaignStage, int activeLevel, int previousArenaCount, int refundLevel,
+                              int refundArena);
+
+private:
+    void ShowReached(const std::string& arenas, int level);
+    platform::Routine ShowcaseLoot();
+    platform::Ref<platform::Object> MakeIcon();
+};
+
+}  // namespace game

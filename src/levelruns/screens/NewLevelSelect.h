@@ -1,0 +1,119 @@
+#pragma once
+// The story page of the main menu: the chosen story level with its picture and texts, the battle button that
+// starts a story run, and the level pages, one island per story level and a last "Coming Soon" page, swiped
+// sideways. Browsing the pages changes only SelectedLevelNumber; entering a page (or start-up) also sets the
+// level builder's ActiveLevel, which is what a run loads. One per scene.
+
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "levelruns/levels/LevelIslandImageTypes.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+class LevelSelectSwiping;
+struct LevelConfigData;
+
+class NewLevelSelect : public Singleton::Only<NewLevelSelect> {
+public:
+    using LevelIslandImageTypes = game::LevelIslandImageTypes;
+
+    /// One entry of the island picture table (sprite names).
+    struct LevelIslandImage {
+        std::string levelImage;
+        std::string levelBossImage;
+        LevelIslandImageTypes levelBiome = LevelIslandImageTypes::Village;
+    };
+    /// The picture table's entry of the "Coming Soon" page.
+    static constexpr int kComingSoonImage = 6;
+
+    // Wired by content: the three views.
+    platform::Ref<platform::Object> mainView;
+    platform::Ref<platform::Object> chooseLevelView;
+    platform::Ref<platform::Object> levelRewardsView;
+    // The main view.
+    platform::Ref<platform::Text> selectedLevelTitle;
+    platform::Ref<platform::Text> selectedLevelArenas;
+    platform::Ref<platform::Text> difficultyTitleText;
+    platform::Ref<platform::Text> gearScoreText;
+    platform::Ref<platform::Image> ChosenLevelImage;
+    platform::Ref<platform::Object> difficultySpikes;
+    // The level pages.
+    platform::Ref<platform::Text> levelTitle;
+    platform::Ref<platform::Text> levelArenas;
+    platform::Ref<platform::Text> previousTitle;
+    platform::Ref<platform::Text> previousArenas;
+    platform::Ref<platform::Text> lockedButtonText;
+    platform::Ref<platform::Text> levelSelectDifficultyTitleText;
+    platform::Ref<platform::Text> levelSelectGearScoreText;
+    platform::Ref<platform::Object> levelSelectDifficultySpikes;
+    platform::Ref<platform::Object> EnterButton;
+    platform::Ref<platform::Object> LockedButton;
+    platform::Ref<platform::Object> PerksParent;
+    platform::Ref<platform::Object> swipePanel;
+    platform::Ref<platform::Object> levelIcon;  // the island template; its second child holds the picture
+    platform::Ref<platform::Object> newLevelSelectParent;
+    platform::Ref<platform::Object> leftButton;
+    platform::Ref<platform::Object> rightButton;
+    std::vector<LevelIslandImage> levelImages;
+    // Main-menu pieces that the pages hide: the energy widget, the bottom bar.
+    platform::Ref<platform::Object> energyWidget;
+
+    // Run-time state.
+    int SelectedLevelNumber = 1;
+    int maxLevels = 1;
+    bool showMostRecentLevelOnReturn = false;
+    bool focusOnSelectLevel = false;
+    bool completedGeneration = false;
+    glm::vec2 panelDimensions{0, 0};
+    std::vector<platform::Ref<platform::RectTransform>> panelIconTransforms;
+    float iconWidth = 0;
+    float iconHeight = 0;
+    platform::Ref<LevelSelectSwiping> swiper;
+
+    void OnEnable() override;
+
+    void StoryModeSelected();
+    void StoryModeDeselected();
+    void LevelSelectViewButtonPressed();
+    void EnterButtonPressed();
+    void BackButtonPressed();
+    void LeftButton();
+    void RightButton();
+    /// Shows the page of SelectedLevelNumber: coming soon, locked or open.
+    void LevelNumberChanged();
+    void DragStarted();
+    void DragEnded();
+    void BumpButton();
+    void RefreshMainPageLevelDetails();
+    void RefreshBothGearScores();
+    /// Starts a story run of the selected level: content on the device, energy spent, the stage scene loading.
+    void BattleButtonPressed();
+    /// Whether the content group of the level's biome (its stage 1's) is on the device.
+    bool IsLevelDownLoaded(int levelNumber) const;
+    void PromptDownload();
+    void OnDownloadRefresh() { LevelNumberChanged(); }
+    void ShowMostUpdatedLevel();
+    std::string GetLevelImage(int level) const;
+    std::string GetLevelBossImage(int level) const;
+
+    /// The stored campaign stage: the newest unlocked level.
+    static int CampaignStage();
+
+private:
+    platform::Routine SetUp();
+    platform::Routine GrowIsland(platform::Ref<platform::RectTransform> frame);
+    void LoadLevelSelectPanels(int pages);
+    void BackToMainView();
+    static std::shared_ptr<LevelConfigData> Level(int number);
+    const LevelIslandImage* ImageOf(int level) const;
+};
+
+}  // namespace game

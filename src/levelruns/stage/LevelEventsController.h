@@ -1,0 +1,34 @@
+#pragma once
+// Plays and reverses a tile's level events: groups of scenery animations that an event wave starts and ends.
+
+#include <functional>
+#include <vector>
+
+#include "levelruns/levels/LevelEvents.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+/// One event of a tile and the animation group it plays. The group is a pair of callables until the animation
+/// group player exists; content wires them.
+struct LevelEvent {
+    LevelEvents EventType = LevelEvents{};
+    // TODO(#6): ParentGroupAnimator GroupAnimator, the app shell's animation group player.
+    std::function<void()> StartAnimations;
+    std::function<void()> ReverseAnimations;
+};
+
+class LevelEventsController : public platform::Component {
+public:
+    std::vector<LevelEvent> EventsGroupAnimator;
+
+    /// Starts the group of the first entry of that event; nothing when none lists it.
+    void StartEvent(LevelEvents levelEvent);
+    /// Reverses the group of the first entry of that event.
+    void ReverseEvent(LevelEvents levelEvent);
+
+private:
+    LevelEvent* First(LevelEvents levelEvent);
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "meta/missions/screens/MissionUI.h"
+
+#include "foundation/logging/HSDebug.h"
+#include "meta/missions/MissionConfig.h"
+#include "meta/missions/screens/MissionDetailsUI.h"
+#include "meta/missions/screens/SelectHeroUI.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/UIManager.h"
+
+namespace game {
+
+void MissionUI::OnCreate() {
+    Singleton::DoNotDestroy<MissionUI>::OnCreate();
+    IS_OPEN = false;
+    if (uiScreen) uiScreen->SetActive(false);
+    if (exitButton) exitButton->onClick.Add(this, &MissionUI::HideMissionScreen);
+}
+
+void MissionUI::OnDestroy() {
+    if (exitButton) exitButton->onClick.Remove(this, &MissionUI::HideMissionScreen);
+    Singleton::DoNotDestroy<MissionUI>::OnDestroy();
+}
+
+void MissionUI::ShowMissionScreen() {
+    if (uiScreen) uiScreen->SetActive(true);
+    RefreshMissionDetailsUI();
+    if (uiScrollRect) uiScrollRect->SetNormalizedPosition({0, 1});
+    IS_OPEN = true;
+}
+
+void MissionUI::HideMissionScreen() {
+    if (heroSelectionPopUp) heroSelectionPopUp->HideHeroPopUp();
+    if (uiScreen) uiScreen->SetActive(false);
+    IS_OPEN = false;
+    if (auto ui = UIManager::Instance(); ui && ui->MainMenu) ui->MainMenu->Refresh();
+}
+
+void MissionUI::InitUI(std::span<const MissionsConfigData> offers) {
+    for (auto& slot : missionDetailsUIList)
+        if (slot) slot->RemoveMission();
+    if (!slotTemplate) {
+        HSDebug::LogError("Mission Slot Prefab is Null");
+        return;
+    }
+    for (const auto& offer : offers) {
+        platform::Ref<MissionDetailsUI> slot;
+        for (auto& candidate : missionDetailsUIList)
+            if (candidate && !candidate->IsInUse) {
+                slot = candidate;
+                break;
+            }
+        if (slot) {
+            slot->UpdateHeroInfo(CharacterTypes::UNDEFINED);
+            slot->Owner().SetActive(true);
+        } else {
+            auto made = platform::Instantiate(*slotTemplate, missionContentTransfrom);
+            slot = made->Get<MissionDetailsUI>();
+            missionDetailsUIList.push_back(slot);
+        }
+        if (slot) slot->SetMissionDetails(offer);
+    }
+}
+
+void MissionUI::RefreshMissionDetailsUI() {
+    for (auto& slot : missionDetailsUIList)
+        if (slot && slot->IsInUse) slot->RefreshUI();
+}
+
+void MissionUI::ResetSelectedHeroUIs() {
+    for (auto& slot : missionDetailsUIList)
+        if (slot && slot->IsInUse) slot->RefreshHeroSelection();
+}
+
+void MissionUI::TryStartForceRefreshContentUI(bool) {
+    // Layouts rebuild by themselves once a frame when a size they read changed.
+}
+
+void MissionUI::OpenHeroSelection(MissionDetailsUI& slot) {
+    activeSelectedDetailsUI = platform::Ref<MissionDetailsUI>(&slot);
+    if (heroSelectionPopUp) heroSelectionPopUp->ShowHeroPopUp();
+}
+
+void MissionUI::UpdateSelectdHero(CharacterTypes hero) {
+    if (!activeSelectedDetailsUI) return;
+    auto& slot = *activeSelectedDetailsUI;
+    bool acceptable = false;
+    if (hero == CharacterTypes::UNDEFINED) {
+        auto config = MissionConfig::Instance();
+        const int price = config ? config->GetMissionGoldCost(slot.MissionDataConfig.MissionInfo) : 0;
+        const int coins = ProfileManager::PlayerPersistence ? ProfileManager::PlayerPersistence->Coins().Value() : 0;
+        acceptable = coins >= price;
+        if (!acceptable) HSDebug::Log("Not Enough Gold");
+    } else {
+        acceptable = ProfileManager::PlayerPersistence &&
+                     ProfileManager::PlayerPersistence->CharacterInventory().IsCharacterUnlocked(hero);
+    }
+    slot.UpdateHeroInfo(hero);
+    if (acceptable && heroSelectionPopUp) heroSelectionPopUp->HideHeroPopUp();
+}
+
+std::vector<platform::Ref<MissionDetailsUI>> MissionUI::SlotsInUse() const {
+    std::vector<platform::Ref<MissionDetailsUI>> slots;
+    for (const auto& slot : missionDetailsUIList)
+        if (slot && slot->IsInUse) slots.push_back(slot);
+    return slots;
+}
+
+}  // namespace game

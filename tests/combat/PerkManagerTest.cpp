@@ -1,0 +1,465 @@
+// The perk system's core: the table and its look-ups, stat perks by stacks and tiers, giving and taking perks, the
+// stat sums, the run's reset, and the offer draws with their tiers.
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/enemies/Enemy.h"
+#include "combat/motion/ArcProjectile.h"
+#include "combat/perks/CirclingPerk.h"
+#include "combat/perks/DashPerks.h"
+#include "combat/perks/PerkConfig.h"
+#include "combat/perks/PerkManager.h"
+#include "combat/perks/StatPerks.h"
+#include "combat/perks/StatusEffect.h"
+#include "combat/traps/Traps.h"
+#include "foundation/TuningFixture.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
+#include "heroes/characters/CharacterConfig.h"
+#include "heroes/characters/PlayerCharacter.h"
+#include "levelruns/ArenaTracker.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/screens/PlayerReferences.h"
+#include "platform/json/Enum.h"
+#include "platform/machines/Call.h"
+#include "platform/machines/StateMachine.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Object.h"
+#include "playerdata/PlayFabPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
+
+namespace game {
+namespace {
+
+using platform::Object;
+
+constexpr int kKinds = static_cast<int>(Perks::TOTAL);
+
+/// Every kind with the same numbers: 10 % and 20 % per stack, five stacks, 3 s, a 10 % chance; the dash blast,
+/// which goes off when the roll is above its chance, always goes off.
+std::string PerkTable() {
+    std::string rows;
+    for (int i = 0; i < kKinds; ++i) {
+        const std::string kind(platform::json::EnumName(static_cast<Perks>(i)));
+        const std::string chance = kind == "DashPlosion" ? "-1" : "0.1";
+        rows += std::string(i ? "," : "") + R"({"PerkType": ")" + kind +
+                R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": )" + chance +
+                R"(, "Name": ")" + kind + R"(_NAME", "Description": "{0}"})";
+    }
+    return "[" + rows + "]";
+}
+
+// At the start of a level (progress 0) tiers 1 to 4 have weights 24, 39, 24 and 5; tier 5 has none.
+const char* kTierCurve = R"({"Mean": 0, "StandardDeviation": 1, "Multiplier": 100,
+    "xpos": {"1": -1, "2": 0, "3": 1, "4": 2, "5": 3},
+    "xPosDeviation": {"1": 1.5, "2": 1.5, "3": 1.5, "4": 1.5, "5": 1.5}, "DisabledPerks": []})";
+
+class PerkSystem : public test::TuningFixture {
+protected:
+    void Load(const std::string& tuning = kTierCurve) {
+        Put("PerkConfig", PerkTable());
+        Put("MiscellaneousConfig", tuning);
+        Activate();
+        Object::Create("ProfileManager")->Add<ProfileManager>();
+        ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
+        auto holder = Object::Create("Run");
+        game = holder->Add<GameManager>();
+        levels = holder->Add<LevelManager>();
+        misc = holder->Add<MiscellaneousConfig>();
+        manager = holder->Add<PerkManager>();
+        table = holder->Add<PerkConfig>();
+        ProfileManager::loadingPlayerProfile = true;
+        platform::test::Frame(30);
+        ASSERT_TRUE(table->PerkConfigLoaded);
+        ASSERT_TRUE(manager->ArePerksLoaded);
+    }
+    ~PerkSystem() override {
+        ProfileManager::loadingPlayerProfile = false;
+        ProfileManager::PlayerPersistence.reset();
+    }
+
+    void Hold(Perks perk, int tier) { manager->ActivatePerk(perk, tier, false); }
+
+    platform::Ref<GameManager> game;
+    platform::Ref<LevelManager> levels;
+    platform::Ref<MiscellaneousConfig> misc;
+    platform::Ref<PerkManager> manager;
+    platform::Ref<PerkConfig> table;
+};
+
+TEST(StatPerks, ScaleTheirValueByStacksOrTierAndStopAtTheirMost) {
+    PerkData data;
+    data.PercentValue = 0.05f;
+    data.Chance = 0.1f;
+    data.MaxStack = 5;
+    DamageIncreasePerk damage(data);
+    EXPECT_FLOAT_EQ(damage.GetPerkDataPercentageValueForTier(0), 0);
+    EXPECT_FLOAT_EQ(damage.GetPerkDataPercentageValueForTier(3), 0.15f) << "whatever it holds now";
+    EXPECT_FLOAT_EQ(damage.GetCurrentPerkDataPercentageValue(), 0);
+    EXPECT_FLOAT_EQ(damage.GetPerkDataStacksLeft(), 5) << "not held: all its stacks are left";
+    damage.EnablePerk();
+    damage.AddToStack();
+    EXPECT_FLOAT_EQ(damage.GetCurrentPerkDataPercentageValue(), 0.1f);
+    EXPECT_FLOAT_EQ(damage.GetPerkDataChanceForTier(4), 0.1f) << "the chance does not scale";
+
+    IcePerk ice(data);
+    EXPECT_FLOAT_EQ(ice.GetCurrentPerkDataChance(), 0) << "no stacks: only the talent, here none";
+    EXPECT_FLOAT_EQ(ice.GetPerkDataChanceForTier(3), 0.3f);
+    EXPECT_FLOAT_EQ(ice.GetCurrentPerkDataPercentageValue(), 0.05f) << "the value does not scale";
+
+    data.MaxStack = 1;
+    BloodThirstPerk single(data);
+    single.EnablePerk();
+    for (int i = 0; i < 3; ++i) single.AddToStack();
+    EXPECT_EQ(single.CurrentStackCount, 1);
+}
+
+TEST_F(PerkSystem, BuildsOneObjectPerKindButHealFromTheTable) {
+    Load();
+    EXPECT_EQ(manager->LoadedPerks.size(), static_cast<std::size_t>(kKinds - 1));
+    EXPECT_EQ(manager->GetPerk(Perks::Heal), nullptr);
+    EXPECT_NE(dynamic_cast<IcePerk*>(manager->GetPerk(Perks::Ice)), nullptr);
+    EXPECT_EQ(table->GetPerkData(Perks::Poison).PerkType, Perks::Poison);
+    EXPECT_EQ(manager->PerkObject->Name(), "AdditionalPerkObjects");
+    EXPECT_EQ(manager->FairyPerks, std::vector<Perks>{Perks::Heal});
+    EXPECT_EQ(manager->NoneFairyPerks.size(), 33u);
+}
+
+TEST_F(PerkSystem, ATableOutOfOrderStaysUnloadedAndNamesThePosition) {
+    Put("PerkConfig", R"([{"PerkType": "Burn", "MaxStack": 5}])");
+    Put("MiscellaneousConfig", kTierCurve);
+    Activate();
+    auto holder = Object::Create("Run");
+    holder->Add<PerkManager>();
+    auto config = holder->Add<PerkConfig>();
+    ProfileManager::loadingPlayerProfile = true;
+    platform::test::Frame(30);
+    EXPECT_FALSE(config->PerkConfigLoaded);
+    EXPECT_GE(platform::Errors::Count(), 1);
+    EXPECT_NE(platform::Errors::Texts().front().find("position 0 must hold DamageIncrease"), std::string::npos);
+    platform::Errors::Reset();
+}
+
+TEST_F(PerkSystem, APickReplacesTheHeldStacksAndATierAboveTheMostStillListsEveryEntry) {
+    Load();
+    Hold(Perks::Burn, 1);
+    Hold(Perks::Burn, 2);
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 2);
+    EXPECT_EQ(manager->GetActivePerk(Perks::Burn)->CurrentStackCount, 2);
+    EXPECT_EQ(manager->ActiveNewPerks.size(), 1u);
+
+    Hold(Perks::DamageIncrease, 7);
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::DamageIncrease), 7);
+    EXPECT_EQ(manager->GetActivePerk(Perks::DamageIncrease)->CurrentStackCount, 5);
+    EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), 0.5f);
+    EXPECT_FLOAT_EQ(manager->GetOldPerkPercentValue(Perks::Burn), 0.1f * 3);
+
+    manager->RemovePerk(Perks::Burn);
+    EXPECT_EQ(manager->GetActivePerk(Perks::Burn), nullptr);
+    EXPECT_EQ(manager->GetOldPerkStack(Perks::Burn), 0);
+}
+
+TEST_F(PerkSystem, HealAndMaxHealthActOncePerStackAndOnlyAnimatedPicksAreAnnounced) {
+    Load();
+    auto listener = Object::Create("Listener")->Add<platform::StateMachine>("Perks");
+    int maxHealthChanges = 0;
+    listener->State("Idle");
+    listener->State("MaxHp").Do<platform::Call>([&] { ++maxHealthChanges; });
+    listener->Global("MaxHPChanged", "MaxHp");
+    listener->Start("Idle");
+    platform::test::Frame();
+    int announced = 0;
+    GameManager::OnPerkActivated.Add([&] { ++announced; }, listener.Get());
+
+    manager->ActivatePerk(Perks::Heal, 2, true);
+    EXPECT_TRUE(manager->ActivePerks.empty()) << "Heal is never held";
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(game->PerkPickedInvincible);
+
+    manager->ActivatePerk(Perks::IncreaseMaxHp, 3, true);
+    EXPECT_EQ(maxHealthChanges, 3);
+    EXPECT_EQ(announced, 1);
+
+    manager->ActivatePerk(Perks::Burn, 1, false);
+    EXPECT_EQ(announced, 1) << "a resumed run's pick is not announced";
+}
+
+TEST_F(PerkSystem, TheRunsEndTakesEveryPerkAndLeavesOnlyTheOtherTermsOfTheModifiers) {
+    Load();
+    for (Perks perk : {Perks::DamageIncrease, Perks::Adrenaline, Perks::CritChanceIncrease, Perks::FireDamageIncrease,
+                       Perks::PosionDamageIncrease, Perks::BloodThirst})
+        Hold(perk, 2);
+    EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), 0.2f + 0.2f) << "no health yet: Adrenaline boosts, by its stacks";
+    EXPECT_FLOAT_EQ(manager->PoisonDamageModifier(), 0.2f);
+    const float fireWithout = manager->FireDamageModifier() - manager->PerkFireDamageIncrease();
+
+    GameManager::OnGameEnd.Raise();
+    EXPECT_TRUE(manager->ActivePerks.empty());
+    EXPECT_TRUE(manager->ActiveNewPerks.empty());
+    for (int i = 0; i < kKinds; ++i) EXPECT_EQ(manager->GetActivePerk(static_cast<Perks>(i)), nullptr);
+    EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), 0);
+    EXPECT_FLOAT_EQ(manager->BloodThirstPercentage(), 0);
+    EXPECT_FLOAT_EQ(manager->PoisonDamageModifier(), 0);
+    EXPECT_FLOAT_EQ(manager->FireDamageModifier(), fireWithout);
+}
+
+TEST(PerkTiers, TheCurveIsTheNormalDensityScaled) {
+    EXPECT_NEAR(PerkManager::Gaus(0, 1, 0, 100), 39.894, 0.001);
+    EXPECT_NEAR(PerkManager::Gaus(0, 1, -1, 100), 24.197, 0.001);
+    EXPECT_NEAR(PerkManager::Gaus(2, 0.5f, 2, 1), 0.7979, 0.0001);
+}
+
+TEST_F(PerkSystem, LevelUpOffersAreDifferentKindsAboveTheirHeldStacks) {
+    Load();
+    game->CurrentLevel = 3;
+    Hold(Perks::Burn, 1);
+    Hold(Perks::Ice, 5);
+    for (int round = 0; round < 200; ++round) {
+        const auto offers = manager->Get3RandomPerks();
+        ASSERT_EQ(offers.size(), 3u);
+        std::set<Perks> kinds;
+        for (const auto& [perk, tier] : offers) {
+            kinds.insert(perk);
+            EXPECT_EQ(tier, 1) << "no arena is running, so every tier is 1";
+            EXPECT_NE(perk, Perks::Burn) << "held at 1: never offered at tier 1";
+            EXPECT_NE(perk, Perks::Ice);
+        }
+        EXPECT_EQ(kinds.size(), 3u);
+    }
+}
+
+TEST_F(PerkSystem, DisabledAndPooledOutKindsAreNeverOffered) {
+    std::string tuning = kTierCurve;
+    tuning.replace(tuning.find(R"("DisabledPerks": [])"), 19, R"("DisabledPerks": ["Heal", "Burn"])");
+    Load(tuning);
+    game->CurrentLevel = 1;
+    manager->PerksToRemoveFromPool = {Perks::Ice};
+    for (int round = 0; round < 200; ++round) {
+        for (const auto& [perk, tier] : manager->Get3RandomPerks())
+            EXPECT_TRUE(perk != Perks::Heal && perk != Perks::Burn && perk != Perks::Ice);
+        EXPECT_NE(manager->Get1RandomPerk().first, Perks::Burn);
+    }
+}
+
+TEST_F(PerkSystem, EveryFifthLevelOffersTheNextStackOfHeldKinds) {
+    Load();
+    game->CurrentLevel = 10;
+    Hold(Perks::Burn, 2);
+    Hold(Perks::Ice, 5);
+    Hold(Perks::Turret, 1);
+    auto offers = manager->Get3RandomPerks();
+    std::sort(offers.begin(), offers.end());
+    EXPECT_EQ(offers, (std::vector<PerkOffer>{{Perks::Heal, 1}, {Perks::Burn, 3}, {Perks::Turret, 2}}));
+
+    manager->ResetPerks();
+    Hold(Perks::Burn, 2);
+    for (const auto& [perk, tier] : manager->Get3RandomPerks())
+        EXPECT_TRUE(perk != Perks::Burn && tier == 1) << "one upgradable kind: the ordinary offers";
+}
+
+TEST_F(PerkSystem, TheTraderUpgradesAHeldPerkAndNeverOffersFewerStacksThanHeld) {
+    Load();
+    Hold(Perks::Burn, 1);
+    EXPECT_EQ(manager->Get1RandomPerkNonFairy(), PerkOffer(Perks::Burn, 2));
+
+    // Held above every drawn tier, the search ends by its counter: the offer is still the next stack.
+    manager->ResetPerks();
+    Hold(Perks::Burn, 3);
+    EXPECT_EQ(manager->Get1RandomPerkNonFairy(), PerkOffer(Perks::Burn, 4));
+    Hold(Perks::Burn, 5);
+    EXPECT_EQ(manager->Get1RandomPerkNonFairy(), PerkOffer(Perks::Burn, 5)) << "at its most: the same stacks";
+
+    // A held kind outside the trader's pool takes part in the draw but is never the upgrade.
+    manager->ResetPerks();
+    Hold(Perks::IncreaseMaxHp, 1);
+    EXPECT_EQ(manager->Get1RandomPerkNonFairy(), PerkOffer(Perks::Adrenaline, 1));
+
+    manager->ResetPerks();
+    const auto [perk, tier] = manager->Get1RandomPerkNonFairy();
+    EXPECT_EQ(tier, 1) << "nothing held: an ordinary single offer";
+    EXPECT_NE(perk, Perks::TOTAL);
+    EXPECT_EQ(manager->Get1RandomFairyPerk(), PerkOffer(Perks::Heal, 1));
+}
+
+// ---- effects in a fight ----
+
+/// A run whose hero deals 100 and has 100 health, with its perk machine and anchors, and an arena.
+class PerkEffects : public PerkSystem {
+protected:
+    PerkEffects() {
+        Load();
+        auto definition = std::make_shared<CharacterConfigData>();
+        definition->CharcterType = CharacterTypes::Brindlecove;
+        definition->DamageStat = {{1, 100}};
+        definition->HealthStat = {{1, 100}};
+        auto heroes = Object::Create("Heroes")->Add<CharacterConfig>();
+        heroes->CharacterConfigs.push_back(definition);
+        heroes->CharacterConfigLoaded = true;
+        auto owned = std::make_shared<PlayerCharacter>(*definition);
+        owned->Level = owned->Tier = 1;
+        owned->Unlocked = owned->Active = true;
+        ProfileManager::PlayerPersistence->CharacterInventory().AddCharacter(owned, 1, false);
+        auto heroObject = Object::Create("Hero");
+        hero = heroObject->Add<PlayerReferences>();
+        hero->PerkFSM = heroObject->Add<platform::StateMachine>("Perks");
+        hero->PerkFSM->Vars().Declare<platform::Ref<Object>>("Hit Enemy");
+        hero->PerkFSM->State("Idle");
+        hero->DashPlosionPoint = Object::Create("DashPoint", heroObject);
+        game->PlayerRef = hero;
+        game->PlayerObject = heroObject;
+        trackers = std::make_shared<std::vector<std::shared_ptr<ArenaTracker>>>();
+        trackers->push_back(std::make_shared<ArenaTracker>());
+        trackers->front()->ArenaEnemyTracker.emplace();
+        levels->ArenaTrackerList() = trackers;
+    }
+
+    /// A live enemy of the arena with its status effects, at a point.
+    platform::Ref<Enemy> Foe(glm::vec3 at) {
+        auto body = Object::Create("Foe");
+        body->SetPosition(at);
+        body->SetTag("Enemy");
+        body->SetLayer(platform::Layers::NameToLayer("Enemy"));
+        body->Add<platform::SphereCollider>();
+        auto enemy = body->Add<Enemy>();
+        enemy->StatusEffect = body->Add<StatusEffect>();
+        enemy->StatusEffect->_BurnEffect = body->Add<BurnEffect>();
+        enemy->StatusEffect->_Poisoneffect = body->Add<PoisonEffect>();
+        enemy->StatusEffect->_BleedEffect = body->Add<BleedEffect>();
+        enemy->StatusEffect->_ElectroEffect = body->Add<ElectrocuteEffect>();
+        enemy->StatusEffect->_BurnEffect->_Enemy = enemy;
+        enemy->StatusEffect->_Poisoneffect->_Enemy = enemy;
+        enemy->StatusEffect->_Poisoneffect->Visual = Object::Create("PoisonVisual", body);
+        enemy->StatusEffect->_BleedEffect->_Enemy = enemy;
+        enemy->StatusEffect->_ElectroEffect->_Enemy = enemy;
+        enemy->CurrentHealth = kHealth;
+        EnemyObject entry;
+        entry.EnemyScript = enemy;
+        trackers->front()->ArenaEnemyTracker->push_back(entry);
+        return enemy;
+    }
+    void Hit(const platform::Ref<Enemy>& enemy) {
+        hero->PerkFSM->Vars().Set("Hit Enemy", platform::Ref<Object>(&enemy->Owner()));
+    }
+    static float Lost(const platform::Ref<Enemy>& enemy) { return kHealth - enemy->CurrentHealth; }
+    static void Seconds(float s) { platform::test::Frame(static_cast<int>(s * 60 + 0.5f)); }
+
+    static constexpr float kHealth = 10000;
+    platform::Ref<PlayerReferences> hero;
+    std::shared_ptr<std::vector<std::shared_ptr<ArenaTracker>>> trackers;
+};
+
+TEST_F(PerkEffects, BurnTicksEveryHalfSecondForItsDurationAndPoisonTooAtTheirShares) {
+    auto burnt = Foe({0, 0, 3});
+    auto poisoned = Foe({0, 0, -3});
+    Hold(Perks::Burn, 3);
+    Hold(Perks::Poison, 1);
+    Hit(burnt);
+    manager->ActivatingPerk(Perks::Burn);
+    Hit(poisoned);
+    manager->ActivatingPerk(Perks::Poison);
+    Seconds(2.05f);
+    EXPECT_FLOAT_EQ(Lost(burnt), 4 * 30) << "four ticks of 0.3 of 100 so far";
+    EXPECT_FLOAT_EQ(Lost(poisoned), 4 * 10);
+    Seconds(4);
+    EXPECT_FLOAT_EQ(Lost(burnt), 10 * 30) << "ten ticks in five seconds, then it ends";
+    EXPECT_FALSE(burnt->StatusEffect->_BurnEffect->_isActive);
+
+    // Burn again at one stack while burning: a full new burn at the newest share.
+    manager->ActivatePerk(Perks::Burn, 1, false);
+    manager->ActivatingPerk(Perks::Poison);  // the hit enemy is still the poisoned one
+    Hit(burnt);
+    manager->ActivatingPerk(Perks::Burn);
+    Seconds(5.5f);
+    EXPECT_FLOAT_EQ(Lost(burnt), 10 * 30 + 10 * 10);
+}
+
+TEST_F(PerkEffects, AnElectricChargeJumpsOnceToEveryLiveEnemyWithinFive) {
+    auto hit = Foe({0, 0, 0});
+    auto near = Foe({4.9f, 0, 0});
+    auto edge = Foe({5, 0, 0});
+    auto far = Foe({5.1f, 0, 0});
+    auto dying = Foe({1, 0, 0});
+    dying->DeadBeforAnim = true;
+    Hold(Perks::ElectricCharge, 2);
+    Hit(hit);
+    manager->ActivatingPerk(Perks::ElectricCharge);
+    for (const auto& [enemy, lost] : {std::pair{hit, 20.0f}, {near, 20.0f}, {edge, 20.0f}, {far, 0.0f}, {dying, 0.0f}})
+        EXPECT_FLOAT_EQ(Lost(enemy), lost) << enemy->Owner().Position().x;
+}
+
+TEST_F(PerkEffects, TheDashBlastHurtsEveryLiveEnemyWithinItsReachByItsStacks) {
+    auto inside = Foe({0, 0, 5});
+    auto outside = Foe({0, 0, 5.01f});
+    Hold(Perks::DashPlosion, 2);
+    manager->ActivatingPerk(Perks::DashPlosion);
+    EXPECT_FLOAT_EQ(Lost(inside), 20);
+    EXPECT_FLOAT_EQ(Lost(outside), 0);
+}
+
+TEST_F(PerkEffects, BladesSpreadEvenlyAndGrowAtTheLastStack) {
+    Hold(Perks::Circling, 3);
+    auto* blades = dynamic_cast<CirclingPerk*>(manager->GetActivePerk(Perks::Circling));
+    ASSERT_NE(blades, nullptr);
+    ASSERT_EQ(blades->ProjectilesLoaded.size(), 0u) << "no template is registered here";
+    EXPECT_FLOAT_EQ(blades->RadiusDistance(), 1.5f);
+    Hold(Perks::Circling, 5);
+    EXPECT_FLOAT_EQ(blades->RadiusDistance(), 2.0f);
+}
+
+TEST_F(PerkEffects, AdrenalineBoostsAtOrBelowItsShareOfHealth) {
+    Hold(Perks::Adrenaline, 2);
+    auto* adrenaline = manager->GetActivePerk(Perks::Adrenaline);
+    for (const auto& [health, boosted] : {std::pair{20.0f, true}, {20.1f, false}, {5.0f, true}}) {
+        game->SetCurrentHealth(health);
+        EXPECT_EQ(adrenaline->ConditionalTrigger, boosted) << health;
+        EXPECT_FLOAT_EQ(manager->PerkDamageIncrease(), boosted ? 0.2f : 0.0f) << health;
+    }
+    manager->ResetPerks();
+    EXPECT_EQ(adrenaline->CurrentStackCount, 0) << "a disabled perk holds no stacks";
+}
+
+TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanItsReach) {
+    auto close = Foe({1.9f, 0, 0});
+    auto atReach = Foe({2, 0, 0});
+    auto trap = Object::Create("Trap")->Add<Trap>();
+    trap->hitTrigger = Object::Create("HitTrigger", platform::Ref<Object>(&trap->Owner()));
+    platform::test::Frame();
+    EXPECT_FLOAT_EQ(Lost(close), 30) << "deployed at once";
+    Seconds(6.1f);
+    EXPECT_FLOAT_EQ(Lost(close), 90) << "and at 3 and 6 seconds";
+    EXPECT_FLOAT_EQ(Lost(atReach), 0);
+
+    // Hidden with its tile while deployed, it deploys again when shown, and goes on cycling from there.
+    trap->Owner().SetActive(false);
+    Seconds(5);
+    EXPECT_FLOAT_EQ(Lost(close), 90);
+    trap->Owner().SetActive(true);
+    platform::test::Frame();
+    EXPECT_FLOAT_EQ(Lost(close), 120);
+    Seconds(3.1f);
+    EXPECT_FLOAT_EQ(Lost(close), 150);
+}
+
+TEST(PerkGeometry, FansThrowsAndThinnedLines) {
+    for (const auto& [i, angle] : {std::pair{1, 21.0f}, {2, 7.0f}, {3, -7.0f}, {4, -21.0f}})
+        EXPECT_NEAR(DashProjectileSpawner::FanAngle(35, i, 4), angle, 1e-4f);
+    EXPECT_NEAR(DashProjectileSpawner::FanAngle(35, 1, 1), 0, 1e-4f) << "one missile flies straight";
+    EXPECT_NEAR(ArcProjectile::TargetLaunchSpeed({0, 0, 0}, {10, 0, 0}, 45), 9.90f, 0.01f);
+
+    std::vector<glm::vec3> points(150);
+    for (int i = 0; i < 150; ++i) points[i] = {static_cast<float>(i), 0, 0};
+    const auto kept = ArcProjectile::Thin(points, 40);
+    ASSERT_EQ(kept.size(), 51u);
+    EXPECT_EQ(kept[1].x, 3);
+    EXPECT_EQ(kept[49].x, 147);
+    EXPECT_EQ(kept.back().x, 149);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,461 @@
+// The screens around a run: the story level select's pages, lock states, swiping and battle start, the older
+// portal select, the in-run bars, the pause menu's volumes, the revive offer and the end-of-level screen.
+
+#include <gtest/gtest.h>
+
+#include "economy/energy/FatigueSystem.h"
+#include "economy/loot/LootManager.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/levels/LevelConfig.h"
+#include "levelruns/screens/EndOfLevelScreen.h"
+#include "levelruns/screens/LevelSelectScreen.h"
+#include "levelruns/screens/LevelSelectSwiping.h"
+#include "levelruns/screens/NewLevelSelect.h"
+#include "levelruns/screens/PlayerReferences.h"
+#include "levelruns/screens/RunMenus.h"
+#include "platform/core/Localisation.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "playerdata/ProfileManagerFixture.h"
+#include "shell/settings/VolumeManager.h"
+#include "shell/widgets/EquipmentIcon.h"
+
+namespace game::test {
+namespace {
+
+using platform::Object;
+using platform::Ref;
+
+Ref<Object> Child(Ref<Object> parent, const std::string& name) {
+    auto child = Object::Create(name);
+    child->SetParent(parent);
+    child->Add<platform::RectTransform>();
+    return child;
+}
+
+Ref<platform::Text> TextChild(Ref<Object> parent, const std::string& name) {
+    return Child(parent, name)->Add<platform::Text>();
+}
+
+// What the level select copies is built from templates: the swipe panel and the island.
+const platform::Template kSwipePanel{"SwipePanel", [](Object& o) {
+                                         o.Add<platform::RectTransform>()->SetSizeDelta({1080, 1200});
+                                     }};
+const platform::Template kIsland{"LevelIcon", [](Object& o) {
+                                     o.Add<platform::RectTransform>();
+                                     Child(Ref<Object>(&o), "Shadow");
+                                     auto island = Child(Ref<Object>(&o), "Island");
+                                     island->Add<platform::Image>();
+                                     island->Get<platform::RectTransform>()->SetSizeDelta({600, 500});
+                                 }};
+
+class RunScreens : public ProfileRules {
+protected:
+    RunScreens() {
+        platform::Localisation::LoadText(R"({"LEVEL_1": "Green Hollow", "LEVEL_2": "Dune Sea", "LEVEL_3": "Old Keep",
+            "LEVEL_1_DESC": "d1", "LEVEL_2_DESC": "d2", "LEVEL_3_DESC": "d3"})",
+                                         "en");
+        levels = Object::Create("LevelConfig")->Add<LevelConfig>();
+        for (int n = 1; n <= 3; ++n) {
+            auto level = std::make_shared<LevelConfigData>();
+            level->LevelNumber = n;
+            level->LevelName = "LEVEL_" + std::to_string(n);
+            level->LevelDescription = level->LevelName + "_DESC";
+            auto stage = std::make_shared<StageData>();
+            stage->SceneName = "Stage" + std::to_string(n);
+            stage->LevelBiome = static_cast<LevelIslandImageTypes>(n == 2 ? 2 : 1);
+            level->LevelStagesData.insert_or_assign(1, stage);
+            levels->LevelConfigs.push_back(level);
+        }
+        levels->LevelonfigLoaded = true;
+        levels->SetEnabled(false);  // the fixture's table, not the tuning's
+        builder = Object::Create("LevelManager")->Add<LevelManager>();
+        for (int n = 1; n <= 3; ++n)
+            platform::SceneManager::Register("Stage" + std::to_string(n), [](platform::Scene&) {});
+        // The builder settles on level 1 once the profile and the table are there, before any select opens.
+        ProfileManager::loadingPlayerProfile = true;
+        platform::test::Frame(3);
+    }
+
+    /// A story level select with every text and button, its swipe panel and island template.
+    Ref<NewLevelSelect> LevelSelect() {
+        auto root = Object::Create("NewLevelSelect");
+        root->Add<platform::RectTransform>();
+        root->SetActive(false);
+        auto select = root->Add<NewLevelSelect>();
+        select->mainView = Child(root, "MainView");
+        select->chooseLevelView = Child(root, "ChooseLevelView");
+        select->levelTitle = TextChild(root, "LevelTitle");
+        select->levelArenas = TextChild(root, "LevelArenas");
+        select->previousTitle = TextChild(root, "PreviousTitle");
+        select->previousArenas = TextChild(root, "PreviousArenas");
+        select->lockedButtonText = TextChild(root, "LockedText");
+        select->selectedLevelTitle = TextChild(root, "SelectedTitle");
+        select->EnterButton = Child(root, "EnterButton");
+        select->LockedButton = Child(root, "LockedButton");
+        select->leftButton = Child(root, "Left");
+        select->rightButton = Child(root, "Right");
+        select->newLevelSelectParent = Child(root, "Pages");
+        select->swipePanel = platform::Instantiate(kSwipePanel, select->newLevelSelectParent);
+        auto icon = platform::Instantiate(kIsland, root);
+        icon->SetActive(false);
+        select->levelIcon = icon;
+        for (int i = 0; i < 7; ++i) {
+            const std::string name = "Island" + std::to_string(i);
+            if (!platform::Sprites::Find(name)) platform::Sprites::AddEmoji(name, "🏝");
+        }
+        for (int i = 0; i < 7; ++i)
+            select->levelImages.push_back(
+                {"Island" + std::to_string(i), "Boss", static_cast<LevelIslandImageTypes>(i)});
+        root->SetActive(true);
+        return select;
+    }
+
+    void CampaignStage(int stage) {
+        ProfileManager::_campaignStage = stage;
+        persistence->CampaignStage().SetValue(stage);
+    }
+
+    Ref<LevelConfig> levels;
+    Ref<LevelManager> builder;
+};
+
+TEST_F(RunScreens, PagesShowTheLockStateOfEachLevelAndALastComingSoonPage) {
+    CampaignStage(2);
+    auto select = LevelSelect();
+    platform::test::Frame(2);
+    ASSERT_TRUE(select->completedGeneration);
+    EXPECT_EQ(select->maxLevels, 4);
+    EXPECT_EQ(select->SelectedLevelNumber, 2);
+    EXPECT_EQ(builder->ActiveLevel, 2);
+    ASSERT_EQ(select->swipePanel->ChildCount(), 4);
+    EXPECT_EQ(select->swipePanel->Child(3)->Name(), "Page-4");
+    EXPECT_EQ(select->swipePanel->Child(2)->Get<platform::RectTransform>()->AnchoredPosition().x, 2160);
+    auto picture = [&](int page) {
+        return select->swipePanel->Child(page)->Child(0)->Child(1)->Get<platform::Image>()->GetSprite();
+    };
+    EXPECT_EQ(picture(3), platform::Sprites::Find("Island6"));
+    EXPECT_EQ(picture(1), platform::Sprites::Find("Island2"));  // level 2's first stage is in the desert
+
+    struct Case {
+        int page;
+        bool enter;
+        bool locked;
+        const char* title;
+        const char* lockedText;
+    };
+    const Case cases[] = {
+        {1, true, false, "Green Hollow", ""},
+        {2, true, false, "Dune Sea", ""},
+        {3, false, true, "Old Keep", "Unlock Requirements:\nComplete Dune Sea"},
+        {4, false, true, "New Challenge", "Gear up and prepare for Future Bosses"},  // the locked button stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        select->lockedButtonText->SetValue("");
+        select->SelectedLevelNumber = c.page;
+        select->LevelNumberChanged();
+        EXPECT_EQ(select->EnterButton->ActiveSelf(), c.enter);
+        EXPECT_EQ(select->LockedButton->ActiveSelf(), c.locked);
+        EXPECT_EQ(select->levelTitle->Value(), c.title);
+        EXPECT_EQ(select->lockedButtonText->Value(), c.lockedText);
+    }
+    EXPECT_EQ(select->levelArenas->Value(), "Coming Soon");
+
+    // Entering a locked page does nothing; backing out keeps the level that was active.
+    select->SelectedLevelNumber = 3;
+    select->EnterButtonPressed();
+    EXPECT_EQ(builder->ActiveLevel, 2);
+    select->BackButtonPressed();
+    EXPECT_EQ(select->SelectedLevelNumber, 2);
+    select->SelectedLevelNumber = 1;
+    select->EnterButtonPressed();
+    EXPECT_EQ(builder->ActiveLevel, 1);
+    EXPECT_EQ(select->selectedLevelTitle->Value(), "Green Hollow");
+}
+
+TEST_F(RunScreens, AStageBeyondTheLastLevelSelectsTheLastLevel) {
+    CampaignStage(9);
+    auto select = LevelSelect();
+    platform::test::Frame(2);
+    EXPECT_EQ(select->SelectedLevelNumber, 3);
+    select->LevelSelectViewButtonPressed();
+    EXPECT_EQ(select->swiper->currentPage, 3);
+    EXPECT_TRUE(select->chooseLevelView->ActiveSelf());
+    EXPECT_FALSE(select->mainView->ActiveSelf());
+}
+
+TEST_F(RunScreens, ASwipeTurnsThePageOnlyPastAFifthOfTheScreen) {
+    CampaignStage(3);
+    auto select = LevelSelect();
+    platform::test::Frame(2);
+    auto swiper = select->swiper;
+    swiper->FocusOnLevel(1);
+    select->SelectedLevelNumber = 1;
+    auto panel = select->swipePanel->Get<platform::RectTransform>();
+    const float rest = panel->AnchoredPosition().x;
+
+    platform::PointerEventData drag;
+    drag.pressPosition = {800, 900};
+    drag.position = {800 - 0.15f * 1080, 900};
+    swiper->OnDrag(drag);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, rest - 0.15f * 1080 * 0.5f);  // half the finger's travel
+    swiper->OnEndDrag(drag);
+    platform::test::Frame(20);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, rest);
+    EXPECT_EQ(swiper->currentPage, 1);
+
+    drag.position = {800 - 0.25f * 1080, 900};
+    swiper->OnDrag(drag);
+    swiper->OnEndDrag(drag);
+    platform::test::Frame(20);
+    EXPECT_EQ(swiper->currentPage, 2);
+    EXPECT_EQ(select->SelectedLevelNumber, 2);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, rest - 1080);
+    EXPECT_EQ(select->levelTitle->Value(), "Dune Sea");
+
+    // On the last page a swipe to the left stays.
+    swiper->FocusOnLevel(4);
+    select->SelectedLevelNumber = 4;
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, rest - 3 * 1080);  // a jump, no animation
+    EXPECT_FALSE(swiper->rightButton->ActiveSelf());
+    swiper->OnEndDrag(drag);
+    EXPECT_EQ(swiper->currentPage, 4);
+
+    swiper->LeftButtonPressed();
+    EXPECT_EQ(select->SelectedLevelNumber, 3);
+    EXPECT_EQ(select->previousTitle->Value(), "New Challenge");
+}
+
+TEST_F(RunScreens, TheBattleButtonSpendsEnergyAndRecordsTheRunOrOpensThePopUp) {
+    CampaignStage(3);
+    for (const auto& definition : heroTable->CharacterConfigs)
+        std::const_pointer_cast<CharacterConfigData>(definition)->MaxFatigue = 10;
+    OwnHeroes(CharacterTypes::Brindlecove);
+    misc->MiscellaneousData.ChargeEnergy = true;
+    auto energy = Object::Create("FatigueSystem")->Add<FatigueSystem>();
+    EnergyConfigData config;
+    config.costToStartLevel = 6;
+    energy->Init(config);
+    auto select = LevelSelect();
+    platform::test::Frame(2);
+    auto hero = persistence->CharacterInventory().GetItem(CharacterTypes::Brindlecove);
+
+    hero->FatigueStatus = 5;
+    persistence->SavedArenaProgress().SetSavedLevel(0);
+    select->BattleButtonPressed();
+    EXPECT_EQ(hero->FatigueStatus, 5);
+    EXPECT_EQ(persistence->SavedArenaProgress().SavedLevel(), 0);
+
+    hero->FatigueStatus = 10;
+    builder->ActiveLevel = 2;
+    select->BattleButtonPressed();
+    EXPECT_EQ(hero->FatigueStatus, 4);
+    EXPECT_EQ(persistence->SavedArenaProgress().SavedLevel(), 2);
+    EXPECT_FLOAT_EQ(screens->LoadingBar, 0.4f);
+}
+
+TEST_F(RunScreens, TheDownloadCheckReadsTheBiomeOfTheLevelsFirstStage) {
+    CampaignStage(3);
+    auto select = LevelSelect();
+    // Level 3 is a Forest level: its number names no biome with content, its first stage does.
+    EXPECT_TRUE(select->IsLevelDownLoaded(3));
+    levels->LevelConfigs[2]->LevelStagesData.clear();
+    EXPECT_FALSE(select->IsLevelDownLoaded(3));
+    EXPECT_FALSE(select->IsLevelDownLoaded(7));
+}
+
+TEST_F(RunScreens, ThePortalSelectKeepsItsLevelWithinTheTableAndTurnsOnHandHolding) {
+    CampaignStage(4);
+    auto root = Object::Create("MenuScene");
+    auto portal = root->Add<LevelSelectScreen>();
+    portal->LockedBattleButton = Child(root, "Locked");
+    portal->LevelName = TextChild(root, "Name");
+    portal->LevelDiscription = TextChild(root, "Description");
+    platform::test::Frame();
+    portal->StartRoutine(portal->SetUp());
+    platform::test::Frame();
+    EXPECT_TRUE(ProfileManager::DoHandHolding);
+    EXPECT_TRUE(portal->WasLoadedFromSceneLoad);
+
+    portal->RefreshWithSelected(2);
+    EXPECT_EQ(builder->ActiveLevel, 2);
+    EXPECT_EQ(portal->LevelName->Value(), "Dune Sea");
+    EXPECT_FALSE(portal->LockedBattleButton->ActiveSelf());
+    for (int outside : {0, 4}) {
+        portal->RefreshWithSelected(outside);
+        EXPECT_EQ(portal->SelectedLevelNumber, 2);
+        EXPECT_EQ(builder->ActiveLevel, 2);
+    }
+    CampaignStage(2);
+    portal->ChangeSelected(3);
+    EXPECT_EQ(builder->ActiveLevel, 2);  // beyond the campaign stage: the active level stays
+    portal->ArrowRight();
+    EXPECT_EQ(portal->SelectedLevelNumber, 3);
+    EXPECT_TRUE(portal->LockedBattleButton->ActiveSelf());
+}
+
+TEST_F(RunScreens, TheRunXpBarShowsProgressInsideTheLevelAndTheComingLevelUps) {
+    Object::Create("GameManager")->Add<GameManager>();
+    auto rig = Object::Create("PlayerRig");
+    auto hud = rig->Add<PlayerReferences>();
+    hud->LoadingSlider = Child(rig, "XpBar")->Add<SliderFill2>();
+    hud->LevelText = TextChild(rig, "Level");
+    hud->LevelUpIncoming = Child(rig, "LevelUp");
+    hud->LevelUpTxt = TextChild(rig, "LevelUpText");
+    hud->HealthSlider = Child(rig, "Health")->Add<SliderFill2>();
+    ProfileManager::ExpConfig.insert_or_assign(2, 100);
+    ProfileManager::ExpConfig.insert_or_assign(5, 900);
+
+    hud->SetExpBar(150, 2, 300);
+    EXPECT_FLOAT_EQ(hud->LoadingSlider->targetValue, 0.25f);  // 50 of 200
+    EXPECT_EQ(hud->LevelText->Value(), "2");
+    GameManager::Instance()->CurrentLevel = 2;
+    hud->SetExpBar(150, 2, 300);
+    EXPECT_FALSE(hud->LevelUpIncoming->ActiveSelf());
+    GameManager::Instance()->CurrentLevel = 3;
+    hud->SetExpBar(950, 5, 1400);
+    EXPECT_TRUE(hud->LevelUpIncoming->ActiveSelf());
+    EXPECT_EQ(hud->LevelUpTxt->Value(), "+2");
+
+    hud->SetHealthBar(30, 120);
+    EXPECT_FLOAT_EQ(hud->HealthSlider->targetValue, 0.25f);
+}
+
+TEST_F(RunScreens, VolumesAreStoredByTheirWholePartWhenThePauseMenuClosesOrTheAppQuits) {
+    auto volumes = Object::Create("VolumeManager")->Add<VolumeManager>();
+    auto root = Object::Create("PauseMenu");
+    auto menu = root->Add<PauseMenu>();
+    ASSERT_EQ(PauseMenu::Instance.TryGet(), menu.TryGet());
+    EXPECT_FALSE(root->ActiveSelf());
+    persistence->MusicVolume().SetValue(-10);
+    persistence->SFXVolume().SetValue(-5);
+    CountWrites();
+
+    root->SetActive(true);
+    volumes->MusicVolume = -20;
+    volumes->MusicVolume = -10.6f;  // away and back to the same whole part
+    volumes->SFXVolume = -5.2f;
+    root->SetActive(false);
+    EXPECT_EQ(writes["MusicVolume"], 0);
+    EXPECT_EQ(writes["SFXVolume"], 0);
+
+    root->SetActive(true);
+    volumes->MusicVolume = -3.9f;
+    menu->OnApplicationQuit();  // quitting with the menu open
+    EXPECT_EQ(persistence->MusicVolume().Value(), -3);
+    EXPECT_EQ(writes["MusicVolume"], 1);
+
+    // A second pause menu destroys itself.
+    auto copy = Object::Create("PauseMenu2");
+    copy->Add<PauseMenu>();
+    platform::test::Frame();
+    EXPECT_FALSE(static_cast<bool>(copy));
+}
+
+TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {
+    auto root = Object::Create("ReviveMenu");
+    auto revive = root->Add<ReviveScreen>();
+    revive->adButton = Child(root, "Ad");
+    revive->reviveWithConsumableButton = Child(root, "Potion");
+    revive->noConsumablesButton = Child(root, "NoPotion");
+    revive->consumablesAmountTxt = TextChild(root, "Count");
+    struct Case {
+        bool advert;
+        int potions;
+    };
+    for (Case c : {Case{true, 0}, Case{false, 2}, Case{true, -1}}) {
+        revive->Initialize(c.advert, c.potions);
+        EXPECT_EQ(revive->adButton->ActiveSelf(), c.advert);
+        EXPECT_EQ(revive->reviveWithConsumableButton->ActiveSelf(), c.potions > 0);
+        EXPECT_EQ(revive->noConsumablesButton->ActiveSelf(), c.potions <= 0);
+    }
+    EXPECT_EQ(revive->consumablesAmountTxt->Value(), "2");
+}
+
+class EndScreen : public RunScreens {
+protected:
+    EndScreen() {
+        for (const auto& definition : heroTable->CharacterConfigs) {
+            auto& hero = *std::const_pointer_cast<CharacterConfigData>(definition);
+            hero.HealthStat = {{1, 100}};
+            hero.DamageStat = {{1, 10}};
+        }
+        OwnHeroes(CharacterTypes::Brindlecove);
+        run = Object::Create("GameManager")->Add<GameManager>();
+        loot = Object::Create("LootManager")->Add<LootManager>();
+        auto root = Object::Create("EndOfGameScreen");
+        screen = root->Add<EndOfLevelScreen>();
+        screen->ReachedText = TextChild(root, "Reached");
+        screen->Victory = Child(root, "Victory");
+        screen->Defeat = Child(root, "Defeat");
+        screen->LootParent = Child(root, "Loot");
+        screen->itemIcon = &kIcon;
+    }
+    static inline const platform::Template kIcon{"LootIcon", [](Object& o) {
+                                                     o.Add<platform::RectTransform>();
+                                                     o.Add<EquipmentIcon>();
+                                                 }};
+
+    Ref<GameManager> run;
+    Ref<LootManager> loot;
+    Ref<EndOfLevelScreen> screen;
+};
+
+TEST_F(EndScreen, ADefeatShowsHowFarTheRunGotAndPresentsTheLootInRealTime) {
+    builder->ActiveLevel = 3;
+    run->ArenaCompletion = "2/5";
+    Define(WeaponID::ArmorUpgrade, ItemType::UpgradeMaterial, ItemSubType::WeaponUpgrade);
+    Define(WeaponID::WeaponUpgrade, ItemType::UpgradeMaterial, ItemSubType::WeaponUpgrade);
+    Define(WeaponID::TalentToken, ItemType::TalentToken, ItemSubType::TalentToken);
+    loot->InGameLoot.UpgradeList = {
+        {WeaponID::ArmorUpgrade, 3}, {WeaponID::WeaponUpgrade, 1}, {WeaponID::TalentToken, 0}};
+    loot->InGameLoot.goldAmount = 40;
+    loot->InGameLoot.ItemList = {Own(WeaponID::Club)};
+
+    screen->InitializeDeathEndScreen();
+    EXPECT_EQ(screen->ReachedText->Value(), " 2/5 Arenas on Level 3");
+    EXPECT_TRUE(screen->Defeat->ActiveSelf());
+    EXPECT_FALSE(screen->Victory->ActiveSelf());
+    auto icons = [&] { return screen->LootParent->ChildCount(); };
+    platform::test::Frame(47);  // 0.78 s
+    EXPECT_EQ(icons(), 0);
+    platform::test::Frame(4);
+    EXPECT_EQ(icons(), 1);
+    platform::test::Frame(100);  // 0.8 + 3 x 0.5 s: materials (none for an amount of 0), gold, item
+    EXPECT_EQ(icons(), 4);
+    platform::test::Frame(60);
+    EXPECT_EQ(icons(), 4);
+
+    // The next opening starts with an empty row.
+    screen->Owner().SetActive(false);
+    platform::test::Frame();
+    EXPECT_EQ(icons(), 0);
+}
+
+TEST_F(EndScreen, OnlyAnEarlyDefeatOnTheNewestLevelRefundsTheStartEnergy) {
+    struct Case {
+        int stage, active, arenas;
+        bool refund;
+    };
+    // Refunds up to level 4 and arena 2.
+    const Case cases[] = {{3, 3, 2, true},  {3, 3, 3, false}, {1, 1, 0, false},
+                          {4, 3, 0, false}, {5, 5, 0, false}, {4, 4, 0, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EndOfLevelScreen::RefundsEnergy(c.stage, c.active, c.arenas, 4, 2), c.refund)
+            << c.stage << " " << c.active << " " << c.arenas;
+
+    // A victory never refunds; without the account energy the rest of the return still runs.
+    platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
+    screen->Victory->SetActive(true);
+    screen->Defeat->SetActive(false);
+    screen->ReturnToMenu();
+    EXPECT_EQ(persistence->Energy().Value(), 0);
+    EXPECT_EQ(loot->InGameLoot.goldAmount, 0);
+}
+
+}  // namespace
+}  // namespace game::test

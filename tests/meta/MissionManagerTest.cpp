@@ -1,0 +1,193 @@
+// The mission flow: launch with a mercenary or a hero, the falling skip price, the skip, the claim and its new
+// offer, the restart that finishes what ended while closed, the success roll, and the slot texts.
+
+#include <gtest/gtest.h>
+
+#include "meta/missions/MissionManager.h"
+#include "meta/missions/screens/MissionDetailsUI.h"
+#include "meta/missions/screens/MissionHeroUI.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/services/Services.h"
+#include "playerdata/ProfileManagerFixture.h"
+#include "support/Frames.h"
+
+namespace game::test {
+namespace {
+
+using platform::DateTime;
+
+class Missions : public ProfileRules {
+protected:
+    Missions() {
+        platform::Clock::Set(start);
+        table = Object::Create("MissionConfig")->Add<MissionConfig>();
+        std::vector<MissionsConfigData> rows;
+        for (int i = 0; i < 7; ++i) rows.push_back(Row("Mission " + std::to_string(i), 100 + i, 3600, 100));
+        rows[6].MissionInfo.MissionMercenaryGoldCost = 5000;
+        table->preDefinedMissions = rows;
+        levels = Object::Create("UserExpRewardsConfig")->Add<UserExpRewardsConfig>();
+        levels->UserExpDataConfigLoaded = true;
+        misc->MiscellaneousData.MissionSkipGemCostList = {};
+        misc->MiscellaneousData.MissionSkipGemCostList.insert_or_assign(1, 10);
+        manager = Object::Create("MissionManager")->Add<MissionManager>();
+        manager->CreateNotificationChannels();
+        OwnHeroes(CharacterTypes::Brindlecove);
+        persistence->CharacterInventory().UnlockCharacter(CharacterTypes::Warrior, false);
+        persistence->CharacterInventory().UnlockCharacter(CharacterTypes::Samoan, false);
+        persistence->Coins().SetValue(1000);
+        persistence->Gems().SetValue(50);
+        ProfileManager::Setm_Coins(1000);
+    }
+    static MissionsConfigData Row(std::string title, int cost, float seconds, float chance) {
+        MissionsConfigData row;
+        row.PlayerLevel = 1;
+        row.MissionInfo.MissionID = MissionType::Default;
+        row.MissionInfo.Title = std::move(title);
+        row.MissionInfo.MissionMercenaryGoldCost = cost;
+        row.MissionInfo.Duration = seconds;
+        row.BaseSuccessChance = chance;
+        row.MissionRewards.MissionSuccessRewards = std::make_shared<RewardWrapper>();
+        row.MissionRewards.MissionSuccessRewards->GoldAmount = 300;
+        row.MissionRewards.MissionFailRewards = std::make_shared<RewardWrapper>();
+        row.MissionRewards.MissionFailRewards->GoldAmount = 30;
+        return row;
+    }
+    MissionsConfigData Offer(int i) { return manager->selectedRandomMissions.at(i); }
+    void Launch(int offer, CharacterTypes hero) {
+        manager->SetCurrentSelectedMission(Offer(offer));
+        manager->LaunchMission(hero);
+    }
+    void At(double minutes) { platform::Clock::Set(start.AddSeconds(minutes * 60)); }
+
+    const DateTime start{2031, 3, 7, 9, 0, 0};
+    platform::Ref<MissionConfig> table;
+    platform::Ref<UserExpRewardsConfig> levels;
+    platform::Ref<MissionManager> manager;
+};
+
+TEST_F(Missions, AMercenaryMissionRunsIsSkippedAtItsFallingPriceAndPaysOnce) {
+    manager->InitFetchMissions();
+    ASSERT_EQ(manager->selectedRandomMissions.size(), 5u);
+    const auto row = Offer(0);
+    Launch(0, CharacterTypes::UNDEFINED);
+    EXPECT_EQ(persistence->Coins().Value(), 1000 - row.MissionInfo.MissionMercenaryGoldCost);
+    auto record = manager->GetMissionData(row);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->MissionStartTime, "03/07/2031 09:00:00");
+    EXPECT_EQ(record->MissionEndTime, "03/07/2031 10:00:00");
+    EXPECT_FALSE(record->NotificationID.empty()) << "its slot notifies at the end";
+    EXPECT_TRUE(ProfileManager::StartIdleTutorialCompleted());
+
+    // One hour, 10 gems: one gem less per six minutes, never below 1.
+    const struct {
+        double minute;
+        int price;
+    } ticks[] = {{0, 10}, {5.9, 10}, {6, 9}, {12, 8}, {30, 5}, {59, 1}};
+    for (const auto& t : ticks) {
+        At(t.minute);
+        manager->MissionTick();
+        EXPECT_EQ(record->CurrentGemCostToSkip, t.price) << "minute " << t.minute;
+    }
+    At(30);
+    record->CurrentGemCostToSkip = 5;
+    manager->SkipMission(row);
+    EXPECT_EQ(persistence->Gems().Value(), 45);
+    EXPECT_FALSE(record->IsActive);
+    EXPECT_TRUE(record->IsSuccess) << "a chance of 100 always succeeds";
+    EXPECT_EQ(manager->GetNumberOfCompletedMission(), 1);
+
+    const int coins = persistence->Coins().Value();
+    EXPECT_TRUE(manager->ClaimReward(row, nullptr));
+    EXPECT_FALSE(manager->ClaimReward(row, nullptr)) << "a second tap pays nothing";
+    EXPECT_EQ(persistence->Coins().Value(), coins + 300);
+    EXPECT_FALSE(manager->GetMissionData(row));
+    EXPECT_EQ(manager->selectedRandomMissions.size(), 5u) << "a new offer takes its place";
+    EXPECT_EQ(manager->GetNumberOfCompletedMission(), 0);
+    EXPECT_TRUE(record->NotificationID.empty()) << "its slot is free again";
+}
+
+TEST_F(Missions, AHeroGoesWithItsBonusAndCannotGoTwice) {
+    heroTable->CharacterConfigs[1]->MissionStats = {{MissionType::Combat, 50}, {MissionType::Default, 7.5f}};
+    manager->InitFetchMissions();
+    Launch(0, CharacterTypes::Warrior);
+    auto record = manager->GetMissionData(Offer(0));
+    ASSERT_TRUE(record);
+    EXPECT_FLOAT_EQ(record->SuccessChanceWithModifier, 107.5f) << "only the Default modifier counts";
+    EXPECT_EQ(persistence->Coins().Value(), 1000) << "a hero costs no gold";
+    MissionManager::HeroUsageState state{};
+    EXPECT_FALSE(manager->IsHeroUsable(CharacterTypes::Warrior, state));
+    EXPECT_EQ(state, MissionManager::HeroUsageState::OnMission);
+    EXPECT_FALSE(manager->IsHeroUsable(CharacterTypes::Brindlecove, state));
+    EXPECT_EQ(state, MissionManager::HeroUsageState::Equipped);
+    EXPECT_FALSE(manager->IsLastHeroAvailable(CharacterTypes::Samoan)) << "the equipped hero stays home";
+    EXPECT_FALSE(manager->IsLastHeroAvailable(CharacterTypes::Warrior));
+}
+
+TEST_F(Missions, EachSlotJudgesTheMercenaryByItsOwnMissionsPrice) {
+    table->preDefinedMissions->resize(5);
+    table->preDefinedMissions->push_back(Row("Costly", 5000, 60, 100));
+    manager->InitFetchMissions();
+    // The offers are drawn at random; take one that is not the costly mission.
+    auto cheap = Offer(0);
+    for (const auto& offer : manager->selectedRandomMissions)
+        if (offer.MissionInfo.Title != "Costly") cheap = offer;
+    const auto costly = table->GetMissionData(MissionBasicInfo{MissionType::Default, 0, "Costly", 0, false});
+    manager->SetCurrentSelectedMission(costly);  // opened last
+    MissionManager::HeroUsageState state{};
+    EXPECT_TRUE(manager->IsHeroUsable(CharacterTypes::UNDEFINED, state, cheap));
+    EXPECT_FALSE(manager->IsHeroUsable(CharacterTypes::UNDEFINED, state, costly));
+    EXPECT_EQ(state, MissionManager::HeroUsageState::NotEnoughGold);
+}
+
+TEST_F(Missions, ARestartFinishesWhatEndedWhileClosedAndKeepsItsOffers) {
+    manager->InitFetchMissions();
+    Launch(0, CharacterTypes::UNDEFINED);
+    const auto first = Offer(0);
+    for (auto& row : *table->preDefinedMissions)
+        if (row.MissionInfo.Title == Offer(1).MissionInfo.Title) row.MissionInfo.Duration = 7200;
+    manager->SetCurrentSelectedMission(table->GetMissionData(Offer(1).MissionInfo));
+    manager->LaunchMission(CharacterTypes::Warrior);
+    const std::string stored = persistence->ActiveMissions().ToJson(persistence->ActiveMissions().Value());
+
+    // A new run of the app, 61 minutes later.
+    platform::Destroy(platform::Ref<Object>(&manager->Owner()));
+    platform::test::Frame(1);
+    At(61);
+    persistence->ActiveMissions().Set(stored);
+    manager = Object::Create("MissionManager")->Add<MissionManager>();
+    manager->CreateNotificationChannels();
+    manager->InitFetchMissions();
+    ASSERT_EQ(manager->currentActiveMissions.size(), 2u);
+    EXPECT_EQ(manager->selectedRandomMissions[0].MissionInfo.Title, first.MissionInfo.Title) << "stored ones first";
+    EXPECT_EQ(manager->selectedRandomMissions.size(), 5u);
+    EXPECT_FALSE(manager->currentActiveMissions[0]->IsActive) << "finished during start-up";
+    EXPECT_TRUE(manager->currentActiveMissions[1]->IsActive);
+    EXPECT_EQ(manager->GetNumberOfCompletedMission(), 1) << "the badge";
+    EXPECT_TRUE(manager->currentActiveMissions[0]->NotificationID.empty()) << "only running ones are scheduled again";
+    EXPECT_EQ(manager->currentActiveMissions[1]->NotificationID, "mission_channel0");
+    EXPECT_TRUE(manager->ClaimReward(first, nullptr));
+}
+
+TEST_F(Missions, EveryChanceBelowAHundredSucceedsFiveTimesInSix) {
+    platform::Random::SetSeed(7);
+    for (float chance : {10.0f, 83.0f, 99.0f}) {
+        int wins = 0;
+        for (int i = 0; i < 1200; ++i) wins += manager->WasMissionSuccessfull(chance);
+        EXPECT_NEAR(wins, 1000, 60) << chance;
+    }
+    for (float chance : {100.0f, 120.0f}) EXPECT_TRUE(manager->WasMissionSuccessfull(chance));
+}
+
+TEST(MissionSlotTexts, HoursCountWholeDaysAndModifiersKeepTheirSign) {
+    EXPECT_EQ(MissionDetailsUI::HoursAndMinutes(90000), "25h 0m") << "a day and an hour";
+    EXPECT_EQ(MissionDetailsUI::HoursAndMinutes(5400), "1h 30m");
+    EXPECT_EQ(MissionDetailsUI::HoursAndMinutes(7500), "2h 5m");
+    EXPECT_EQ(MissionHeroUI::ModifierText(7.5f), "+7.5%");
+    EXPECT_EQ(MissionHeroUI::ModifierText(-5), "+ -5%");
+    EXPECT_EQ(MissionHeroUI::ModifierText(0), "0%");
+}
+
+}  // namespace
+}  // namespace game::test
