@@ -160,9 +160,9 @@ void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharact
     } else {
         level = 1;
         for (const auto& o : {EquipButton, EquippedText, UpgradeButton, OnMissionButton}) SetShown(o, false);
-        SetShown(PurchaseReward, true);
-        SetShown(TestButton, true);
         auto row = CatalogueRow(type);
+        SetShown(PurchaseReward, row != nullptr);
+        SetShown(TestButton, true);
         bool story = row && row->PurchaseableByToken && row->UnlockedByStory;
         bool tokens = row && row->PurchaseableByToken && !row->UnlockedByStory;
         // A hero that the catalogue does not sell offers no unlock button at all.
