@@ -204,12 +204,15 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Place(O(*reward), {0.5f, 0}, {520, 150}, {0, 10});
     kit::RectOf(O(*reward)).SetPivot({0.5f, 0});
     auto comes = kit::Label(O(*reward), "Caption", "Comes with", kit::LabelStyle::OnDark);
-    kit::Place(O(*comes), {0, 0.5f}, {220, 60}, {130, 0});
+    kit::Place(O(*comes), {0, 0.5f}, {180, 60}, {20, 0});
     comes->SetFontSize(kit::Skin::kCaption);
+    // The icons are made at their own size: their holders scale them down to fit.
     screen->UnlockButtonHeroIconParent = kit::Node(O(*reward), "UnlockButtonHeroIconParent");
-    kit::Place(screen->UnlockButtonHeroIconParent, {1, 0.5f}, {130, 130}, {-215, 0});
+    kit::Place(screen->UnlockButtonHeroIconParent, {1, 0.5f}, {170, 170}, {-200, 0});
+    screen->UnlockButtonHeroIconParent->SetLocalScale({0.7f, 0.7f, 1});
     screen->UnlockButtonItemIconParent = kit::Node(O(*reward), "UnlockButtonItemIconParent");
-    kit::Place(screen->UnlockButtonItemIconParent, {1, 0.5f}, {130, 130}, {-75, 0});
+    kit::Place(screen->UnlockButtonItemIconParent, {1, 0.5f}, {200, 200}, {-40, 0});
+    screen->UnlockButtonItemIconParent->SetLocalScale({0.6f, 0.6f, 1});
     screen->PurchaseReward = O(*reward);
 
     auto figures = kit::Row(inside, "Figures", kit::Skin::kGap);
@@ -279,7 +282,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     screen->TokenAmount = O(*withTokens)->Find("Label")->Get<Text>();
     kit::Fill(O(*screen->TokenAmount), {100, 10, 12, 10});
     screen->UnlockButtonTokenParent = kit::Node(O(*withTokens), "UnlockButtonTokenParent");
-    kit::Place(screen->UnlockButtonTokenParent, {0, 0.5f}, {90, 90}, {60, 0});
+    kit::Place(screen->UnlockButtonTokenParent, {0, 0.5f}, {200, 200}, {10, 0});
+    screen->UnlockButtonTokenParent->SetLocalScale({0.45f, 0.45f, 1});
     auto buy = kit::PrimaryButton(options, "UnlockPurchase", "", {screen, &CharacterScreen::UnlockCharacter});
     sized(O(*buy), 380);
     screen->UnlockTextOptionsButtonPurchase = O(*buy)->Find("Label")->Get<Text>();
@@ -291,7 +295,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     screen->TokenAmountTokenOnly = O(*storyTokens)->Find("Label")->Get<Text>();
     kit::Fill(O(*screen->TokenAmountTokenOnly), {110, 10, 12, 10});
     screen->UnlockButtonTokenOnlyParent = kit::Node(O(*storyTokens), "UnlockButtonTokenOnlyParent");
-    kit::Place(screen->UnlockButtonTokenOnlyParent, {0, 0.5f}, {90, 90}, {60, 0});
+    kit::Place(screen->UnlockButtonTokenOnlyParent, {0, 0.5f}, {200, 200}, {10, 0});
+    screen->UnlockButtonTokenOnlyParent->SetLocalScale({0.45f, 0.45f, 1});
 
     // The two description pop-outs: a tap closes them.
     auto popOut = [&](const char* name, Ref<Text>& text, bool ability) {
