@@ -12,6 +12,8 @@
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "levelruns/GameManager.h"
+#include "meta/missions/MissionManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
@@ -151,12 +153,17 @@ void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharact
         SetShown(OnMissionButton, false);
         for (const auto& o : unlockRow) SetShown(o, false);
     } else if (record->Unlocked) {
-        // TODO(#11): the on-mission row (MissionTimeLeft of the hero's mission) once missions are declared.
-        SetShown(EquipButton, true);
+        auto missions = MissionManager::Instance();
+        bool away = missions && missions->IsHeroOnMission(type);
+        SetShown(EquipButton, !away);
         SetShown(UpgradeButton, true);
         SetShown(EquippedText, false);
-        SetShown(OnMissionButton, false);
+        SetShown(OnMissionButton, away);
         for (const auto& o : unlockRow) SetShown(o, false);
+        if (away)
+            if (auto mission = missions->GetActiveMissionForHero(type))
+                Write(OnMissionButtonText, "On Mission \n Time Remaining: " +
+                                               MissionTimeLeft(mission->MissionEndDateTime() - platform::Clock::Now()));
     } else {
         level = 1;
         for (const auto& o : {EquipButton, EquippedText, UpgradeButton, OnMissionButton}) SetShown(o, false);
