@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/shop/IAPPurchaseResult.h"
+#include "economy/shop/IAPService.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchasableItem.h"
 #include "foundation/icons/IconConfig.h"
@@ -255,7 +257,23 @@ void CharacterScreen::ConfirmUnlock() {
         ShowUnlockCelebration();
         return;
     }
-    // TODO(#9): the real-money purchase through the store service once IAPService is declared.
+    auto shop = InGameShop::Instance();
+    auto heroes = CharacterConfig::Instance();
+    auto hero = heroes ? heroes->GetCharacterConfigData(viewed_) : nullptr;
+    if (!shop || !shop->iapService || !hero) return;
+    // The hero is taken at the tap: the answer may come when another hero is viewed.
+    CharacterTypes bought = viewed_;
+    platform::Ref<CharacterScreen> self(this);
+    shop->iapService->Buy(hero->CharacterProductID, [self, bought](IAPPurchaseResult result) {
+        if (result != IAPPurchaseResult::Success) return;
+        ProfileManager::UnlockCharacter(bought, true);
+        auto row = CatalogueRow(bought);
+        if (row && ProfileManager::PlayerPersistence)
+            ProfileManager::PlayerPersistence->StoreLog().AddPurchaseLog(*row, false);
+        if (!self) return;
+        self->Refresh(bought, nullptr);
+        self->ShowUnlockCelebration();
+    });
 }
 
 void CharacterScreen::ShowUnlockCelebration() {
