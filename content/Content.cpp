@@ -6,6 +6,7 @@
 #include "content/economy/LevelDrops.h"
 #include "content/foundation/Console.h"
 #include "content/harness/HarnessScenes.h"
+#include "content/heroes/HeroContent.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
+    heroes::RegisterTryOutLevel();
     RegisterMetaMenu();
     menu::RegisterMenuScenes();
     widgets::RegisterWidgets();

@@ -197,10 +197,12 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     screen->Group_Left = left;
     Ref<platform::Camera> camera;
     auto model = BuildHeroModel(Ref<Object>(&parent->Root()), {0, -600, 0}, camera);
+    model->Owner().SetName("EquipmentScreenHero");
     auto view = kit::Node(left, "HeroView");
     kit::Place(view, {0.5f, 1}, {400, 460}, {0, -90});
     auto picture = view->Add<platform::RawImage>();
     picture->texture = camera->TargetTexture();
+    picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     (void)model;
     const float top = -30, step = 170;

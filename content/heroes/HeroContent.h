@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/RawImage.h"
 
 namespace content::heroes {
 
@@ -19,6 +20,16 @@ class DrawOnTop : public platform::Component {
 public:
     void OnEnable() override { Owner().SetAsLastSibling(); }
 };
+
+/// Shows a camera's picture; takes the camera's texture once there is one (the display may open after the build).
+class CameraPicture : public platform::Component {
+public:
+    Ref<platform::Camera> camera;
+    void OnUpdate() override;
+};
+
+/// Registers the hero try-out level, "Character Test Level".
+void RegisterTryOutLevel();
 
 Ref<Object> BuildEquipmentScreen(Ref<Object> parent);
 Ref<Object> BuildCharacterScreen(Ref<Object> parent);

@@ -102,6 +102,11 @@ Ref<Object> WeaponPiece(Ref<Object> hand, WeaponID id, int stage) {
 
 }  // namespace
 
+void CameraPicture::OnUpdate() {
+    auto picture = Owner().Get<platform::RawImage>();
+    if (picture && camera && !picture->texture) picture->texture = camera->TargetTexture();
+}
+
 Ref<game::ArmorManager> BuildHeroModel(Ref<Object> parent, glm::vec3 at, Ref<platform::Camera>& camera) {
     auto root = Object::Create("HeroModel", parent);
     root->SetPosition(at);

@@ -30,8 +30,8 @@ kit::Action Ui(void (UIManager::*operation)()) {
 // clang-format off
 // Full screens between the bars.
 Ref<Object> BuildEquipmentScreen(Ref<Object> parent)        { return heroes::BuildEquipmentScreen(parent); }
-Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return PlaceholderScreen(parent, "CharacterScreen", "Heroes", Ui(&UIManager::DisableCharacterScreen)); }
-Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return PlaceholderScreen(parent, "TalentScreen", "Talents"); }
+Ref<Object> BuildCharacterScreen(Ref<Object> parent)        { return heroes::BuildCharacterScreen(parent); }
+Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return heroes::BuildTalentScreen(parent); }
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return economy::BuildShopScreen(parent); }
 Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }

@@ -5,6 +5,7 @@
 
 #include "heroes/screens/EquipmentDetailsScreen.h"
 #include "heroes/screens/EquipmentScreen.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/scene/Template.h"
 #include "playerdata/ProfileManagerFixture.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -108,6 +109,7 @@ TEST_F(Equipment, TwoMaterialsPlacedFirstSpendOneUnitEachAndTheGearGoesUpATier) 
     EXPECT_NE(persistence->Inventory().GetItem(sword->ID), nullptr);
     EXPECT_EQ(persistence->Inventory().GetItem(first->ID), nullptr);
     EXPECT_EQ(persistence->Inventory().GetItem(second->ID), nullptr);
+    EXPECT_EQ(Sent("FusedWithReplacementMaterial"), 2);
     // The fusion empties the forge: pressing again fuses nothing more.
     EXPECT_TRUE(screen->equipmentIconsInForge.empty());
     EXPECT_FALSE(screen->ForgeUpgradedWeaponButton->ActiveSelf());
@@ -200,6 +202,27 @@ TEST_F(ItemDetails, HidingThePopUpDuringADissolveNeverBlocksTheNextOne) {
     platform::test::Frame(40);
     EXPECT_FALSE(details->Owner().ActiveSelf());
     EXPECT_FALSE(details->sellClicked);
+}
+
+TEST_F(ItemDetails, TheLevelUpScreenOpensOnlyWhileALevelIsUnclaimed) {
+    auto levels = Object::Create("UserExpRewardsConfig")->Add<UserExpRewardsConfig>();
+    levels->SetEnabled(false);  // keeps this table: no tuning is read
+    for (int level = 1; level <= 3; ++level) {
+        auto row = std::make_shared<UserExpData>();
+        row->Level = level;
+        row->ExpRequired = (level - 1) * 100;
+        levels->UserExpDataList.push_back(row);
+    }
+    auto screen = Object::Create("LevelUpscreen");
+    screen->SetActive(false);
+    screens->LevelUpscreen = screen;
+    persistence->UserExp().Set(150, true);
+    persistence->UserLevel().PlayerSaveNewLevel(150, false);  // level 2 is claimed
+    Open(Copy(WeaponID::Tier1Helmet, 1));
+    EXPECT_FALSE(screen->ActiveSelf());
+    persistence->UserExp().Set(250, true);
+    details->Refresh();
+    EXPECT_TRUE(screen->ActiveSelf());
 }
 
 TEST_F(ItemDetails, TheWornPrimaryWeaponCanNeitherBeDissolvedNorUnequipped) {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/energy/FatiguePopUpUI.h"
+#include "economy/energy/EnergySystemWrapper.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
 #include "economy/shop/PurchasableItem.h"
 #include "heroes/model/ArmorManager.h"
 #include "heroes/screens/CharacterDetailsScreen.h"
@@ -29,7 +30,6 @@ protected:
                 hero->HealthStat.insert_or_assign(level, 100.0f * level);
             }
         OwnHeroes(CharacterTypes::Brindlecove);
-        FatiguePopUpUI::OnCharacterScreenVisualUpdate.clear();
         auto root = Object::Create("CharacterScreen");
         root->SetActive(false);
         screen = root->Add<CharacterScreen>();
@@ -131,24 +131,33 @@ TEST(MissionTimeLeft, EveryHourCountsDaysIncludedAndAnEndedMissionReadsZero) {
     for (const auto& c : cases) EXPECT_EQ(CharacterScreen::MissionTimeLeft(c.left), c.text);
 }
 
-TEST_F(HeroScreen, ADestroyedIconGivesUpItsEnergyEntrySoTheNextIconTakesIt) {
-    auto& entries = FatiguePopUpUI::OnCharacterScreenVisualUpdate;
+TEST_F(HeroScreen, ADestroyedIconGivesUpItsEnergyUpdatesSoTheNextIconTakesThem) {
+    auto popUp = Object::Create("FatiguePopUpUI")->Add<FatiguePopUpUI>();
+    auto updates = [&] {
+        int n = 0;
+        for (const auto& line : logs) n += line.text == "Fatigue Stats, Character Screen Updated for Warrior";
+        logs.clear();
+        return n;
+    };
+    auto warrior =
+        std::make_shared<EnergySystemWrapper>(persistence->CharacterInventory().GetItem(CharacterTypes::Warrior),
+                                              heroTable->GetCharacterConfigData(CharacterTypes::Warrior));
     auto first = Object::Create("Icon1")->Add<CharacterIconVisual>();
     auto second = Object::Create("Icon2")->Add<CharacterIconVisual>();
     first->Initialize(CharacterTypes::Warrior, false);
     second->Initialize(CharacterTypes::Warrior, false);
-    EXPECT_TRUE(first->HoldsEnergyEntry());
-    EXPECT_FALSE(second->HoldsEnergyEntry());
+    logs.clear();
+    popUp->UpdateAllCharacterVisualStatsUI(warrior);
+    EXPECT_EQ(updates(), 1) << "only the first icon of a hero hears its energy";
     platform::Destroy(Ref<Object>(&first->Owner()));
     platform::test::Frame();
-    EXPECT_FALSE(entries.contains(CharacterTypes::Warrior));
-    // The other icon's destruction must not take an entry it never held.
+    popUp->UpdateAllCharacterVisualStatsUI(warrior);
+    EXPECT_EQ(updates(), 0) << "a destroyed icon is never called";
     auto third = Object::Create("Icon3")->Add<CharacterIconVisual>();
     third->Initialize(CharacterTypes::Warrior, false);
-    platform::Destroy(Ref<Object>(&second->Owner()));
-    platform::test::Frame();
-    EXPECT_TRUE(third->HoldsEnergyEntry());
-    ASSERT_TRUE(entries.contains(CharacterTypes::Warrior));
+    logs.clear();
+    popUp->UpdateAllCharacterVisualStatsUI(warrior);
+    EXPECT_EQ(updates(), 1) << "the next icon made for the hero takes the updates";
 }
 
 class HeroDetails : public HeroScreen {

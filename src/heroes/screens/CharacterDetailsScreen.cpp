@@ -8,6 +8,7 @@
 #include "heroes/screens/CharacterScreen.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -56,6 +57,30 @@ void AbilityStatField::Initialise(const std::string& abilityType, const platform
     if (LockIcon) LockIcon->SetActive(true);
     if (LeftBackground) LeftBackground->SetColor(LockedBackgroundBlack);
     if (infoButton) infoButton->SetActive(false);
+}
+
+void AbilityToolTipInteract::OnPointerDown(platform::PointerEventData&) {
+    auto ui = UIManager::Instance();
+    if (!ui || !ability) return;
+    isShowingToolTtip = true;
+    auto rect = Owner().Get<platform::RectTransform>();
+    glm::vec2 at = rect ? rect->WorldPosition() : glm::vec2(0);
+    ui->EnableToolTipScreen(at, ability->AbilityTypeText ? ability->AbilityTypeText->Value() : std::string(),
+                            ability->TooltipDescription, ability->abilityImage);
+}
+
+void AbilityToolTipInteract::OnPointerUp(platform::PointerEventData&) {
+    Hide();
+}
+
+void AbilityToolTipInteract::OnDisable() {
+    Hide();
+}
+
+void AbilityToolTipInteract::Hide() {
+    if (!isShowingToolTtip) return;
+    isShowingToolTtip = false;
+    if (auto ui = UIManager::Instance()) ui->DisableToolTipScreen();
 }
 
 void CharacterDetailsScreen::OnEnable() {

@@ -18,6 +18,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/DopamineJump.h"
 
@@ -40,6 +41,22 @@ public:
 
     void Initialise(const std::string& abilityType, const platform::Sprite* abilityIcon, int levelRequired,
                     bool unlocked, const std::string& popUpText);
+};
+
+/// Shows an ability row's tooltip while the row is pressed.
+class AbilityToolTipInteract : public platform::Component,
+                               public platform::IPointerDownHandler,
+                               public platform::IPointerUpHandler {
+public:
+    platform::Ref<AbilityStatField> ability;
+    bool isShowingToolTtip = false;
+
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnPointerUp(platform::PointerEventData& e) override;
+    void OnDisable() override;
+
+private:
+    void Hide();
 };
 
 class CharacterDetailsScreen : public platform::Component {

@@ -1,6 +1,9 @@
 #include "heroes/screens/CharacterIconVisual.h"
 
-#include "economy/energy/FatiguePopUpUI.h"
+#include "economy/energy/EnergySystemWrapper.h"
+#include "economy/energy/FatigueSystem.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "foundation/icons/IconConfig.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/screens/CharacterScreen.h"
@@ -20,32 +23,25 @@ void CharacterIconVisual::Initialize(CharacterTypes type, bool clickable) {
     thisCharacterInfo = heroes ? heroes->GetCharacterConfigData(type) : nullptr;
     if (auto icons = IconConfig::Instance(); icons && IconImage) IconImage->SetSprite(icons->GetCharacterIcon(type));
     ClickAble = clickable;
-    // TODO(#9): draw the hero's energy wrapper at once, once the energy system is declared.
-    auto& entries = FatiguePopUpUI::OnCharacterScreenVisualUpdate;
-    if (!entries.contains(type)) {
+    auto energy = FatigueSystem::Instance();
+    if (energy && fatigueStatsUI) fatigueStatsUI->UpdateFatigueStatsSlider(energy->GetCharacterData(type));
+    if (auto popUp = FatiguePopUpUI::Instance()) {
         platform::Ref<CharacterIconVisual> self(this);
-        entries[type] = [self](EnergySystemWrapper& wrapper) {
-            if (self) self->UpdateFatigueStats(wrapper);
-        };
-        holdsEntry_ = true;
+        popUp->RegisterCharacterVisual(type, this, [self](std::shared_ptr<EnergySystemWrapper> wrapper) {
+            if (self) self->UpdateFatigueStats(std::move(wrapper));
+        });
     }
 }
 
-void CharacterIconVisual::UpdateFatigueStats(EnergySystemWrapper& wrapper) {
-    (void)wrapper;
+void CharacterIconVisual::UpdateFatigueStats(std::shared_ptr<EnergySystemWrapper> wrapper) {
     platform::Log::Info("Fatigue Stats, Character Screen Updated for " + std::string(platform::json::EnumName(type_)));
-    // TODO(#9): FatigueStatsUI::UpdateFatigueStatsSlider once the energy bar is declared.
+    if (fatigueStatsUI) fatigueStatsUI->UpdateFatigueStatsSlider(std::move(wrapper));
 }
 
 void CharacterIconVisual::SelectCharacter() {
     if (!ClickAble || !CharacterScreenRef) return;
     CharacterScreenRef->Refresh(type_, nullptr);
     // TODO(#13): the unlock-hero tutorial's next step once the tutorial manager is declared.
-}
-
-void CharacterIconVisual::OnDestroy() {
-    if (holdsEntry_) FatiguePopUpUI::OnCharacterScreenVisualUpdate.erase(type_);
-    holdsEntry_ = false;
 }
 
 void CharacterViewGroupActivator::EnableCharacterViewGroup() {

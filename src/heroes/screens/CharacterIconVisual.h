@@ -1,7 +1,9 @@
 #pragma once
 // A hero's icon: its picture and energy bar, on the hero screen's list, its unlock button and the talent screen.
-// The first icon made for a hero receives that hero's live energy updates; when that icon goes, its registration
-// goes with it, so the energy system never calls a destroyed icon and the next icon made can register.
+// The first icon made for a hero receives that hero's live energy updates; the registration is tied to the icon,
+// so when the icon goes the energy system never calls it again and the next icon made for the hero can register.
+
+#include <memory>
 
 #include "heroes/CharacterTypes.h"
 #include "heroes/characters/CharacterConfigData.h"
@@ -26,18 +28,12 @@ public:
 
     void Initialize(CharacterTypes type, platform::Ref<CharacterScreen> screen, bool clickable);
     void Initialize(CharacterTypes type, bool clickable);
-    void UpdateFatigueStats(EnergySystemWrapper& wrapper);
+    void UpdateFatigueStats(std::shared_ptr<EnergySystemWrapper> wrapper);
     /// The icon's tap: shows its hero on the hero screen.
     void SelectCharacter();
 
-    /// True while this icon holds its hero's live-update entry.
-    bool HoldsEnergyEntry() const { return holdsEntry_; }
-
-    void OnDestroy() override;
-
 private:
     CharacterTypes type_ = CharacterTypes::Brindlecove;
-    bool holdsEntry_ = false;
 };
 
 /// Shows and hides the camera and display group of the three-dimensional hero view together.

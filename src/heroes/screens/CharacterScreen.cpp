@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/shop/IAPPurchaseResult.h"
+#include "economy/shop/IAPService.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchasableItem.h"
 #include "foundation/icons/IconConfig.h"
@@ -12,6 +14,8 @@
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "levelruns/GameManager.h"
+#include "meta/missions/MissionManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
@@ -151,23 +155,29 @@ void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharact
         SetShown(OnMissionButton, false);
         for (const auto& o : unlockRow) SetShown(o, false);
     } else if (record->Unlocked) {
-        // TODO(#11): the on-mission row (MissionTimeLeft of the hero's mission) once missions are declared.
-        SetShown(EquipButton, true);
+        auto missions = MissionManager::Instance();
+        bool away = missions && missions->IsHeroOnMission(type);
+        SetShown(EquipButton, !away);
         SetShown(UpgradeButton, true);
         SetShown(EquippedText, false);
-        SetShown(OnMissionButton, false);
+        SetShown(OnMissionButton, away);
         for (const auto& o : unlockRow) SetShown(o, false);
+        if (away)
+            if (auto mission = missions->GetActiveMissionForHero(type))
+                Write(OnMissionButtonText, "On Mission \n Time Remaining: " +
+                                               MissionTimeLeft(mission->MissionEndDateTime() - platform::Clock::Now()));
     } else {
         level = 1;
         for (const auto& o : {EquipButton, EquippedText, UpgradeButton, OnMissionButton}) SetShown(o, false);
-        SetShown(PurchaseReward, true);
-        SetShown(TestButton, true);
         auto row = CatalogueRow(type);
+        SetShown(PurchaseReward, row != nullptr);
+        SetShown(TestButton, true);
         bool story = row && row->PurchaseableByToken && row->UnlockedByStory;
         bool tokens = row && row->PurchaseableByToken && !row->UnlockedByStory;
+        // A hero that the catalogue does not sell offers no unlock button at all.
         SetShown(UnlockTokenOnlyButton, story);
         SetShown(UnlockOptionsButton, tokens);
-        SetShown(UnlockButton, !story && !tokens);
+        SetShown(UnlockButton, row && !story && !tokens);
         UnlockButtonSetup();
     }
     Write(CharacterLevel, Term("LEVEL_TXT") + " " + std::to_string(level));
@@ -247,7 +257,23 @@ void CharacterScreen::ConfirmUnlock() {
         ShowUnlockCelebration();
         return;
     }
-    // TODO(#9): the real-money purchase through the store service once IAPService is declared.
+    auto shop = InGameShop::Instance();
+    auto heroes = CharacterConfig::Instance();
+    auto hero = heroes ? heroes->GetCharacterConfigData(viewed_) : nullptr;
+    if (!shop || !shop->iapService || !hero) return;
+    // The hero is taken at the tap: the answer may come when another hero is viewed.
+    CharacterTypes bought = viewed_;
+    platform::Ref<CharacterScreen> self(this);
+    shop->iapService->Buy(hero->CharacterProductID, [self, bought](IAPPurchaseResult result) {
+        if (result != IAPPurchaseResult::Success) return;
+        ProfileManager::UnlockCharacter(bought, true);
+        auto row = CatalogueRow(bought);
+        if (row && ProfileManager::PlayerPersistence)
+            ProfileManager::PlayerPersistence->StoreLog().AddPurchaseLog(*row, false);
+        if (!self) return;
+        self->Refresh(bought, nullptr);
+        self->ShowUnlockCelebration();
+    });
 }
 
 void CharacterScreen::ShowUnlockCelebration() {

@@ -5,6 +5,7 @@
 #include "heroes/items/ItemConfig.h"
 #include "heroes/screens/EquipmentScreen.h"
 #include "heroes/screens/ItemStatLines.h"
+#include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -134,7 +135,12 @@ void EquipmentDetailsScreen::Refresh() {
     const auto& d = *LocalItem;
     for (const auto& b : buttons)
         if (b) b->SetInteractable(true);
-    if (auto ui = UIManager::Instance()) ui->LevelUpScreenOpen();
+    auto levels = UserExpRewardsConfig::Instance();
+    if (auto ui = UIManager::Instance(); ui && levels && ProfileManager::PlayerPersistence) {
+        auto& stored = *ProfileManager::PlayerPersistence;
+        if (levels->GetLevelfromExp(stored.UserExp().Value()) > stored.UserLevel().GetLastClaimedLevel())
+            ui->LevelUpScreenOpen();
+    }
     SetShown(Fx_LevelUp, false);
     auto icons = IconConfig::Instance();
     if (icons) {

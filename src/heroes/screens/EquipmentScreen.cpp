@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsManager.h"
 #include "foundation/icons/IconConfig.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/screens/FusionStatsUpgrade.h"
 #include "heroes/talents/TalentConfig.h"
+#include "levelruns/difficulty/DifficultyScoreManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
@@ -155,8 +157,9 @@ void EquipmentScreen::OnDisable() {
 void EquipmentScreen::Refresh() {
     auto items = OwnedItems();
     std::stable_sort(items.begin(), items.end(), BySubTypeThenId);
-    // TODO(#7): the gear score line once the run's score is declared.
-    if (GearScoreText) GearScoreText->SetValue(platform::Term("GEAR_SCORE"));
+    if (auto scores = DifficultyScoreManager::Instance(); scores && GearScoreText)
+        GearScoreText->SetValue(
+            platform::Format("{0}: {1}", platform::Term("GEAR_SCORE"), scores->CalculatePlayerScore()));
     for (const auto& item : items) {
         bool stack = item->m_Type == ItemType::UpgradeMaterial || item->m_Type == ItemType::FuseMaterial ||
                      item->m_Type == ItemType::Consumable;
@@ -343,8 +346,10 @@ void EquipmentScreen::ForgeWeapon() {
         if (i == keptIndex) continue;
         auto item = forge[i];
         if (item->m_Type == ItemType::FuseMaterial) {
+            int materialTier = item->m_Tier;
             ProfileManager::SpendMaterialWithoutRewards(item, 1);
-            // TODO(#11): report the fusion with a replacement material once the analytics sender is declared.
+            AnalyticsManager::FuseWithReplacementMaterial(std::string(platform::json::EnumName(kept->m_WeaponID)),
+                                                          materialTier, ProfileManager::m_CampaignStage());
             continue;
         }
         if (item->GetActiveForActiveHero()) {
