@@ -611,6 +611,10 @@ private:
             return TapFirst(ui->PerkChoiceScreen, selectedNew_ ? "Discard" : "NewPerk", &selectedNew_);
         selectedNew_ = false;
         if (shown(ui->PerkTraderDevil)) return TapFirst(ui->PerkTraderDevil, "Reject");
+        if (shown(ui->PlaystyleScreen)) {
+            const auto confirm = ui->PlaystyleScreen->Find("Window/Body/Phase2");
+            return TapFirst(ui->PlaystyleScreen, confirm && confirm->ActiveInHierarchy() ? "Confirm" : "AbilityCard");
+        }
         for (const auto& screen : {ui->PerkScreen, ui->PerkTrader, ui->PerkScreenFirst3})
             if (shown(screen)) return TapFirst(screen, screen == ui->PerkScreenFirst3 ? "Take" : "PerkCard");
         return false;

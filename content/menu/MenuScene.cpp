@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FaceBookStart.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "content/combat/PlaystyleScreen.h"
 #include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
@@ -620,6 +621,10 @@ void BuildMenuScene() {
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
     runscreens::BuildEnergyPopUpScreen(safe);
+    ui->PlaystyleScreen = BuildPlaystyleScreen(safe);
+    ui->PauseMenu = runscreens::BuildPauseMenuScreen(safe);
+    ui->ReviveMenu = runscreens::BuildReviveScreen(safe);
+    ui->EndOfGameScreen = runscreens::BuildEndOfLevelScreen(safe);
     ui->claimLevelRewardsScreen = widgets::BuildRewardClaimScreen(safe)->Get<game::ClaimLevelRewardsScreen>();
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();

@@ -72,25 +72,25 @@ platform::Template PerkCard() {
                 visual->PerkRim = kit::Panel(card, "Rim", kit::PanelStyle::Inset);
                 kit::Place(visual->PerkRim->Owner(), {0.5f, 1}, {kCardSize.x - 40, 16}, {0, -24});
                 visual->PerkImage = kit::Icon(card, "Icon", "");
-                kit::Place(visual->PerkImage->Owner(), {0.5f, 1}, {150, 150}, {0, -130});
+                kit::Place(visual->PerkImage->Owner(), {0.5f, 1}, {120, 120}, {0, -64});
                 visual->PerkBG = kit::Icon(card, "TierGem", "");
-                kit::Place(visual->PerkBG->Owner(), {0, 1}, {56, 56}, {44, -60});
+                kit::Place(visual->PerkBG->Owner(), {0, 1}, {56, 56}, {30, -60});
                 visual->PerkDashes = kit::Icon(card, "Dashes", "");
-                kit::Place(visual->PerkDashes->Owner(), {1, 1}, {56, 56}, {-44, -60});
+                kit::Place(visual->PerkDashes->Owner(), {1, 1}, {56, 56}, {-30, -60});
                 visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
-                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 70}, {0, -245});
+                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 60}, {0, -196});
                 visual->PerkText->SetBestFit(true, 26);
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 0}, {kCardSize.x - 36, 190}, {0, 130});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 110}, {0, -298});
                 visual->PerkDescription->SetBestFit(true, 20);
                 auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
-                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 40}, {0, -300});
+                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 36}, {0, -258});
                 upgrade->SetColor({0.2f, 0.6f, 0.15f, 1});
                 visual->TierUpGroup = upgrade->Owner();
                 auto button = root.Add<platform::Button>();
                 button->onClick.Add([visual] { visual->ActivatePerk(); }, visual.Get());
                 auto info = kit::IconButton(card, "Info", "Scroll", kit::Action([visual] { visual->ShowInfo(); }));
-                kit::Place(info->Owner(), {0.5f, 0}, {84, 84}, {0, 58});
+                kit::Place(info->Owner(), {0.5f, 0}, {84, 84}, {0, 24});
                 visual->PerkAnimator = root.Add<platform::Animator>(CardEntrance());
                 visual->PerkAnimator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
             }};
@@ -299,7 +299,7 @@ void BuildPerkOffers(Ref<Object> parent, game::UIManager& ui) {
 
 Ref<Object> BuildPerkBar(Ref<Object> parent) {
     auto bar = kit::Node(parent, "PerkBar");
-    kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -190});
+    kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -330});
     auto manager = bar->Add<game::PerkIngameUIManager>();
     auto cells = kit::Row(bar, "Slots", 10);
     kit::Fill(cells);
@@ -307,7 +307,7 @@ Ref<Object> BuildPerkBar(Ref<Object> parent) {
         manager->EquippedPerkItemChoiceList.push_back(BarCell(cells, "Slot" + std::to_string(i), 96));
 
     auto flying = kit::Node(parent, "PerkArrival");
-    kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -420});
+    kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -460});
     manager->IconObject = flying;
     manager->IconObjectRectTr = flying->Get<platform::RectTransform>();
     manager->topIcon = BarCell(flying, "Top", 140);

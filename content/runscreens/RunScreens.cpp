@@ -6,6 +6,7 @@
 
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "content/foundation/Development.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
@@ -241,6 +242,11 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     auto host = kit::Node(parent, "FatiguePopUpUI");
     kit::Fill(host);
     auto popUp = host->Add<game::FatiguePopUpUI>();
+    if (!IsDevelopmentBuild()) {
+        // The show and hide shortcuts are for developers: S also walks the hero, and would open it mid-fight.
+        popUp->showPopUpKey.clear();
+        popUp->hidePopUpKey.clear();
+    }
     auto d = kit::Dialog(host, "EnergyPopUp", Term("ENERGY_POPUP_TITLE"), {900, 900});
     popUp->popUp = d.root;
     popUp->closeButton = d.close;
@@ -342,7 +348,12 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
 Ref<Object> BuildRunHud(Ref<Object> parent) {
     auto rig = kit::Node(parent, "PlayerReferences");
     kit::Fill(rig);
-    auto hud = rig->Add<game::PlayerReferences>();
+    BuildRunHud(rig, *rig->Add<game::PlayerReferences>());
+    return rig;
+}
+
+void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
+    auto hud = Ref<game::PlayerReferences>(&references);
     auto ui = kit::Node(rig, "InGameUI");
     kit::Fill(ui);
     hud->InGameUI = ui;
@@ -378,16 +389,18 @@ Ref<Object> BuildRunHud(Ref<Object> parent) {
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {
                                      if (auto ui = game::UIManager::Instance()) ui->EnablePauseMenu();
                                  }));
-    kit::Place(OwnerOf(*pause), {1, 1}, {Skin::kTouch, Skin::kTouch}, {-80, -380});
+    kit::Place(OwnerOf(*pause), {1, 1}, {Skin::kTouch, Skin::kTouch}, {-80, -450});
     OwnerOf(*pause)->Add<game::PauseButton>();
     hud->PauseButton = OwnerOf(*pause);
     hud->InGameInputOverlay = kit::Node(rig, "InGameInputOverlay");
     kit::Fill(hud->InGameInputOverlay, {0, 0, 0, 400});
     hud->DPS = kit::Label(ui, "DPS", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {300, 100}, {170, -380});
+    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {300, 100}, {170, -450});
     hud->Timer = kit::Label(ui, "Timer", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {300, 100}, {170, -480});
-    return rig;
+    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {300, 100}, {170, -550});
+    auto perks = kit::Node(ui, "Perks");
+    kit::Fill(perks);
+    hud->PerkUiManager = BuildPerkBar(perks)->Get<game::PerkIngameUIManager>();
 }
 
 Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {

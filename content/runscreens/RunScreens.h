@@ -7,6 +7,10 @@
 #include "content/kit/Kit.h"
 #include "platform/scene/Object.h"
 
+namespace game {
+class PlayerReferences;
+}
+
 namespace content::runscreens {
 
 using platform::Object;
@@ -16,8 +20,10 @@ using platform::Ref;
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent);
 /// The hero energy refill pop-up (`FatiguePopUpUI`) with the energy service on the same surviving root, hidden.
 Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent);
-/// The in-run bars on a hero rig (`PlayerReferences`): health, run XP, arena, coins, the pause button.
+/// The in-run bars on a hero rig (`PlayerReferences`): health, run XP, arena, coins, the perk bar, the pause button.
 Ref<Object> BuildRunHud(Ref<Object> parent);
+/// The same bars under `parent`, wired into the references of a rig that already exists.
+void BuildRunHud(Ref<Object> parent, game::PlayerReferences& references);
 /// The pause menu (`PauseMenu`), hidden.
 Ref<Object> BuildPauseMenuScreen(Ref<Object> parent);
 /// The revive offer (`ReviveScreen`), hidden.

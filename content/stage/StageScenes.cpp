@@ -12,6 +12,7 @@
 #include "content/combat/Fighters.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
+#include "content/runscreens/RunScreens.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
@@ -330,10 +331,15 @@ private:
     }
 };
 
+/// The draw orders of the stage's own canvases: under the interface root (drawn at 0), whose perk offers and
+/// run menus open over the fade.
+constexpr int kHudLayer = -6;
+constexpr int kFadeLayer = -4;
+
 /// The fade cover, told by the level's broadcasts.
 void BuildFader() {
     auto screen = Object::Create("Fade");
-    screen->Add<Canvas>()->sortOrder = 50;
+    screen->Add<Canvas>()->sortOrder = kFadeLayer;
     auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
     kit::Fill(cover->Owner());
     cover->raycastTarget = false;
@@ -429,6 +435,15 @@ void BuildStage(const Biome& biome) {
         if (heroRig->model) AddPerkAnchors(heroRig->model, heroRig->model->Find("Pose/Sword"), *refs);
     }
     refs->LongRangeCam = Object::Create("LongRangeCam", world);
+
+    // The in-run bars over the world.
+    auto hud = Object::Create("InGameCanvas");
+    hud->Add<Canvas>()->sortOrder = kHudLayer;
+    auto hudArea = kit::Node(hud, "Safe");
+    hudArea->Add<SafeArea>();
+    runscreens::BuildRunHud(hudArea, *refs);
+    // The hero and its references are there: the run connects with them.
+    if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
     auto eye = Object::Create("MainCamera");
     eye->SetTag("MainCamera");

@@ -38,7 +38,9 @@ void PaintCell(platform::Ref<platform::Image> icon, platform::Ref<platform::Imag
 
 std::vector<Perks> DistinctHeldPerks() {
     std::vector<Perks> kinds;
-    for (Perks perk : PerkManager::Instance()->ActivePerks)
+    auto perks = PerkManager::Instance();
+    if (!perks) return kinds;  // a stage played on its own has no perks
+    for (Perks perk : perks->ActivePerks)
         if (std::find(kinds.begin(), kinds.end(), perk) == kinds.end()) kinds.push_back(perk);
     return kinds;
 }
