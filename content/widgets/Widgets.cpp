@@ -4,6 +4,10 @@
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "meta/userlevel/LevelUpScreen.h"
 #include "meta/userlevel/ProfileScreen.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/Curve.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Localisation.h"
@@ -33,6 +37,7 @@ namespace {
 
 constexpr float kCell = 200;
 constexpr float kTinyCell = 140;
+constexpr float kRewardCell = 140;  // five to a row in a dialog
 
 template <class C>
 Ref<Object> Own(const Ref<C>& c) {
@@ -46,12 +51,43 @@ void Rebind(Ref<Button> button, std::function<void()> action) {
     button->onClick.Add(std::move(action), button.TryGet());
 }
 
+/// The lower two fifths of a cell, less insets (left, bottom, right, top), whatever size the cell is given.
+void LowerBand(Ref<Object> o, glm::vec4 insets) {
+    auto& rect = RectOf(o);
+    rect.SetAnchors({0, 0}, {1, 0.4f});
+    rect.SetOffsetMin({insets.x, insets.y});
+    rect.SetOffsetMax({-insets.z, -insets.w});
+}
+
+/// The cell's "Animate": it pops in from small, overshoots a little and settles.
+std::shared_ptr<const platform::AnimatorController> CellController() {
+    static std::shared_ptr<const platform::AnimatorController> controller = [] {
+        auto c = std::make_shared<platform::AnimatorController>();
+        c->AddParameter("Animate", platform::AnimatorParameterType::Trigger);
+        c->AddState("Idle");
+        auto pop = std::make_shared<platform::AnimationClip>("Animate");
+        platform::Curve curve({{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}});
+        pop->AddTrack("", platform::AnimatedProperty::ScaleX, curve);
+        pop->AddTrack("", platform::AnimatedProperty::ScaleY, curve);
+        c->AddState("Animate", pop);
+        c->AddAnyStateTransition("Animate").OnTrigger("Animate");
+        c->AddTransition("Animate", "Idle").AtExitTime(1);
+        return c;
+    }();
+    return controller;
+}
+
 void BuildItemCell(Object& rootObject, float size, bool numbers) {
     Ref<Object> root(&rootObject);
     Size(root, size, size);
     auto icon = root->Add<game::EquipmentIcon>();
 
-    auto frame = root->Add<Image>();
+    auto hit = root->Add<Image>();  // the whole cell takes the finger, whatever of it shows
+    hit->SetColor(Hex(0, 0));
+    auto frameObject = Node(root, "Frame");
+    Fill(frameObject);
+    auto frame = frameObject->Add<Image>();
+    frame->raycastTarget = false;
     frame->SetColor(Skin::kLight);
     frame->radius = Skin::kRadiusSmall + 6;
     frame->outlineWidth = 4;
@@ -87,7 +123,8 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     // The cap border: the item's own picture in a golden ring in the upper left corner.
     auto border = Icon(root, "MaxLevelBorder", "Star");
-    Place(Own(border), {0, 1}, {size * 0.3f, size * 0.3f}, {size * 0.17f, -size * 0.17f});
+    Place(Own(border), {0, 1}, {size * 0.26f, size * 0.26f}, {size * 0.04f, -size * 0.04f});
+    RectOf(Own(border)).SetPivot({0, 1});
     border->outlineWidth = 4;
     border->outlineColor = Skin::kTabOn;
     border->raycastTarget = false;
@@ -96,7 +133,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     if (numbers) {
         auto amount = Label(root, "AmountTxt", "0", LabelStyle::Number);
-        Fill(Own(amount), {12, 6, 16, size * 0.6f});
+        LowerBand(Own(amount), {12, 6, 16, 0});
         amount->SetAlignment(TextAnchor::LowerRight);
         amount->SetFontSize(Skin::kCaption);
         amount->SetBestFit(true, 18);
@@ -105,7 +142,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
         icon->AmountTxt = amount;
 
         auto gold = Label(root, "AmountTxtGold", "0", LabelStyle::Number);
-        Fill(Own(gold), {10, 6, 10, size * 0.6f});
+        LowerBand(Own(gold), {10, 6, 10, 0});
         gold->SetFontSize(Skin::kCaption);
         gold->SetBestFit(true, 18);
         gold->raycastTarget = false;
@@ -113,8 +150,8 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
         icon->AmountTxtGold = gold;
 
         auto level = Label(root, "AmountTxtLvl", "", LabelStyle::Number);
-        Fill(Own(level), {14, size * 0.62f, 14, 8});
-        level->SetAlignment(TextAnchor::UpperRight);
+        LowerBand(Own(level), {14, 6, 14, 0});
+        level->SetAlignment(TextAnchor::LowerLeft);
         level->SetFontSize(Skin::kSmall);
         level->SetBestFit(true, 16);
         level->raycastTarget = false;
@@ -140,6 +177,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
     icon->Forge_Overlay = Own(forge);
 
     icon->AudioSource = root->Add<platform::AudioSource>();
+    icon->AnimatorEquipment = root->Add<platform::Animator>(CellController());
     auto button = root->Add<Button>();
     button->onClick.Add([icon] { icon->OpenDetails(); }, icon.TryGet());
 }
@@ -156,11 +194,11 @@ void BuildStatRow(Object& rootObject) {
     row->LeftBackground = left;
 
     auto icon = Icon(Own(left), "StatIcon", "Sword");
-    Place(Own(icon), {0, 0.5f}, {80, 80}, {50, 0});
+    Place(Own(icon), {0, 0.5f}, {80, 80}, {40, 0});
     row->StatIcon = icon;
 
     auto name = Label(Own(left), "StatName", "", LabelStyle::Body);
-    Fill(Own(name), {100, 6, 150, 6});
+    Fill(Own(name), {146, 6, 130, 6});
     name->SetAlignment(TextAnchor::MiddleLeft);
     name->SetFontSize(Skin::kCaption);
     name->SetBestFit(true, 18);
@@ -191,20 +229,15 @@ void BuildStatRow(Object& rootObject) {
     note->SetBestFit(true, 14);
     row->UpgradeStat = note;
 
-    auto better = Label(Own(right), "ArrowBetter", "▲", LabelStyle::Number);
-    Place(Own(better), {1, 0.5f}, {56, 56}, {-34, 0});
-    better->SetColor(Skin::kPrimaryTop);
+    auto better = Icon(Own(right), "ArrowBetter", "ArrowBetter");
+    Place(Own(better), {1, 0.5f}, {56, 56}, {-62, 0});
     Own(better)->SetActive(false);
     row->ArrowBetter = Own(better);
-    auto worse = Label(Own(right), "ArrowWorse", "▼", LabelStyle::Number);
-    Place(Own(worse), {1, 0.5f}, {56, 56}, {-34, 0});
-    worse->SetColor(Skin::kDangerTop);
+    row->Arrow = better;
+    auto worse = Icon(Own(right), "ArrowWorse", "ArrowWorse");
+    Place(Own(worse), {1, 0.5f}, {56, 56}, {-62, 0});
     Own(worse)->SetActive(false);
     row->ArrowWorse = Own(worse);
-    auto arrow = Panel(Own(right), "Arrow", PanelStyle::Inset);
-    Place(Own(arrow), {1, 0}, {40, 8}, {-34, 10});
-    arrow->raycastTarget = false;
-    row->Arrow = arrow;
 }
 
 void BuildParticle(Object& rootObject) {
@@ -267,6 +300,8 @@ void RegisterWidgets() {
     RegisterAssets();
     if (!platform::Sprites::Find("Gold")) platform::Sprites::AddEmoji("Gold", "🪙");
     if (!platform::Sprites::Find("QuestionMark")) platform::Sprites::AddEmoji("QuestionMark", "❓");
+    if (!platform::Sprites::Find("ArrowBetter")) platform::Sprites::AddEmoji("ArrowBetter", "🔼");
+    if (!platform::Sprites::Find("ArrowWorse")) platform::Sprites::AddEmoji("ArrowWorse", "🔻");
     if (platform::Templates::Find("Widgets/ItemVisualPrefab")) return;
     platform::Templates::Register("Widgets/ItemVisualPrefab", ItemVisualPrefab());
     platform::Templates::Register("Widgets/ItemVisualPrefabTinyNoNumbers", ItemVisualPrefabTinyNoNumbers());
@@ -403,8 +438,13 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
     sfx->onValueChanged.Add([menu](float v) { menu->ChangeSFXVolume(v); }, menu.TryGet());
     menu->SFXSlider = sfx;
 
-    auto id = Label(dialog.body, "PlayerIdText", "", LabelStyle::Caption);
-    Size(Own(id), 800, 80);
+    // On a dark chip, so that the id reads in white and in the tester colour alike.
+    auto chip = Panel(dialog.body, "PlayerId", PanelStyle::Bar);
+    Size(Own(chip), 800, 90);
+    chip->radius = 45;
+    auto id = Label(Own(chip), "PlayerIdText", "", LabelStyle::OnDark);
+    Fill(Own(id), {24, 8, 24, 8});
+    id->SetFontSize(Skin::kCaption);
     id->SetBestFit(true, 18);
     menu->PlayerIdText = id;
 
@@ -414,7 +454,7 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
 }
 
 Ref<Object> BuildCurrencyScreen(Ref<Object> parent) {
-    auto dialog = Dialog(parent, "CurrencyScreen", Term("PURCHASE_COMPLETE_TXT"), {860, 900});
+    auto dialog = Dialog(parent, "CurrencyScreen", Term("PURCHASE_COMPLETE_TXT"), {860, 760});
     Own(dialog.close)->SetActive(false);  // it closes itself once the pack is paid out
     auto screen = dialog.root->Add<game::CurrencyScreenManager>();
     auto product = Icon(dialog.body, "Product", "Chest");
@@ -470,7 +510,7 @@ Ref<Object> BuildRewardClaimScreen(Ref<Object> parent) {
 }
 
 Ref<Object> BuildLevelUpScreen(Ref<Object> parent) {
-    auto dialog = Dialog(parent, "LevelUpscreen", Term("LEVEL_UP_TXT"), {920, 1000});
+    auto dialog = Dialog(parent, "LevelUpscreen", Term("LEVEL_UP_TXT"), {920, 1060});
     auto screen = dialog.root->Add<game::LevelUpScreen>();
     Rebind(dialog.close, [screen] { screen->CloseScreen(); });
     auto caption = Label(dialog.body, "Reached", Term("LEVEL_REACHED_TXT"), LabelStyle::Heading);
@@ -481,8 +521,8 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent) {
     level->SetColor(Skin::kTabOnBottom);
     level->SetOutline(6, Skin::kOutline);
     screen->LevelText = level;
-    auto rewards = Row(dialog.body, "RewardParent", Skin::kGap);
-    Size(rewards, 800, kCell);
+    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {16, 16});
+    Size(rewards, 800, 2 * kRewardCell + 16);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "ClaimButton", Term("CLAIM_TXT"), {screen, &game::LevelUpScreen::CloseScreen});
     dialog.root->SetActive(false);
@@ -490,14 +530,15 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent) {
 }
 
 Ref<Object> BuildProfileScreen(Ref<Object> parent) {
-    auto dialog = Dialog(parent, "ProfileScreen", Term("PROFILE_TITLE"), {920, 1120});
+    auto dialog = Dialog(parent, "ProfileScreen", Term("PROFILE_TITLE"), {920, 1240});
     auto screen = dialog.root->Add<game::ProfileScreen>();
     Rebind(dialog.close, [screen] { screen->Close(); });
 
     auto top = Node(dialog.body, "LevelRow");
     Size(top, 800, 150);
     auto box = Panel(top, "LevelBox", PanelStyle::Bar);
-    Place(Own(box), {0, 0.5f}, {150, 150}, {75, 0});
+    Place(Own(box), {0, 0.5f}, {150, 150});
+    box->radius = Skin::kRadiusSmall;
     auto boxLevel = Label(Own(box), "LevelBoxSlider", "1", LabelStyle::Title);
     Fill(Own(boxLevel), {8, 8, 8, 8});
     boxLevel->SetBestFit(true, 24);
@@ -517,8 +558,8 @@ Ref<Object> BuildProfileScreen(Ref<Object> parent) {
     auto next = Label(dialog.body, "NextLevelRewardText", "", LabelStyle::Heading);
     Size(Own(next), 800, 80);
     screen->NextLevelRewardText = next;
-    auto rewards = Row(dialog.body, "RewardParent", Skin::kGap);
-    Size(rewards, 800, kCell);
+    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {16, 16});
+    Size(rewards, 800, 2 * kRewardCell + 16);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "CloseButton", Term("CLOSE_TXT"), {screen, &game::ProfileScreen::Close});
     dialog.root->SetActive(false);

@@ -5,7 +5,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Object.h"
-#include "shell/widgets/AnimationSequencer.h"
+#include "shell/widgets/ParentGroupAnimator.h"
+#include "shell/widgets/ParentObjectAnimationSequencer.h"
 #include "support/Frames.h"
 
 namespace game::test {

@@ -1,9 +1,7 @@
 #pragma once
 // Keyframe-free animation for scene props, driven by one clock per sequence: each frame a sequencer advances (or,
 // reversed, rewinds) its time and every entry places, turns, shakes, shows, hides and switches its object as a
-// function of that time. A group starts, reverses, pauses or rewinds several sequencers at once; the level's prop
-// events drive groups by event kind. Neither direction stops by itself; entries stop changing past
-// `WholeAnimationDuration`.
+// function of that time. Neither direction stops by itself; entries stop changing past `WholeAnimationDuration`.
 
 #include <vector>
 
@@ -79,17 +77,6 @@ public:
     void Reset() { TimeElapsed = 0; }
 
     void OnUpdate() override;
-};
-
-class ParentGroupAnimator : public platform::Component {
-public:
-    std::vector<platform::Ref<ParentObjectAnimationSequencer>> AnimationsToStart;
-    std::vector<platform::Ref<ParentObjectAnimationSequencer>> AnimationsToReverse;
-
-    void StartAnimations();
-    void ReverseAnimations();
-    void PauseAnimations();
-    void ResetAnimations();
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "shell/widgets/AnimationSequencer.h"
+#include "shell/widgets/ParentObjectAnimationSequencer.h"
 
 #include <algorithm>
 
@@ -99,26 +99,6 @@ void ParentObjectAnimationSequencer::OnUpdate() {
             entry.ScriptActivationCheck(TimeElapsed, false);
         }
     }
-}
-
-void ParentGroupAnimator::StartAnimations() {
-    for (auto& s : AnimationsToStart)
-        if (s) s->StartAnimation();
-}
-
-void ParentGroupAnimator::ReverseAnimations() {
-    for (auto& s : AnimationsToReverse)
-        if (s) s->reverseAnimation();
-}
-
-void ParentGroupAnimator::PauseAnimations() {
-    for (auto& s : AnimationsToStart)
-        if (s) s->SetPause();
-}
-
-void ParentGroupAnimator::ResetAnimations() {
-    for (auto& s : AnimationsToStart)
-        if (s) s->Reset();
 }
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "shell/widgets/RectTransformExtensions.h"
+
+namespace game {
+
+void RectTransformExtensions::SetTop(platform::RectTransform& rt, float top) {
+    rt.SetOffsetMax({rt.OffsetMax().x, -top});
+}
+
+}  // namespace game
