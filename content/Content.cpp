@@ -12,6 +12,7 @@
 #include "content/screens/ServiceSandbox.h"
 #include "content/screens/ServiceSheets.h"
 #include "content/widgets/Widgets.h"
+#include "content/stage/StageScenes.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Scene.h"
 
@@ -27,6 +28,7 @@ void RegisterAll() {
     kit::RegisterControlsGallery();
     RegisterCombat();
     RegisterServiceSandbox();
+    RegisterStages();
     RegisterConsole();
     RegisterDemoScene();
     RegisterMetaMenu();

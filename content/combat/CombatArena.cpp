@@ -19,6 +19,7 @@
 #include "content/kit/Kit.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
+#include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
@@ -36,6 +37,8 @@
 #include "meta/challenges/ChallengeManager.h"
 #include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
+#include "platform/core/Format.h"
+#include "platform/core/Localisation.h"
 #include "platform/core/Time.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/physics/BoxCollider.h"
@@ -50,6 +53,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
+#include "shell/widgets/NumberCounter.h"
 
 namespace content {
 
@@ -80,21 +84,53 @@ const std::vector<std::vector<EnemyTypes>>& Waves() {
     return waves;
 }
 
+Ref<Object> GameObjectWithTag(const char* tag) {
+    return FindWithTag(tag);
+}
+
 /// Runs the arena: waits for the profile and tables, keeps the level's one arena tracker, and sends the waves.
 class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
+    Ref<Button> abilityButton;
+    Ref<Image> abilityCharge;
+    Ref<Object> abilityReady;
+    Ref<Object> abilityLock;
+    Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
 
+private:
+    bool defeated_ = false;
+
+public:
     void OnStart() override { StartRoutine(Run()); }
+    void OnUpdate() override {
+        auto hero = HeroRig::Find();
+        if (!hero || !banner) return;
+        if (hero->dead && !defeated_) {
+            defeated_ = true;
+            banner->SetValue(Term("COMBAT_DEFEATED"));
+            banner->Owner().SetActive(true);
+        } else if (!hero->dead && defeated_) {
+            defeated_ = false;
+            banner->Owner().SetActive(false);
+        }
+    }
 
 private:
     Routine Run() {
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
+        if (abilityButton) {
+            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
+            abilityUi->CooldownSlider = abilityCharge;
+            abilityUi->AbilityAvailableImage = abilityReady;
+            abilityUi->LockedImage = abilityLock;
+            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
+        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -107,8 +143,15 @@ private:
         if (levels) {
             levels->ArenaTrackerList() = trackers;
             levels->CountTilesCompleted = 0;
+            // Each kill updates the arena's display, and with it the loot counters.
+            if (lootUi) levels->UpdateArenaUI.Add(lootUi.TryGet(), &game::InGameUILootManager::UpdateLoot);
         }
-        if (auto loot = game::LootManager::Instance()) loot->StartGame();
+        if (auto run = game::GameManager::Instance()) {
+            run->PlayerObject = GameObjectWithTag("Player");
+            run->enableCombo = true;
+        }
+        // The run starts as a level's does: the run, the loot and the perks hear it.
+        game::GameManager::OnGamestart();
 
         auto pools = poolParent->Add<game::EnemyPoolManager>();
         for (const auto& kinds : Waves())
@@ -130,13 +173,14 @@ private:
                     glm::radians(200.0f + 140.0f * static_cast<float>(i) / std::max<std::size_t>(1, kinds.size() - 1));
                 const glm::vec3 at =
                     kinds.size() == 1 ? glm::vec3(0, 0, 8) : glm::vec3(std::cos(a) * 9, 0, -std::sin(a) * 9);
-                auto activator = pools->GetEnemy(kinds[i], 1 + wave, at);
+                const int level = kinds.size() == 1 ? 2 : 1;
+                auto activator = pools->GetEnemy(kinds[i], level, at);
                 if (!activator) continue;
                 game::EnemyObject entry;
                 entry.EnemyScript = activator->EnemyScript;
                 entry.EnemyActivate = activator;
                 entry.Type = kinds[i];
-                entry.Level = 1 + wave;
+                entry.Level = level;
                 entry.position = at;
                 list.push_back(entry);
                 activator->ActivateEnemy();
@@ -151,7 +195,7 @@ private:
         }
         cleared = true;
         if (banner) {
-            banner->SetValue("ARENA CLEARED");
+            banner->SetValue(Term("COMBAT_CLEARED"));
             banner->Owner().SetActive(true);
         }
     }
@@ -164,7 +208,7 @@ public:
     Ref<Text> text;
     void OnUpdate() override {
         auto run = game::GameManager::Instance();
-        if (!run) return;
+        if (!run || !game::ProfileManager::IsEverythingLoaded()) return;
         const float max = std::max(1.0f, run->MaxHealth());
         const float now = std::max(0.0f, run->CurrentHealth());
         if (fill) fill->SetFillAmount(now / max);
@@ -174,7 +218,7 @@ public:
     }
 };
 
-/// Mirrors the combo count's numbers over the run's state, so the combo display shows them.
+/// A floating damage number: a label the display manager moves, scales and fades.
 const Template& NumberTemplate() {
     static const Template t{"DamageNumber", [](Object& root) {
                                 kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
@@ -250,6 +294,31 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     hp->SetAlignment(TextAnchor::MiddleCenter);
     health->text = hp;
 
+    // The run's loot, top right: coins and hero crystals count up as they drop.
+    auto lootRow = kit::Node(safe, "RunLoot");
+    kit::Place(lootRow, {1, 1}, {420, 70}, {-40, -60});
+    auto lootUi = lootRow->Add<game::InGameUILootManager>();
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+    } chips[] = {{"GoldText", "Coin", 0}, {"CrystalText", "Gem", 210}};
+    for (const auto& chip : chips) {
+        auto panel = kit::Panel(lootRow, std::string(chip.name) + "Chip", kit::PanelStyle::Shade);
+        kit::Place(panel->Owner(), {0, 0.5f}, {200, 70}, {chip.x, 0});
+        auto icon = kit::Icon(panel->Owner(), "Icon", chip.sprite);
+        kit::Place(icon->Owner(), {0, 0.5f}, {56, 56}, {10, 0});
+        auto amount = kit::Label(panel->Owner(), chip.name, "0", kit::LabelStyle::OnDark);
+        kit::Place(amount->Owner(), {1, 0.5f}, {120, 60}, {-12, 0});
+        amount->SetAlignment(TextAnchor::MiddleRight);
+        auto counter = amount->Owner().Add<game::NumberCounter>();
+        if (std::string(chip.name) == "GoldText")
+            lootUi->Gold.text = counter;
+        else
+            lootUi->Materials[1].text = counter;  // hero crystals
+    }
+    director->lootUi = lootUi;
+
     // The combo, right.
     auto combo = kit::Node(safe, "Combo");
     kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
@@ -267,10 +336,10 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     comboDisplay->_DisplayText = word;
     comboDisplay->_TextGlow = glow;
     comboDisplay->_StartColor = kit::Skin::kLight;
-    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, "NICE"},
-                                 {10, kit::Skin::kTabOnBottom, "GREAT"},
-                                 {20, kit::Skin::kDangerTop, "SAVAGE"},
-                                 {40, kit::Skin::kHeaderTop, "UNSTOPPABLE"}};
+    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
+                                 {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
+                                 {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
+                                 {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
 
     // The banner of the waves.
     auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
@@ -300,19 +369,21 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
     auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
     kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    auto charge = kit::Cooldown(ability->Owner(), 0);
+    // The icon uncovers as the charge fills.
+    auto charge = ability->Owner().Find("Icon")->Get<Image>();
+    charge->fillMethod = Image::FillMethod::Radial;
     auto ready = kit::Badge(ability->Owner(), "!");
     auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
     kit::Fill(lock->Owner(), {40, 40, 40, 40});
     lock->Owner().SetActive(false);
     ready->Owner().SetActive(false);
-    auto abilityUi = ability->Owner().Add<game::CharacterAbilityUIManager>();
-    abilityUi->CooldownSlider = charge;
-    abilityUi->AbilityAvailableImage = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    abilityUi->LockedImage = lock->Owner();
-    ability->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
+    // The button reads the hero's ability when it is made, so it is made once the profile is in.
+    director->abilityButton = ability;
+    director->abilityCharge = charge;
+    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    director->abilityLock = lock->Owner();
 
-    auto keys = kit::Label(safe, "Keys", "WASD move · J attack · K dash · L bow · Q ability", kit::LabelStyle::Caption);
+    auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
     keys->SetAlignment(TextAnchor::MiddleCenter);
 }
@@ -416,7 +487,6 @@ void BuildArena() {
     Object::Create("LootManager")->Add<game::LootManager>();
     BuildWorld();
     auto hero = BuildHero({0, 0.05f, -3});
-    if (auto run = game::GameManager::Instance()) run->PlayerObject = hero;
 
     auto eye = Object::Create("MainCamera");
     eye->SetTag("MainCamera");
@@ -442,7 +512,7 @@ class Bot {
 public:
     void Frame() {
         auto hero = HeroRig::Find();
-        if (!hero || hero->dead) return Release();
+        if (!hero || hero->dead || !game::ProfileManager::IsEverythingLoaded()) return Release();
         ++frame_;
         const glm::vec3 me{hero->Owner().Position().x, 0, hero->Owner().Position().z};
         Ref<game::Enemy> nearest;
@@ -451,7 +521,9 @@ public:
         for (const auto& enemy : LiveEnemies()) {
             const glm::vec3 p{enemy->Owner().Position().x, 0, enemy->Owner().Position().z};
             const float d = glm::distance(p, me);
-            if (d < best) best = d, nearest = enemy;
+            // Bosses first: their minions stop coming once the boss is down.
+            const float weight = enemy->thisEnemyStats.Boss ? d - 3 : d;
+            if (weight < best) best = weight, nearest = enemy;
             auto brain = enemy->Owner().Get<EnemyBrain>();
             auto behaviour = brain ? brain->Behaviour() : Ref<StateMachine>();
             if (!behaviour || behaviour->ActiveStateName() != "Warn") continue;
@@ -477,6 +549,7 @@ public:
             dash = frame_ - lastDash_ > 40;
         } else if (nearest) {
             const glm::vec3 p{nearest->Owner().Position().x, 0, nearest->Owner().Position().z};
+            best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
         }

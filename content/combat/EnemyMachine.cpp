@@ -66,6 +66,10 @@ public:
         brain.cooldown = 0.6f + 0.1f * static_cast<float>(brain.attacks % 5);
         Owner().SetTag("Enemy");
         if (auto c = Owner().Get<Collider>()) c->SetEnabled(true);
+        if (auto body = brain.Body()) {
+            if (body->CoinFX) body->CoinFX->SetActive(false);
+            if (body->NoGoldEffect) body->NoGoldEffect->SetActive(false);
+        }
         if (brain.pose) brain.pose->SetLocalEulerAngles({0, 0, 0});
     }
     void OnUpdate() override {
@@ -102,7 +106,20 @@ public:
             const float bob = std::abs(std::sin(Time::GameTime() * 10 + brain.radius * 7)) * 0.1f;
             brain.pose->SetLocalPosition({0, bob, 0});
         }
-        if (d <= kind.reach && brain.cooldown <= 0 && rig && !rig->dead) Finish();
+        if (d <= kind.reach && brain.cooldown <= 0 && rig && !rig->dead && AttackersBesides(brain) < 2) Finish();
+    }
+
+private:
+    /// How many other enemies are warning or striking: at most two come at the hero at once.
+    static int AttackersBesides(const EnemyBrain& self) {
+        int n = 0;
+        ForEachLiveEnemy([&](game::Enemy& enemy) {
+            auto* brain = enemy.Owner().Get<EnemyBrain>().TryGet();
+            if (!brain || brain == &self) return;
+            auto m = brain->Behaviour();
+            if (m && (m->ActiveStateName() == "Warn" || m->ActiveStateName() == "Strike")) ++n;
+        });
+        return n;
     }
 };
 
@@ -226,7 +243,7 @@ public:
                     EnemyHitsHero(body ? body->SecondAttackDamage() : damage, game::HeroDamageType::Normal);
                 SpawnRing(me, kind.reach, kWarning, 0.4f);
                 ShakeCamera(0.3f);
-                if (brain.attacks % 2 == 1) Summon(brain);
+                if (brain.attacks % 2 == 1 && brain.attacks < 8) Summon(brain);  // three calls a fight
                 return Finish();
             }
             case Behaviour::Charger:
@@ -290,7 +307,10 @@ private:
     void Summon(EnemyBrain& brain) {
         const auto* minion = Templates::Find(game::EnemyObjectPool::TemplatePath(game::EnemyTypes::Hatchling));
         if (!minion) return;
-        for (int i = 0; i < 2; ++i) {
+        int alive = 0;
+        for (auto& enemy : FindObjectsOfType<game::Enemy>())
+            if (enemy->SpawnedByBoss && !enemy->DeadBeforAnim) ++alive;
+        for (int i = alive; i < 2; ++i) {
             const float a = glm::radians(120.0f * static_cast<float>(i) + 60.0f * static_cast<float>(brain.attacks));
             const glm::vec3 at = Flat(Owner().Position()) + glm::vec3(std::cos(a), 0, std::sin(a)) * 2.5f;
             auto copy = Instantiate(*minion, at, glm::quat(1, 0, 0, 0), Owner().Parent());

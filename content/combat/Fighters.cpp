@@ -9,6 +9,7 @@
 #include "content/combat/HeroInput.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/machines/EventData.h"
@@ -78,7 +79,10 @@ void HeroRig::Flash(glm::vec3 color, float seconds) {
     if (model) FlashParts(*model, color, seconds);
 }
 Ref<HeroRig> HeroRig::Find() {
-    return FindObjectOfType<HeroRig>();
+    // Every enemy asks every frame: keep the answer while the hero lives.
+    static Ref<HeroRig> hero;
+    if (!hero || !hero->Owner().ActiveInHierarchy()) hero = FindObjectOfType<HeroRig>();
+    return hero;
 }
 
 std::vector<Ref<game::Enemy>> LiveEnemies() {
@@ -93,6 +97,23 @@ std::vector<Ref<game::Enemy>> LiveEnemies() {
     for (auto& enemy : FindObjectsOfType<game::Enemy>())
         if (!enemy->DeadBeforAnim) out.push_back(enemy);
     return out;
+}
+
+void ForEachLiveEnemy(const std::function<void(game::Enemy&)>& f) {
+    auto walk = [&f](const std::vector<game::EnemyObject>& list) {
+        for (const auto& entry : list) {
+            game::Enemy* enemy = entry.EnemyScript.TryGet();
+            if (enemy && !enemy->DeadBeforAnim && enemy->Owner().ActiveInHierarchy()) f(*enemy);
+        }
+    };
+    const auto* list = game::EnemiesInPlay();
+    if (!list) {
+        for (auto& enemy : LiveEnemies()) f(*enemy);
+        return;
+    }
+    walk(*list);
+    auto levels = game::LevelManager::Instance();
+    if (levels && list != &levels->ActiveEnemyTracker) walk(levels->ActiveEnemyTracker);
 }
 
 float HeroHitsEnemy(HeroRig& hero, game::Enemy& enemy, int modifierStep, game::HeroDamageType type, float scale) {
@@ -186,12 +207,13 @@ void EnemyBrain::StepToward(glm::vec3 target, float speed, float dt, bool away) 
     if (away) want = -want;
     if (glm::length(want) > 1e-3f) want = glm::normalize(want);
     // Keep apart from the others by steering, not by collision.
-    for (const auto& other : LiveEnemies()) {
-        if (&other->Owner() == &Owner()) continue;
-        const glm::vec3 off = Flat(p - other->Owner().Position());
+    const float spacing = 1.4f * Owner().LocalScale().x + 0.4f;
+    ForEachLiveEnemy([&](game::Enemy& other) {
+        if (&other.Owner() == &Owner()) return;
+        const glm::vec3 off = Flat(p - other.Owner().Position());
         const float d = glm::length(off);
-        if (d > 1e-3f && d < 1.4f * Owner().LocalScale().x + 0.4f) want += off / d * (1.4f - d) * 1.5f;
-    }
+        if (d > 1e-3f && d < spacing) want += off / d * (1.4f - d) * 1.5f;
+    });
     if (glm::length(want) > 1) want = glm::normalize(want);
     p += want * speed * dt;
     const glm::vec3 flat = Flat(p);

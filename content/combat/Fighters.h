@@ -9,6 +9,7 @@
 // An enemy's hit on the hero: "Damage" to the hero's machine, with the amount as the event data's float and the
 // kind of damage as its whole number.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ public:
 float HeroHitsEnemy(HeroRig& hero, game::Enemy& enemy, int modifierStep, game::HeroDamageType type, float scale = 1);
 /// The live enemies of the fight: those in play, or every active enemy when no list is kept.
 std::vector<platform::Ref<game::Enemy>> LiveEnemies();
+/// Calls `f(game::Enemy&)` for each live enemy in play, making no list; for the per-frame steering.
+void ForEachLiveEnemy(const std::function<void(game::Enemy&)>& f);
 /// An enemy's hit on the hero.
 void EnemyHitsHero(float amount, game::HeroDamageType type);
 /// A short shake of the follow camera.

@@ -66,6 +66,7 @@ void PayBank(GameManager& run, LevelManager& levels) {
 void GameManager::ShowVictory() {
     auto levels = LevelManager::Instance();
     const int arenas = CurrentGameMode == GameModeType::Short || !levels ? 0 : levels->GetArenasCompleted();
+    platform::Log::Info("The level is complete after " + std::to_string(arenas) + " arenas");
     if (auto ui = UIManager::Instance()) ui->EnableEndOfGameScreenByComplete(arenas);
 }
 
@@ -109,6 +110,7 @@ platform::Routine GameManager::FadeTransition() {
     const int n = TrackerCount(*levels);
     if (k < n && !infinite) platform::StateMachine::Broadcast("FadeIn");
     co_await platform::Seconds(0.5f);
+    if (!levels || !levels->ArenaTrackerList()) co_return;
     PayBank(*this, *levels);
     platform::StateMachine::Broadcast("WaypointChanged");
     CompletedArenaLoot();
@@ -119,6 +121,7 @@ platform::Routine GameManager::FadeTransition() {
     }
     auto perkScreenOpen = [] { return PerkScreenOpen(); };
     co_await platform::While(perkScreenOpen);
+    if (!levels || !levels->ArenaTrackerList()) co_return;
     if (!infinite && k < n) {
         const auto& next = (*levels->ArenaTrackerList())[k];
         if (next && next->BossTile) {
@@ -227,6 +230,7 @@ platform::Routine GameManager::ResumeSavedArena() {
         platform::StateMachine::Broadcast("FadeIn");
     auto restoring = [&levels] { return levels && levels->waitForProgressSaveLoad; };
     co_await platform::While(restoring);
+    if (!levels) co_return;
     platform::StateMachine::Broadcast("WaypointChanged");
     levels->CountTilesCompleted = saved->SavedArenaNumber();
     const int k = levels->CountTilesCompleted;

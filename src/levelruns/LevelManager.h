@@ -129,6 +129,8 @@ public:
     /// The current stage of the running level; none without a level or stage.
     std::shared_ptr<StageData> CurrentStage() const;
     bool HasGenerated() const { return hasGenerated; }
+    /// A generation has started and not ended.
+    bool Generating() const { return generation_.Share() && !generation_.IsCompleted(); }
     /// One tracker per arena of the build; none before a build and after the clean-up.
     std::shared_ptr<std::vector<std::shared_ptr<ArenaTracker>>>& ArenaTrackerList() { return arenaTrackerList; }
     std::vector<platform::Ref<Enemy>>& EnemyList() { return enemyList; }

@@ -29,12 +29,13 @@ platform::Ref<EnemyActivator> EnemyPoolManager::GetEnemy(EnemyTypes type, int le
     if (it == EnemyPools.end()) throw std::out_of_range("No enemy pool for " + EnemyObjectPool::TemplatePath(type));
     auto activator = it->second->Get();
     if (!activator) return activator;
+    // The root first, so the body, below it, ends where it is put too.
+    activator->Owner().SetPosition(position);
     if (auto enemy = activator->EnemyScript) {
         enemy->SetLevelField(level);
         enemy->CurrentHealth = enemy->MaxHealth();
         enemy->Owner().SetPosition(position);
     }
-    activator->Owner().SetPosition(position);
     return activator;
 }
 

@@ -1,0 +1,141 @@
+// What the fight shows and how it aims: the head-up priority rule of the older number mode, the combo display's
+// milestones, the aim assist's pick, the view cone and the combo's chain timing.
+
+#include <gtest/gtest.h>
+
+#include "combat/CombatFixture.h"
+#include "combat/actions/CombatActions.h"
+#include "combat/damage/ComboHitDisplay.h"
+#include "content/combat/ComboChain.h"
+#include "platform/ui/Text.h"
+
+namespace game::test {
+namespace {
+
+using platform::Object;
+using platform::Ref;
+
+class HeadUpText : public CombatFixture {
+protected:
+    HeadUpText() {
+        auto ui = Object::Create("Numbers");
+        display = ui->Add<DmgDisplayManager>();
+        display->_OldNumberSystem = true;
+        display->DamageText = Object::Create("DamageText", ui)->Add<platform::Text>();
+    }
+    /// Offers a number: accepted numbers go into the head-up text.
+    bool Offer(int priority, const std::string& text) {
+        if (!display->AcceptPriority(priority, text)) return false;
+        display->DamageText->SetValue(text);
+        return true;
+    }
+    Ref<DmgDisplayManager> display;
+};
+
+TEST_F(HeadUpText, AStrongerNumberHoldsTheTextForItsTimeAndAWeakerOneWaits) {
+    EXPECT_TRUE(Offer(0, "30"));
+    EXPECT_FALSE(Offer(2, "4")) << "a burn tick waits behind a plain hit";
+    EXPECT_FALSE(Offer(1, "99"));
+    EXPECT_TRUE(Offer(0, "12")) << "priority 0 is always taken";
+    platform::test::Frame(25);  // 0.42 s > 0.4 s
+    EXPECT_EQ(display->_currentPriority, -1);
+    EXPECT_EQ(display->DamageText->Value(), "");
+    EXPECT_TRUE(Offer(2, "4"));
+}
+
+TEST_F(HeadUpText, PriorityOneReplacesItselfOnlyWithAGreaterTrailingNumber) {
+    EXPECT_TRUE(Offer(1, "40"));
+    EXPECT_FALSE(Offer(1, "35"));
+    EXPECT_EQ(display->DamageText->Value(), "40");
+    platform::test::Frame(6);
+    EXPECT_TRUE(Offer(1, "50"));
+    EXPECT_NEAR(display->_currentPrTime, 0, 1e-6) << "the hold starts again";
+    EXPECT_TRUE(Offer(1, "CRIT 60")) << "a leading word does not hide the number";
+    EXPECT_FALSE(Offer(1, "CRIT 55"));
+    EXPECT_TRUE(Offer(2, "3") == false);
+}
+
+TEST(TrailingNumbers, ReadTheDigitsAtTheEnd) {
+    EXPECT_EQ(DmgDisplayManager::TrailingNumber("BACKSTAB 120"), 120);
+    EXPECT_EQ(DmgDisplayManager::TrailingNumber("-7"), -7);
+    EXPECT_EQ(DmgDisplayManager::TrailingNumber("BREAK"), std::nullopt);
+    EXPECT_EQ(DmgDisplayManager::TrailingNumber(""), std::nullopt);
+}
+
+class ComboDisplay : public CombatFixture {
+protected:
+    ComboDisplay() {
+        auto o = Object::Create("Combo");
+        auto count = Object::Create("Count", o)->Add<platform::Text>();
+        auto word = Object::Create("Word", o)->Add<platform::Text>();
+        combo = o->Add<ComboHitDisplay>();
+        combo->_DisplayNumber = count;
+        combo->_DisplayText = word;
+        combo->_Milestones = {{5, {1, 0, 0, 1}, "NICE"}, {10, {0, 1, 0, 1}, "GREAT"}, {20, {0, 0, 1, 1}, "WOW"}};
+        o->SetActive(false);
+        o->SetActive(true);
+    }
+    Ref<ComboHitDisplay> combo;
+};
+
+TEST_F(ComboDisplay, AJumpReachesOneMilestoneAtATimeAndZeroEmptiesIt) {
+    run->SetComboCount(4);
+    EXPECT_EQ(combo->_DisplayNumber->Value(), "4X");
+    EXPECT_EQ(combo->_currentMilestone, -1);
+    run->SetComboCount(12);
+    EXPECT_EQ(combo->_currentMilestone, 0);
+    EXPECT_EQ(combo->_DisplayText->Value(), "NICE");
+    run->SetComboCount(13);
+    EXPECT_EQ(combo->_currentMilestone, 1);
+    EXPECT_EQ(combo->_DisplayText->Value(), "GREAT");
+    EXPECT_EQ(combo->_DisplayNumber->Color(), glm::vec4(0, 1, 0, 1));
+    run->SetComboCount(0);
+    EXPECT_EQ(combo->_DisplayNumber->Value(), "");
+    EXPECT_EQ(combo->_DisplayText->Value(), "");
+    EXPECT_EQ(combo->_currentMilestone, -1);
+}
+
+TEST(AimAssist, PrefersWhatIsAheadOverWhatIsMerelyNear) {
+    using C = FindClosestWithFov::Candidate;
+    const glm::vec3 facing{0, 0, 1};
+    // 3 ahead scores 9; 2 to the side scores 4 + 10 x (90 / 60)^2 = 26.5.
+    const std::vector<C> cases = {C{{}, {2, 0, 0}}, C{{}, {0, 0, 3}}};
+    EXPECT_EQ(FindClosestWithFov::Best({0, 0, 0}, facing, cases), 1);
+    // Equal scores keep the earlier entry; nothing to pick gives none.
+    const std::vector<C> tie = {C{{}, {0, 0, 2}}, C{{}, {0, 0, 2}}};
+    EXPECT_EQ(FindClosestWithFov::Best({0, 0, 0}, facing, tie), 0);
+    EXPECT_EQ(FindClosestWithFov::Best({0, 0, 0}, facing, {}), -1);
+    // Right behind, close, still loses to a farther one ahead.
+    const std::vector<C> behind = {C{{}, {0, 0, -1.5f}}, C{{}, {0, 0, 2.5f}}};
+    EXPECT_EQ(FindClosestWithFov::Best({0, 0, 0}, facing, behind), 1);
+}
+
+TEST(ViewCone, HoldsWithinHalfTheAngleAndTheRadiusInclusive) {
+    struct Case {
+        float degrees, distance;
+        bool inside;
+    };
+    for (const Case c : {Case{44, 0.9f, true}, Case{46, 0.9f, false}, Case{0, 1.1f, false}, Case{0, 1.0f, true},
+                         Case{-44, 0.5f, true}}) {
+        const float a = glm::radians(c.degrees);
+        const glm::vec3 target{std::sin(a) * c.distance, 0, std::cos(a) * c.distance};
+        EXPECT_EQ(SetEnemyFov3dByTag::Inside({0, 0, 0}, target, {0, 0, 1}, 1.0f, 90), c.inside)
+            << c.degrees << " degrees at " << c.distance;
+    }
+}
+
+TEST(ComboTiming, APressDuringASwingOrJustAfterChainsAndTheFourthEndsIt) {
+    using content::ComboChain;
+    const auto t = ComboChain::Timing(1);
+    EXPECT_EQ(ComboChain::NextStep(1, 0.01f), 2) << "asked in the windup, kept for the strike";
+    EXPECT_EQ(ComboChain::NextStep(2, t.windup + t.recover), 3);
+    EXPECT_EQ(ComboChain::NextStep(
+                  3, ComboChain::Timing(3).windup + ComboChain::Timing(3).recover + ComboChain::kGrace - 0.01f),
+              4);
+    EXPECT_EQ(ComboChain::NextStep(1, t.windup + t.recover + ComboChain::kGrace + 0.05f), 0) << "too late";
+    EXPECT_EQ(ComboChain::NextStep(4, 0.1f), 0) << "the spin ends the chain";
+    EXPECT_GT(ComboChain::Timing(4).windup, ComboChain::Timing(1).windup) << "the finisher winds up longer";
+}
+
+}  // namespace
+}  // namespace game::test
