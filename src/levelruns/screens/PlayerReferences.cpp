@@ -61,11 +61,16 @@ void PlayerReferences::RefreshPerks() {
 }
 
 void PlayerReferences::SetHealthBar(float currentHealth, float maxHealth) {
+    lastHealth = currentHealth;
+    lastMaxHealth = maxHealth;
     if (HealthSlider) HealthSlider->ValueChange(currentHealth, maxHealth);
     if (HealthSlider2) HealthSlider2->ValueChange(currentHealth, maxHealth);
 }
 
 void PlayerReferences::SetExpBar(float value, int level, float maxExp) {
+    lastExp = value;
+    lastExpLevel = level;
+    lastMaxExp = maxExp;
     if (level != 0) {
         auto it = ProfileManager::ExpConfig.find(level);
         const float t = it == ProfileManager::ExpConfig.end() ? 0.0f : static_cast<float>(it->second);

@@ -62,6 +62,10 @@ public:
     /// The try-out level's exit button: back to the menu.
     void ExitTestLevel();
 
+    // What the bars were last given, before any of them turned it into a fill.
+    float lastHealth = 0, lastMaxHealth = 0, lastExp = 0, lastMaxExp = 0;
+    int lastExpLevel = 0;
+
 private:
     void RefreshLoot();
     void RefreshPerks();
