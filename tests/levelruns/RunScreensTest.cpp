@@ -7,6 +7,7 @@
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
 #include "levelruns/screens/LevelSelectScreen.h"
@@ -73,6 +74,14 @@ protected:
         levels->LevelonfigLoaded = true;
         levels->SetEnabled(false);  // the fixture's table, not the tuning's
         builder = Object::Create("LevelManager")->Add<LevelManager>();
+        // The first biome ships with the app; the second has been downloaded.
+        for (Level biome : {Level::Forest, Level::Desert}) {
+            auto group = std::make_shared<LevelGroupSO>();
+            group->biomType = biome;
+            group->assetStatus.isInBuild = biome == Level::Forest;
+            group->assetStatus.isDownloaded = true;
+            builder->propScriptableGroupList.push_back(group);
+        }
         for (int n = 1; n <= 3; ++n)
             platform::SceneManager::Register("Stage" + std::to_string(n), [](platform::Scene&) {});
         // The builder settles on level 1 once the profile and the table are there, before any select opens.
@@ -263,6 +272,11 @@ TEST_F(RunScreens, TheDownloadCheckReadsTheBiomeOfTheLevelsFirstStage) {
     auto select = LevelSelect();
     // Level 3 is a Forest level: its number names no biome with content, its first stage does.
     EXPECT_TRUE(select->IsLevelDownLoaded(3));
+    EXPECT_TRUE(select->IsLevelDownLoaded(2));
+    builder->propScriptableGroupList[1]->assetStatus.isDownloaded = false;
+    EXPECT_FALSE(select->IsLevelDownLoaded(2)) << "a Desert level waits for its group";
+    builder->propScriptableGroupList[0]->assetStatus.isDownloaded = false;
+    EXPECT_TRUE(select->IsLevelDownLoaded(3)) << "a group in the build is on the device whatever it recorded";
     levels->LevelConfigs[2]->LevelStagesData.clear();
     EXPECT_FALSE(select->IsLevelDownLoaded(3));
     EXPECT_FALSE(select->IsLevelDownLoaded(7));

@@ -7,6 +7,7 @@
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/LevelSelectSwiping.h"
 #include "platform/core/Localisation.h"
@@ -284,9 +285,10 @@ bool NewLevelSelect::IsLevelDownLoaded(int levelNumber) const {
     auto record = Level(levelNumber);
     auto stage = record ? record->Stage(1) : nullptr;
     if (!stage) return false;
-    // TODO(#7): LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false) and the
-    // group's download record once the content groups are merged; until then every biome ships with the app.
-    return stage->Biome() != game::Level::UNDEFINED;
+    auto builder = LevelManager::Instance();
+    if (!builder || stage->Biome() == game::Level::UNDEFINED) return false;
+    auto group = LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false);
+    return group && group->assetStatus.IsDownloaded();
 }
 
 void NewLevelSelect::PromptDownload() {
