@@ -48,9 +48,9 @@ Ref<game::DownloadPopupUI> BuildPopup(Ref<Object> parent) {
     auto panel = Ref<Object>(&card->Owner());
     kit::Place(panel, {0.5f, 1}, {820, 250}, {0, -330});
     auto title = kit::Label(panel, "Title", "", kit::LabelStyle::Heading);
-    kit::Fill(Ref<Object>(&title->Owner()), {30, 20, 30, 120});
+    kit::Fill(Ref<Object>(&title->Owner()), {30, 110, 30, 20});
     title->SetWrap(true);
-    auto details = kit::Fill(kit::Node(panel, "Details"), {30, 140, 30, 20});
+    auto details = kit::Fill(kit::Node(panel, "Details"), {30, 20, 30, 150});
     auto group = kit::Fill(kit::Node(details, "Percentage"));
     auto percent = kit::Label(group, "PercentageText", "0", kit::LabelStyle::Number);
     kit::Fill(Ref<Object>(&percent->Owner()));

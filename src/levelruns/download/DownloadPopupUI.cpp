@@ -55,7 +55,7 @@ void DownloadPopupUI::ShowPopUp(const std::string& message, bool autoHide) {
     if (autoHide)
         popUp.ShowAutoHide();
     else
-        popUp.ShowUIElement(false, true);
+        popUp.ShowUIElement(false, false);
     if (titleText) titleText->SetValue(message);
 }
 
@@ -64,7 +64,7 @@ void DownloadPopupUI::ShowNotification(const std::string& message) {
     EnableGameObject(true);
     if (titleText) titleText->SetValue(message);
     Minimize(false, true);
-    popUp.ShowUIElement(true, true);
+    popUp.ShowUIElement(true, false);
     StartRoutine(TurnIntoSmallPopUp());
 }
 
