@@ -35,9 +35,11 @@ platform::Routine AssetDownloadStatus::TryRequiredDownload_CO(std::shared_ptr<Le
     }
     levelGroupBiomType = groupSO ? groupSO->BiomType() : levelGroupBiomType;
     const std::string label(platform::json::EnumName(levelGroupBiomType));
-    bool initialised = false;
-    platform::services::Content().InitializeAsync([&initialised] { initialised = true; });
-    co_await platform::Until([&initialised] { return initialised; });
+    // Shared with the loader's answer, which may come after this routine was stopped.
+    auto initialised = std::make_shared<bool>(false);
+    platform::services::Content().InitializeAsync([initialised] { *initialised = true; });
+    const bool* ready = initialised.get();
+    co_await platform::Until([ready] { return *ready; });
     ProgressEvent = std::move(progressEvent);
     co_await DownloadAsset_CO(label);
 }
