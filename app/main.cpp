@@ -6,6 +6,7 @@
 
 #include "AppOptions.h"
 #include "content/Content.h"
+#include "content/download/DownloadScreens.h"
 #include "content/foundation/Development.h"
 #include "content/harness/HarnessScenes.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ platform::services::ServiceSettings SettingsFor(const app::AppOptions& options, 
     settings.dataDir = dataDir;
     const std::string data = content::DataFolder();
     settings.tuning = options.tuning.empty() ? data + "/tuning" : options.tuning;
-    settings.content = options.content;
+    settings.content = options.content.empty() ? content::download::BundleFolder() : options.content;
     if (fs::is_directory(data + "/bundles")) settings.builtInContent = data + "/bundles";
     settings.backendTitle = options.backendTitle;
     settings.backendUrl = options.backendUrl;

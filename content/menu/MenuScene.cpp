@@ -4,6 +4,7 @@
 #include "analytics/FaceBookStart.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "content/combat/PlaystyleScreen.h"
+#include "content/download/DownloadScreens.h"
 #include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
@@ -633,6 +634,7 @@ void BuildMenuScene() {
                                 ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
 
     BuildDeveloperMenu(safe, ui->TopMenu->Get<game::TopBarUI>());
+    download::BuildDownloadScreens(safe);
 
     // The loading screen covers everything but the error pop-up, which is drawn last.
     ui->LoadingScreen = BuildLoadingScreen(safe);

@@ -12,6 +12,7 @@
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/logging/HSDebug.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/download/AssetDownloadManager.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -167,8 +168,8 @@ void GameManager::StopRunTransitions() {
 }
 
 bool GameManager::CanPromptDownload() const {
-    // TODO(#12): also refuse while the content download manager is downloading.
-    return !hasPrmptedDownloadScreen;
+    auto download = AssetDownloadManager::Instance();
+    return !hasPrmptedDownloadScreen && !(download && download->IsDownloadInProcess());
 }
 
 void GameManager::TryPromptDownload() {
@@ -181,7 +182,7 @@ platform::Routine GameManager::PromptDownload() {
     co_await platform::EndOfFrame();
     HSDebug::Log("PRMPTING DOWNLOAD");
     ScreenConsole::Log("PRMPTING DOWNLOAD");
-    // TODO(#12): AssetDownloadManager.TryPrompt once the content download exists.
+    if (auto download = AssetDownloadManager::Instance()) download->TryPrompt();
 }
 
 void GameManager::UpdateDownloadPromptStatus(bool isPrompted) {

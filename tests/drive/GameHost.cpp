@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "content/Content.h"
+#include "content/download/DownloadScreens.h"
 #include "content/foundation/Development.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Clock.h"
@@ -388,7 +389,7 @@ void GameHost::Start(const std::string& scene) {
     } else if (fs::is_directory(content::DataFolder() + "/tuning")) {
         settings.tuning = content::DataFolder() + "/tuning";
     }
-    settings.content = setup_.content;
+    settings.content = setup_.content.empty() ? content::download::BundleFolder() : setup_.content;
     if (fs::is_directory(content::DataFolder() + "/bundles")) {
         settings.builtInContent = content::DataFolder() + "/bundles";
     }

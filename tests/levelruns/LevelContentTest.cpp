@@ -157,8 +157,9 @@ TEST_F(LevelContent, EveryTileThatTheStoryLevelsNameIsInItsBiomesBundleWithRoomF
             auto group = LevelGroupSO::ReturnLevelGroup(stage->Biome(), content::StageGroups(), false);
             ASSERT_TRUE(group) << level.LevelNumber;
             const std::string label = group->stagesAddressableAssetsList.front()->geometryAddressable.label;
-            auto bundle =
-                BundleBuilder::Parse(Read(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/bundles/" + label + ".json"));
+            // The first biome ships in the build, the others are fetched from the download folder.
+            const std::string folder = label == "Forest" ? "/data/bundles/" : "/download/bundles/";
+            auto bundle = BundleBuilder::Parse(Read(std::string(BRINDLECOVE_CONTENT_DIR) + folder + label + ".json"));
             for (const ArenaData& arena : stage->ArenaDatas) {
                 int enemies = std::max(arena.MinEnemyAmount, arena.MaxEnemyAmount - 1);  // the top is exclusive
                 if (arena.EnemiesArena)

@@ -75,10 +75,13 @@ protected:
         levels->LevelonfigLoaded = true;
         levels->SetEnabled(false);  // the fixture's table, not the tuning's
         builder = Object::Create("LevelManager")->Add<LevelManager>();
-        builder->SetEnabled(false);                           // holds the active level; builds nothing here
-        for (Level biome : {Level::Forest, Level::Desert}) {  // content groups of two biomes only
+        builder->SetEnabled(false);  // holds the active level; builds nothing here
+        // Content groups of two biomes only: the first ships with the app, the second has been downloaded.
+        for (Level biome : {Level::Forest, Level::Desert}) {
             auto group = std::make_shared<LevelGroupSO>();
             group->biomType = biome;
+            group->assetStatus.isInBuild = biome == Level::Forest;
+            group->assetStatus.isDownloaded = true;
             builder->propScriptableGroupList.push_back(group);
         }
         for (int n = 1; n <= 3; ++n)
@@ -270,8 +273,13 @@ TEST_F(RunScreens, TheDownloadCheckReadsTheBiomeOfTheLevelsFirstStage) {
     // the Forest, which has one.
     EXPECT_TRUE(select->IsLevelDownLoaded(3));
     EXPECT_TRUE(select->IsLevelDownLoaded(2));
+    builder->propScriptableGroupList[1]->assetStatus.isDownloaded = false;
+    EXPECT_FALSE(select->IsLevelDownLoaded(2)) << "a Desert level waits for its group";
+    builder->propScriptableGroupList[1]->assetStatus.isDownloaded = true;
     levels->LevelConfigs[1]->LevelStagesData.at(1)->LevelBiome = static_cast<LevelIslandImageTypes>(5);
-    EXPECT_FALSE(select->IsLevelDownLoaded(2));  // a Castle level: no group for it
+    EXPECT_FALSE(select->IsLevelDownLoaded(2)) << "a Castle level: no group for it";
+    builder->propScriptableGroupList[0]->assetStatus.isDownloaded = false;
+    EXPECT_TRUE(select->IsLevelDownLoaded(3)) << "a group in the build is on the device whatever it recorded";
     levels->LevelConfigs[2]->LevelStagesData.clear();
     EXPECT_FALSE(select->IsLevelDownLoaded(3));
     EXPECT_FALSE(select->IsLevelDownLoaded(7));

@@ -9,6 +9,7 @@
 
 #include "foundation/utilities/SceneReference.h"
 #include "levelruns/assets/BrindlecoveLevelAssetAddressableSO.h"
+#include "levelruns/download/AssetDownloadStatus.h"
 #include "levelruns/levels/ArenaData.h"
 #include "levelruns/levels/Level.h"
 #include "platform/json/Enum.h"
@@ -28,7 +29,7 @@ public:
     std::string name;
     SceneReference sceneReference;
     Level biomType = Level::UNDEFINED;
-    // TODO(#12): assetStatus, the group's download record, comes with the content download.
+    AssetDownloadStatus assetStatus;
     Tile foreground, midground, background;
     std::vector<Tile> stagesAddressableAssetsList;
     Tile bossStage, chestStage, fairyStage;

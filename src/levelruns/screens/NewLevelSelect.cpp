@@ -307,11 +307,11 @@ bool NewLevelSelect::IsLevelDownLoaded(int levelNumber) const {
     // level.
     auto record = Level(levelNumber);
     auto stage = record ? record->Stage(1) : nullptr;
+    if (!stage) return false;
     auto builder = LevelManager::Instance();
-    if (!stage || !builder) return false;
+    if (!builder || stage->Biome() == game::Level::UNDEFINED) return false;
     auto group = LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false);
-    // TODO(#12): the group's download record; until the content download exists every group ships with the app.
-    return group != nullptr;
+    return group && group->assetStatus.IsDownloaded();
 }
 
 void NewLevelSelect::PromptDownload() {
