@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/settings/VolumeManager.h"
 
 namespace game {
 
@@ -203,11 +204,13 @@ void GameManager::SendEvent() {
 }
 
 float GameManager::MusicVolume() const {
-    return 0.1f;  // TODO(#6): the volume manager's music volume once it exists.
+    auto volumes = VolumeManager::Instance();
+    return volumes ? volumes->MusicVolume : 0.1f;
 }
 
 float GameManager::SFXVolume() const {
-    return 0.5f;  // TODO(#6): the volume manager's effects volume once it exists.
+    auto volumes = VolumeManager::Instance();
+    return volumes ? volumes->SFXVolume : 0.5f;
 }
 
 bool GameManager::AutoAttackOn() const {

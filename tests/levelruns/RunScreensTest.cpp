@@ -16,12 +16,14 @@
 #include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/screens/RunMenus.h"
+#include "levelruns/stage/PropsetReferenceBase.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/ProfileManagerFixture.h"
+#include "shell/UIManager.h"
 #include "shell/settings/VolumeManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 
@@ -320,6 +322,33 @@ TEST_F(RunScreens, ThePortalSelectKeepsItsLevelWithinTheTableAndTurnsOnHandHoldi
     portal->ArrowRight();
     EXPECT_EQ(portal->SelectedLevelNumber, 3);
     EXPECT_TRUE(portal->LockedBattleButton->ActiveSelf());
+}
+
+TEST_F(RunScreens, ThePortalSelectTakesTheTaggedPortalAndTheWorldCanvasTextsItLacks) {
+    CampaignStage(2);
+    auto picture = Object::Create("Portal");
+    picture->SetTag("PortalImage");
+    picture->Add<platform::Image>();
+    auto ui = UIManager::Instance();
+    ASSERT_TRUE(ui);
+    auto world = Object::Create("WorldCanvas")->Add<WorldCanvasReferences>();
+    world->LevelName = Object::Create("WorldName");
+    world->LevelName->Add<platform::Text>();
+    world->LevelDiscription = Object::Create("WorldDescription");
+    world->LevelDiscription->Add<platform::Text>();
+    ui->worldCanvasReferences = world;
+    auto root = Object::Create("MenuScene");
+    auto portal = root->Add<LevelSelectScreen>();
+    auto ownName = TextChild(root, "Name");
+    portal->LevelName = ownName;
+    platform::test::Frame();
+    portal->StartRoutine(portal->SetUp());
+    platform::test::Frame();
+    EXPECT_EQ(portal->ActivePortalImage.Get(), picture->Get<platform::Image>().Get());
+    EXPECT_EQ(portal->LevelName.Get(), ownName.Get()) << "a text set on the screen stays";
+    ASSERT_TRUE(portal->LevelDiscription);
+    EXPECT_EQ(&portal->LevelDiscription->Owner(), world->LevelDiscription.Get());
+    EXPECT_FALSE(portal->LevelDiscription->Value().empty());
 }
 
 TEST_F(RunScreens, TheRunXpBarShowsProgressInsideTheLevelAndTheComingLevelUps) {

@@ -6,6 +6,7 @@
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "levelruns/stage/PropsetReferenceBase.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -56,8 +57,16 @@ void LevelSelectScreen::OnSceneLoaded(const std::string&) {
 platform::Routine LevelSelectScreen::SetUp() {
     while (!ProfileManager::loadingPlayerProfile) co_await platform::NextFrame();
     while (!LevelConfig::Instance() || !LevelConfig::Instance()->LevelonfigLoaded) co_await platform::NextFrame();
-    // TODO(#6): the tagged "PortalImage" and "PortalAnimation" objects and the world canvas's texts stand in
-    // for unset fields once the menu scene's world canvas exists.
+    if (auto portal = platform::FindWithTag("PortalImage"))
+        if (auto picture = portal->Get<platform::Image>()) ActivePortalImage = picture;
+    if (auto portal = platform::FindWithTag("PortalAnimation"))
+        if (auto animator = portal->Get<platform::Animator>()) PortalAnimator = animator;
+    if (auto ui = UIManager::Instance(); ui && ui->worldCanvasReferences) {
+        const auto& world = *ui->worldCanvasReferences;
+        if (!LevelName && world.LevelName) LevelName = world.LevelName->Get<platform::Text>();
+        if (!LevelDiscription && world.LevelDiscription)
+            LevelDiscription = world.LevelDiscription->Get<platform::Text>();
+    }
     SelectedLevelNumber = ProfileManager::m_CampaignStage();
     SetActiveLevel(SelectedLevelNumber);
     if (auto record = LevelConfig::FindLevel(LevelConfig::Instance()->LevelConfigs, SelectedLevelNumber)) {
@@ -68,7 +77,7 @@ platform::Routine LevelSelectScreen::SetUp() {
 
     auto builder = LevelManager::Instance();
     const int last = builder ? builder->LastlevelStarted : 0;
-    // TODO(#6): the three menu tutorials in progress (UITutorialManager) also skip the unlock animation.
+    // TODO(#13): the three menu tutorials in progress (UITutorialManager) also skip the unlock animation.
     if (last >= ProfileManager::m_CampaignStage() || last == 0) {
         SetShown(LockedBattleButton, false);
     } else {
@@ -152,7 +161,7 @@ platform::Routine LevelSelectScreen::RefreshPortalImage() {
 void LevelSelectScreen::ToBattle() {
     auto energy = FatigueSystem::Instance();
     if (energy && !energy->TryStartLevel()) return;
-    // TODO(#6): the menu tutorial step (UITutorialManager::GoToNextTutorialStep).
+    // TODO(#13): the menu tutorial step (UITutorialManager::GoToNextTutorialStep).
     auto builder = LevelManager::Instance();
     auto run = GameManager::Instance();
     const int active = builder ? builder->ActiveLevel : SelectedLevelNumber;

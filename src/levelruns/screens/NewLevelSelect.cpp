@@ -19,6 +19,7 @@
 #include "platform/scene/Template.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
 
@@ -146,9 +147,10 @@ void NewLevelSelect::StoryModeSelected() {
 }
 
 void NewLevelSelect::StoryModeDeselected() {
-    if (auto screens = UIManager::Instance()) screens->StoryModeClosed();
+    auto screens = UIManager::Instance();
+    if (screens) screens->StoryModeClosed();
     SetShown(mainView, false);
-    // TODO(#6): MainMenuScreen::Refresh once the main menu screen exists.
+    if (screens && screens->MainMenu) screens->MainMenu->Refresh();
 }
 
 void NewLevelSelect::RefreshMainPageLevelDetails() {

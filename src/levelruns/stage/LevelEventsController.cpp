@@ -9,11 +9,11 @@ LevelEvent* LevelEventsController::First(LevelEvents levelEvent) {
 }
 
 void LevelEventsController::StartEvent(LevelEvents levelEvent) {
-    if (LevelEvent* entry = First(levelEvent); entry && entry->StartAnimations) entry->StartAnimations();
+    if (LevelEvent* entry = First(levelEvent); entry && entry->GroupAnimator) entry->GroupAnimator->StartAnimations();
 }
 
 void LevelEventsController::ReverseEvent(LevelEvents levelEvent) {
-    if (LevelEvent* entry = First(levelEvent); entry && entry->ReverseAnimations) entry->ReverseAnimations();
+    if (LevelEvent* entry = First(levelEvent); entry && entry->GroupAnimator) entry->GroupAnimator->ReverseAnimations();
 }
 
 }  // namespace game

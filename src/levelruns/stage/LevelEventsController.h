@@ -1,21 +1,18 @@
 #pragma once
 // Plays and reverses a tile's level events: groups of scenery animations that an event wave starts and ends.
 
-#include <functional>
 #include <vector>
 
 #include "levelruns/levels/LevelEvents.h"
 #include "platform/scene/Component.h"
+#include "shell/widgets/ParentGroupAnimator.h"
 
 namespace game {
 
-/// One event of a tile and the animation group it plays. The group is a pair of callables until the animation
-/// group player exists; content wires them.
+/// One event of a tile and the animation group it plays.
 struct LevelEvent {
     LevelEvents EventType = LevelEvents{};
-    // TODO(#6): ParentGroupAnimator GroupAnimator, the app shell's animation group player.
-    std::function<void()> StartAnimations;
-    std::function<void()> ReverseAnimations;
+    platform::Ref<ParentGroupAnimator> GroupAnimator;
 };
 
 class LevelEventsController : public platform::Component {

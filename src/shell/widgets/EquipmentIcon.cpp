@@ -252,7 +252,7 @@ platform::Ref<EquipmentScreen> TheEquipmentScreen() {
 }  // namespace
 
 void EquipmentIcon::OpenDetails() {
-    // TODO(#6): the menu-tutorial step, once the guide is in.
+    // TODO(#13): the menu-tutorial step, once the guide is in.
     if (!LocalItem) return;
     if (!LocalItem->Seen && NewIndicator) NewIndicator->SetActive(false);
     auto ui = UIManager::Instance();
