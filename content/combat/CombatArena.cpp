@@ -18,6 +18,7 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
@@ -29,7 +30,6 @@
 #include "economy/shop/PurchaseConfig.h"
 #include "foundation/icons/IconConfig.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
-#include "heroes/characters/CharacterAbilityUIManager.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/items/MaxItemLevelRewards.h"
@@ -99,10 +99,6 @@ class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
-    Ref<Button> abilityButton;
-    Ref<Image> abilityCharge;
-    Ref<Object> abilityReady;
-    Ref<Object> abilityLock;
     Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
@@ -130,13 +126,6 @@ private:
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
-        if (abilityButton) {
-            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
-            abilityUi->CooldownSlider = abilityCharge;
-            abilityUi->AbilityAvailableImage = abilityReady;
-            abilityUi->LockedImage = abilityLock;
-            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
-        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -354,44 +343,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     banner->Owner().SetActive(false);
     director->banner = banner;
 
-    // The stick, bottom left.
-    auto pad = kit::Panel(safe, "Stick", kit::PanelStyle::Shade);
-    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
-    pad->radius = 190;
-    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
-    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
-    knob->radius = 80;
-    knob->raycastTarget = false;
-    auto stick = pad->Owner().Add<TouchStick>();
-    stick->knob = knob->Owner();
-    stick->input = input;
-
-    // The buttons, bottom right.
-    auto attack = kit::IconButton(safe, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
-    kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
-    auto dash = kit::IconButton(safe, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
-    kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
-    auto secondary = kit::IconButton(safe, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
-    kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
-    auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
-    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    // The icon uncovers as the charge fills.
-    auto charge = ability->Owner().Find("Icon")->Get<Image>();
-    charge->fillMethod = Image::FillMethod::Radial;
-    auto ready = kit::Badge(ability->Owner(), "!");
-    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
-    kit::Fill(lock->Owner(), {40, 40, 40, 40});
-    lock->Owner().SetActive(false);
-    ready->Owner().SetActive(false);
-    // The button reads the hero's ability when it is made, so it is made once the profile is in.
-    director->abilityButton = ability;
-    director->abilityCharge = charge;
-    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    director->abilityLock = lock->Owner();
-
-    auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
-    kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
-    keys->SetAlignment(TextAnchor::MiddleCenter);
+    BuildTouchControls(safe, input);
 }
 
 /// The fade cover over the whole screen, told by the level's broadcasts.

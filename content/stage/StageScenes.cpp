@@ -10,6 +10,8 @@
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
+#include "content/combat/HeroInput.h"
+#include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
@@ -442,6 +444,7 @@ void BuildStage(const Biome& biome) {
     auto hudArea = kit::Node(hud, "Safe");
     hudArea->Add<SafeArea>();
     runscreens::BuildRunHud(hudArea, *refs);
+    BuildTouchControls(refs->InGameInputOverlay, hero->Get<HeroInput>());
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
