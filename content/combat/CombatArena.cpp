@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "analytics/AnalyticsManager.h"
 #include "combat/damage/ComboHitDisplay.h"
 #include "combat/damage/DmgDisplayLogic.h"
 #include "combat/damage/DmgDisplayManager.h"
@@ -14,33 +13,22 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
-#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/combat/RunEffects.h"
+#include "content/combat/StandAloneServices.h"
 #include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
-#include "economy/chests/ChestConfig.h"
-#include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
-#include "economy/shop/InGameShop.h"
-#include "economy/shop/PurchaseConfig.h"
 #include "foundation/icons/IconConfig.h"
-#include "foundation/tuning/MiscellaneousConfig.h"
-#include "heroes/characters/CharacterConfig.h"
-#include "heroes/items/ItemConfig.h"
-#include "heroes/items/MaxItemLevelRewards.h"
-#include "heroes/talents/TalentConfig.h"
 #include "levelruns/ArenaTracker.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
-#include "meta/challenges/ChallengeConfig.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/milestones/LevelRewardsConfig.h"
-#include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
@@ -57,7 +45,6 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
 #include "shell/widgets/NumberCounter.h"
 
@@ -67,17 +54,6 @@ using namespace platform;
 using game::EnemyTypes;
 
 namespace {
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
 
 /// The waves of the arena: every behaviour, then the boss.
 const std::vector<std::vector<EnemyTypes>>& Waves() {
@@ -346,106 +322,10 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     BuildTouchControls(safe, input);
 }
 
-/// The fade cover over the whole screen, told by the level's broadcasts.
-void BuildFader() {
-    auto screen = Object::Create("Fade");
-    screen->Add<Canvas>()->sortOrder = 50;
-    auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
-    kit::Fill(cover->Owner());
-    cover->raycastTarget = false;
-    cover->SetAlpha(0);
-    auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
-    m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
-    m->State("Boss").OnFinished("Clear");
-    class SetAlpha : public MachineAction {
-    public:
-        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
-        Ref<Image> image;
-        float alpha;
-        bool showUi;
-        void OnEnter() override {
-            if (image) image->SetAlpha(alpha);
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
-            Finish();
-        }
-    };
-    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
-    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
-    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
-    m->Start("Clear");
-}
-
-/// Slow motion at the last killing blow, ended on a real-time timer.
-void BuildSlowMotion() {
-    auto o = Object::Create("SlowMotion");
-    auto m = o->Add<StateMachine>("SlowMo");
-    class Slow : public MachineAction {
-    public:
-        void OnEnter() override {
-            Time::SetTimeScale(0.3f);
-            t_ = 0;
-        }
-        void OnUpdate() override {
-            t_ += Time::UnscaledDeltaTime();
-            if (t_ >= 1.2f) Finish();
-        }
-        void OnExit() override { Time::SetTimeScale(1); }
-
-    private:
-        float t_ = 0;
-    };
-    m->State("Normal").On("Slow Mo Start", "Slow");
-    m->State("Slow").Do<Slow>();
-    m->State("Slow").OnFinished("Normal").On("Slow Mo Stop", "Normal");
-    m->Start("Normal");
-}
-
-/// What a stand-alone arena needs of the app: the screen manager, the profile, the tables and the run.
-void BuildServices() {
-    if (game::ProfileManager::Instance()) return;
-    auto ui = Object::Create("UIManager");
-    auto screens = ui->Add<game::UIManager>();
-    auto error = Object::Create("ErrorScreen", ui);
-    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
-    error->SetActive(false);
-    screens->ErrorScreen = error;
-    screens->LoadingScreen = Object::Create("LoadingScreen", ui);
-    screens->LoadingScreen->SetActive(false);
-    auto profile = Object::Create("ProfileManager")->Add<game::ProfileManager>();
-    profile->TestEnvironment = true;
-    auto add = [&ui](auto tag) {
-        using T = typename decltype(tag)::type;
-        Object::Create(TypeNameOf<T>(), ui)->template Add<T>();
-    };
-    add(std::type_identity<game::AnalyticsManager>{});
-    add(std::type_identity<game::MiscellaneousConfig>{});
-    add(std::type_identity<game::ChallengeConfig>{});
-    add(std::type_identity<game::ChallengeManager>{});
-    add(std::type_identity<game::CharacterConfig>{});
-    add(std::type_identity<game::TalentConfig>{});
-    add(std::type_identity<game::MaxItemLevelRewards>{});
-    add(std::type_identity<game::ItemConfig>{});
-    add(std::type_identity<game::ChestConfig>{});
-    add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::PerkConfig>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    add(std::type_identity<game::MissionConfig>{});
-    add(std::type_identity<game::PurchaseConfig>{});
-    add(std::type_identity<game::InGameShop>{});
-    add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    AddPerkSystem(ui);
-    add(std::type_identity<game::GameManager>{});
-
-    BuildPerkOffers(ui, *screens);
-}
-
 void BuildArena() {
     kit::RegisterAssets();
     RegisterEnemyTemplates();
-    BuildServices();
+    if (auto screens = BuildStandAloneServices()) BuildPerkOffers(Ref<Object>(&screens->Owner()), *screens);
     Object::Create("LevelManager")->Add<game::LevelManager>();
     Object::Create("LootManager")->Add<game::LootManager>();
     BuildWorld();
@@ -463,7 +343,7 @@ void BuildArena() {
     auto director = Object::Create("ArenaDirector")->Add<ArenaDirector>();
     director->poolParent = Object::Create("Pool Parent");
     BuildOverlay(hero, director);
-    BuildFader();
+    BuildFader(50);
     BuildSlowMotion();
 }
 

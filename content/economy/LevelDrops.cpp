@@ -7,6 +7,7 @@
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "economy/chests/Chest.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/drops/BreakableObject.h"
@@ -38,17 +39,6 @@ namespace content::economy {
 using namespace platform;
 
 namespace {
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 colour,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = colour;
-    r->blobShadow = shadow;
-    return o;
-}
 
 /// A one-shot burst of soft sparks.
 Ref<ParticleSystem> Burst(Ref<Object> parent, const char* name, glm::vec4 colour, int count, bool active) {

@@ -5,26 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
-#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/combat/RunEffects.h"
+#include "content/combat/StandAloneServices.h"
 #include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
-#include "economy/chests/ChestConfig.h"
-#include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
-#include "economy/shop/InGameShop.h"
-#include "economy/shop/PurchaseConfig.h"
-#include "foundation/tuning/MiscellaneousConfig.h"
-#include "heroes/characters/CharacterConfig.h"
-#include "heroes/items/ItemConfig.h"
-#include "heroes/items/MaxItemLevelRewards.h"
-#include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/assets/BundleBuilder.h"
@@ -34,10 +26,6 @@
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "levelruns/stage/StageTriggers.h"
 #include "levelruns/stage/TileReferences.h"
-#include "meta/challenges/ChallengeConfig.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/milestones/LevelRewardsConfig.h"
-#include "meta/missions/MissionConfig.h"
 #include "platform/core/Time.h"
 #include "platform/machines/MachineAction.h"
 #include "platform/machines/StateMachine.h"
@@ -50,7 +38,6 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
 
 namespace content {
@@ -149,17 +136,6 @@ std::shared_ptr<game::BrindlecoveLevelAssetAddressableSO> TileAsset(const char* 
     return asset;
 }
 
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
-
 // ---- stand-ins for the chest and the traders ----
 
 /// A chest on a chest tile: a moment after its tile appears it bursts open, and the tile ends.
@@ -240,48 +216,6 @@ const Template& TraderTemplate(bool devil) {
 
 // ---- the scene ----
 
-/// What a stage scene needs of the app when it is started on its own: the screen manager, the profile, the
-/// tables and the run.
-void BuildServices() {
-    if (game::ProfileManager::Instance()) return;
-    auto ui = Object::Create("UIManager");
-    auto screens = ui->Add<game::UIManager>();
-    auto error = Object::Create("ErrorScreen", ui);
-    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
-    error->SetActive(false);
-    screens->ErrorScreen = error;
-    screens->LoadingScreen = Object::Create("LoadingScreen", ui);
-    screens->LoadingScreen->SetActive(false);
-    auto profile = Object::Create("ProfileManager")->Add<game::ProfileManager>();
-    profile->TestEnvironment = true;
-    auto add = [&ui](auto tag) {
-        using T = typename decltype(tag)::type;
-        Object::Create(TypeNameOf<T>(), ui)->template Add<T>();
-    };
-    add(std::type_identity<game::AnalyticsManager>{});
-    add(std::type_identity<game::MiscellaneousConfig>{});
-    add(std::type_identity<game::ChallengeConfig>{});
-    add(std::type_identity<game::ChallengeManager>{});
-    add(std::type_identity<game::CharacterConfig>{});
-    add(std::type_identity<game::TalentConfig>{});
-    add(std::type_identity<game::MaxItemLevelRewards>{});
-    add(std::type_identity<game::ItemConfig>{});
-    add(std::type_identity<game::ChestConfig>{});
-    add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::PerkConfig>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    add(std::type_identity<game::LevelConfig>{});
-    add(std::type_identity<game::MissionConfig>{});
-    add(std::type_identity<game::PurchaseConfig>{});
-    add(std::type_identity<game::InGameShop>{});
-    add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    AddPerkSystem(ui);
-    add(std::type_identity<game::GameManager>{});
-    add(std::type_identity<game::LootManager>{});
-    WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
-}
-
 /// Starts the level of a stage scene that was opened on its own (not through a level select, whose scene load
 /// builds the level itself): once the profile and the tables are in, the first level of the biome is built.
 class StageDirector : public Component {
@@ -338,66 +272,16 @@ private:
 constexpr int kHudLayer = -6;
 constexpr int kFadeLayer = -4;
 
-/// The fade cover, told by the level's broadcasts.
-void BuildFader() {
-    auto screen = Object::Create("Fade");
-    screen->Add<Canvas>()->sortOrder = kFadeLayer;
-    auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
-    kit::Fill(cover->Owner());
-    cover->raycastTarget = false;
-    cover->SetAlpha(0);
-    auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
-    m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
-    m->State("Boss").OnFinished("Clear");
-    class SetAlpha : public MachineAction {
-    public:
-        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
-        Ref<Image> image;
-        float alpha;
-        bool showUi;
-        void OnEnter() override {
-            if (image) image->SetAlpha(alpha);
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
-            Finish();
-        }
-    };
-    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
-    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
-    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
-    m->Start("Clear");
-}
-
-/// Slow motion at the last killing blow of an arena, ended on a real-time timer.
-void BuildSlowMotion() {
-    auto o = Object::Create("SlowMotion");
-    auto m = o->Add<StateMachine>("SlowMo");
-    class Slow : public MachineAction {
-    public:
-        void OnEnter() override {
-            Time::SetTimeScale(0.3f);
-            t_ = 0;
-        }
-        void OnUpdate() override {
-            t_ += Time::UnscaledDeltaTime();
-            if (t_ >= 1.0f) Finish();
-        }
-        void OnExit() override { Time::SetTimeScale(1); }
-
-    private:
-        float t_ = 0;
-    };
-    m->State("Normal").On("Slow Mo Start", "Slow");
-    m->State("Slow").Do<Slow>();
-    m->State("Slow").OnFinished("Normal").On("Slow Mo Stop", "Normal");
-    m->Start("Normal");
-}
-
 void BuildStage(const Biome& biome) {
     kit::RegisterAssets();
     RegisterEnemyTemplates();
-    BuildServices();
+    if (auto screens = BuildStandAloneServices()) {
+        // The level's own tables and builders, kept with the rest.
+        auto kept = Ref<Object>(&screens->Owner());
+        Object::Create("LevelConfig", kept)->Add<game::LevelConfig>();
+        Object::Create("LootManager", kept)->Add<game::LootManager>();
+        WireLevelBuilder(*Object::Create("LevelManager", kept)->Add<game::LevelManager>());
+    }
     // A builder that the menu scene kept gets this content's groups, unless it has its own.
     if (auto levels = game::LevelManager::Instance(); levels && levels->propScriptableGroupList.empty())
         WireLevelBuilder(*levels);
@@ -457,7 +341,7 @@ void BuildStage(const Biome& biome) {
     camera->clearColor = Hex(biome.sky);
     eye->Add<FollowCamera>()->target = hero;
 
-    BuildFader();
+    BuildFader(kFadeLayer);
     BuildSlowMotion();
     Object::Create("StageDirector")->Add<StageDirector>()->biome = biome.level;
     (void)ground;
