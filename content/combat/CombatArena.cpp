@@ -16,6 +16,7 @@
 #include "combat/enemies/EnemyPoolManager.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/kit/Kit.h"
@@ -99,10 +100,6 @@ class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
-    Ref<Button> abilityButton;
-    Ref<Image> abilityCharge;
-    Ref<Object> abilityReady;
-    Ref<Object> abilityLock;
     Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
@@ -130,13 +127,6 @@ private:
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
-        if (abilityButton) {
-            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
-            abilityUi->CooldownSlider = abilityCharge;
-            abilityUi->AbilityAvailableImage = abilityReady;
-            abilityUi->LockedImage = abilityLock;
-            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
-        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -224,23 +214,6 @@ public:
     }
 };
 
-/// A floating damage number: a label the display manager moves, scales and fades.
-const Template& NumberTemplate() {
-    static const Template t{"DamageNumber", [](Object& root) {
-                                kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
-                                kit::RectOf(Ref<Object>(&root)).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-                                auto label = kit::Label(Ref<Object>(&root), "Number", "0", kit::LabelStyle::Number);
-                                kit::Fill(label->Owner());
-                                label->SetAlignment(TextAnchor::MiddleCenter);
-                                label->raycastTarget = false;
-                                auto logic = root.Add<game::DmgDisplayLogic>();
-                                logic->_Text = label;
-                                logic->_MinFontSize = 44;
-                                logic->_MaxFontSize = 76;
-                            }};
-    return t;
-}
-
 void BuildWorld() {
     Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
     auto world = Object::Create("Arena");
@@ -280,14 +253,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     auto input = hero->Get<HeroInput>();
 
     // Damage numbers under everything else of the overlay.
-    auto numbers = kit::Node(safe, "DamageNumbers");
-    kit::Fill(numbers);
-    auto display = numbers->Add<game::DmgDisplayManager>();
-    display->_NumberObjectToPool = &NumberTemplate();
-    display->_Canvas = numbers;
-    display->_AmountToPool = 40;
-    display->_CritText = "CRIT";
-    display->_CritColor = kit::Skin::kTabOn;
+    BuildDamageNumbers(safe);
 
     // Health, top left.
     auto bar = kit::ProgressBar(safe, "HealthBar", 1, "");
@@ -325,27 +291,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     }
     director->lootUi = lootUi;
 
-    // The combo, right.
-    auto combo = kit::Node(safe, "Combo");
-    kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
-    auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
-    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
-    glow->Owner().SetActive(false);
-    auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
-    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
-    count->SetAlignment(TextAnchor::MiddleCenter);
-    auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
-    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
-    word->SetAlignment(TextAnchor::MiddleCenter);
-    auto comboDisplay = combo->Add<game::ComboHitDisplay>();
-    comboDisplay->_DisplayNumber = count;
-    comboDisplay->_DisplayText = word;
-    comboDisplay->_TextGlow = glow;
-    comboDisplay->_StartColor = kit::Skin::kLight;
-    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
-                                 {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
-                                 {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
-                                 {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
+    BuildComboCounter(safe);
 
     // The banner of the waves.
     auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
@@ -354,40 +300,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     banner->Owner().SetActive(false);
     director->banner = banner;
 
-    // The stick, bottom left.
-    auto pad = kit::Panel(safe, "Stick", kit::PanelStyle::Shade);
-    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
-    pad->radius = 190;
-    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
-    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
-    knob->radius = 80;
-    knob->raycastTarget = false;
-    auto stick = pad->Owner().Add<TouchStick>();
-    stick->knob = knob->Owner();
-    stick->input = input;
-
-    // The buttons, bottom right.
-    auto attack = kit::IconButton(safe, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
-    kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
-    auto dash = kit::IconButton(safe, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
-    kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
-    auto secondary = kit::IconButton(safe, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
-    kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
-    auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
-    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    // The icon uncovers as the charge fills.
-    auto charge = ability->Owner().Find("Icon")->Get<Image>();
-    charge->fillMethod = Image::FillMethod::Radial;
-    auto ready = kit::Badge(ability->Owner(), "!");
-    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
-    kit::Fill(lock->Owner(), {40, 40, 40, 40});
-    lock->Owner().SetActive(false);
-    ready->Owner().SetActive(false);
-    // The button reads the hero's ability when it is made, so it is made once the profile is in.
-    director->abilityButton = ability;
-    director->abilityCharge = charge;
-    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    director->abilityLock = lock->Owner();
+    BuildFightControls(safe, input);
 
     auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});

@@ -17,6 +17,9 @@
 #include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/screens/RunMenus.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -43,6 +46,39 @@ Ref<Object> OwnerOf(Component& c) {
 
 void Shown(Ref<Object> o, bool on) {
     o->SetActive(on);
+}
+
+/// The level pages' titles: they shrink a little while a finger drags the pages and spring back when it lets go;
+/// on a page change the old title shrinks away as the new one pops in.
+std::shared_ptr<const AnimatorController> TitlesController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("State", AnimatorParameterType::Int);
+        c->AddState("Idle");
+        auto scaled = [](const char* name, Curve curve) {
+            auto clip = std::make_shared<AnimationClip>(name);
+            for (const char* title : {"LevelTitle", "LevelArenas"}) {
+                clip->AddTrack(title, AnimatedProperty::ScaleX, curve);
+                clip->AddTrack(title, AnimatedProperty::ScaleY, curve);
+            }
+            return clip;
+        };
+        c->AddState("Dragging", scaled("Dragging", Curve({{0, 1}, {0.1f, 0.9f}})));
+        c->AddState("Settled", scaled("Settled", Curve({{0, 0.9f}, {0.12f, 1.04f}, {0.2f, 1}})));
+        auto bump = scaled("ButtonBump", Curve({{0, 0.6f}, {0.15f, 1.08f}, {0.25f, 1}}));
+        for (const char* previous : {"PreviousTitle", "PreviousArenas"}) {
+            bump->AddTrack(previous, AnimatedProperty::Active, Curve({{0, 1}, {0.2f, 1}, {0.21f, 0}}));
+            bump->AddTrack(previous, AnimatedProperty::ScaleY, Curve({{0, 1}, {0.2f, 0}}));
+        }
+        c->AddState("ButtonBump", bump);
+        for (const char* from : {"Idle", "Settled", "ButtonBump"})
+            c->AddTransition(from, "Dragging").When("State", ConditionMode::Equals, 1);
+        c->AddTransition("Dragging", "Settled").When("State", ConditionMode::Equals, 2);
+        c->AddTransition("Settled", "Idle").AtExitTime(1);
+        c->AddTransition("ButtonBump", "Idle").AtExitTime(1);
+        return c;
+    }();
+    return controller;
 }
 
 /// The island pictures by biome; entry 6 is the "Coming Soon" page's. The night biomes come after it.
@@ -199,12 +235,23 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->lockedButtonText->SetBestFit(true, Skin::kSmall);
     auto pagesBack = kit::SecondaryButton(chooser, "PagesBackButton", Term("BACK"), {select, &S::BackButtonPressed});
     kit::Place(OwnerOf(*pagesBack), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    select->titlesAnimatior = chooser->Add<Animator>(TitlesController());
     Shown(chooser, false);
 
-    // The page belongs to the menu, which a run hides.
+    // The page belongs to the menu, which a run hides; a run started from it comes back to it, where the best run's
+    // milestone rewards play.
+    auto openForRun = std::make_shared<bool>(false);
     game::GameManager::OnGamestart.Add(
-        [root] {
-            if (root) root->SetActive(false);
+        [root, openForRun] {
+            if (!root) return;
+            *openForRun = root->ActiveSelf();
+            root->SetActive(false);
+        },
+        root.TryGet());
+    game::GameManager::OnGameEnd.Add(
+        [root, openForRun] {
+            if (root && *openForRun) root->SetActive(true);
+            *openForRun = false;
         },
         root.TryGet());
     root->SetActive(false);

@@ -9,7 +9,9 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
+#include "content/combat/HeroInput.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
@@ -275,7 +277,7 @@ void BuildServices() {
     add(std::type_identity<game::ConsumableManager>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
     AddPerkSystem(ui);
-    add(std::type_identity<game::GameManager>{});
+    Object::Create("GameManager", ui)->Add<game::GameManager>()->enableCombo = true;
     add(std::type_identity<game::LootManager>{});
     WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
 }
@@ -336,7 +338,8 @@ private:
 constexpr int kHudLayer = -6;
 constexpr int kFadeLayer = -4;
 
-/// The fade cover, told by the level's broadcasts.
+/// The fade cover, told by the level's broadcasts: it darkens the screen in a third of a second and clears as
+/// quickly, and is off while clear.
 void BuildFader() {
     auto screen = Object::Create("Fade");
     screen->Add<Canvas>()->sortOrder = kFadeLayer;
@@ -344,26 +347,36 @@ void BuildFader() {
     kit::Fill(cover->Owner());
     cover->raycastTarget = false;
     cover->SetAlpha(0);
+    cover->Owner().SetActive(false);
     auto m = screen->Add<StateMachine>("Fader");
     m->State("Clear").On("FadeIn", "Covered");
     m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
     m->State("Boss").OnFinished("Clear");
-    class SetAlpha : public MachineAction {
+    class Fade : public MachineAction {
     public:
-        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
+        Fade(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
         Ref<Image> image;
         float alpha;
         bool showUi;
         void OnEnter() override {
-            if (image) image->SetAlpha(alpha);
             if (showUi)
                 if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
+            if (image) image->Owner().SetActive(true);
+        }
+        void OnUpdate() override {
+            if (!image) return Finish();
+            const float now = image->Color().w;
+            const float step = Time::DeltaTime() / 0.3f;  // a third of a second end to end
+            const float next = alpha > now ? std::min(alpha, now + step) : std::max(alpha, now - step);
+            image->SetAlpha(next);
+            if (next != alpha) return;
+            if (alpha == 0) image->Owner().SetActive(false);
             Finish();
         }
     };
-    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
-    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
-    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
+    m->FindState("Clear")->Do<Fade>(cover, 0.0f, false);
+    m->FindState("Covered")->Do<Fade>(cover, 1.0f, false);
+    m->FindState("Boss")->Do<Fade>(cover, 0.0f, true);
     m->Start("Clear");
 }
 
@@ -441,7 +454,10 @@ void BuildStage(const Biome& biome) {
     hud->Add<Canvas>()->sortOrder = kHudLayer;
     auto hudArea = kit::Node(hud, "Safe");
     hudArea->Add<SafeArea>();
+    BuildDamageNumbers(hudArea);
     runscreens::BuildRunHud(hudArea, *refs);
+    BuildComboCounter(refs->InGameUI);
+    BuildFightControls(refs->InGameInputOverlay, hero->Get<HeroInput>());
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
