@@ -7,6 +7,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "content/foundation/Development.h"
+#include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
@@ -47,6 +48,19 @@ Ref<Object> OwnerOf(Component& c) {
 void Shown(Ref<Object> o, bool on) {
     o->SetActive(on);
 }
+
+/// Shows the story page again when the menu comes back from a run that the page started.
+class ReturnsWithMenu : public Component {
+public:
+    Ref<Object> page;
+    std::shared_ptr<bool> openForRun;
+
+    void OnEnable() override {
+        if (!openForRun || !*openForRun) return;
+        *openForRun = false;
+        if (page) page->SetActive(true);
+    }
+};
 
 /// The level pages' titles: they shrink a little while a finger drags the pages and spring back when it lets go;
 /// on a page change the old title shrinks away as the new one pops in.
@@ -186,6 +200,10 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Size(OwnerOf(*battle), 480, Skin::kButtonHeight);
     auto back = kit::SecondaryButton(view, "BackButton", Term("BACK"), {select, &S::StoryModeDeselected});
     kit::Place(OwnerOf(*back), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    // The level's milestone rewards: a list over the best run's bar, opened here and after a better run.
+    BuildLevelRewardsView(root, select);
+    auto rewards = kit::IconButton(view, "RewardsButton", "Crown", {select, &S::RewardsButtonPressed});
+    kit::Place(OwnerOf(*rewards), {1, 0.55f}, {Skin::kTouch + 24, Skin::kTouch + 24}, {-110, 0});
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);
@@ -238,8 +256,8 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->titlesAnimatior = chooser->Add<Animator>(TitlesController());
     Shown(chooser, false);
 
-    // The page belongs to the menu, which a run hides; a run started from it comes back to it, where the best run's
-    // milestone rewards play.
+    // The page belongs to the menu, which a run hides; a run started from it comes back to it with the menu, in
+    // time for the best run's milestone rewards.
     auto openForRun = std::make_shared<bool>(false);
     game::GameManager::OnGamestart.Add(
         [root, openForRun] {
@@ -248,12 +266,11 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
             root->SetActive(false);
         },
         root.TryGet());
-    game::GameManager::OnGameEnd.Add(
-        [root, openForRun] {
-            if (root && *openForRun) root->SetActive(true);
-            *openForRun = false;
-        },
-        root.TryGet());
+    if (auto menu = parent->Find("MenuScene")) {
+        auto back = menu->Add<ReturnsWithMenu>();
+        back->page = root;
+        back->openForRun = openForRun;
+    }
     root->SetActive(false);
     return root;
 }

@@ -359,8 +359,6 @@ void BuildFader() {
         float alpha;
         bool showUi;
         void OnEnter() override {
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
             if (image) image->Owner().SetActive(true);
         }
         void OnUpdate() override {
@@ -371,6 +369,9 @@ void BuildFader() {
             image->SetAlpha(next);
             if (next != alpha) return;
             if (alpha == 0) image->Owner().SetActive(false);
+            // The boss arena opens with the controls hidden; they come back once it is in view.
+            if (showUi)
+                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
             Finish();
         }
     };
