@@ -204,6 +204,9 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     BuildLevelRewardsView(root, select);
     auto rewards = kit::IconButton(view, "RewardsButton", "Crown", {select, &S::RewardsButtonPressed});
     kit::Place(OwnerOf(*rewards), {1, 0.55f}, {Skin::kTouch + 24, Skin::kTouch + 24}, {-110, 0});
+    auto rewardsCaption = kit::Label(view, "RewardsCaption", Term("META_MILESTONES"), kit::LabelStyle::Caption);
+    kit::Place(OwnerOf(*rewardsCaption), {1, 0.55f}, {240, 50}, {-62, -100});
+    rewardsCaption->SetAlignment(TextAnchor::MiddleCenter);
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);
