@@ -14,11 +14,11 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/combat/RunEffects.h"
 #include "content/combat/StandAloneServices.h"
-#include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkScreens.h"
@@ -189,23 +189,6 @@ public:
     }
 };
 
-/// A floating damage number: a label the display manager moves, scales and fades.
-const Template& NumberTemplate() {
-    static const Template t{"DamageNumber", [](Object& root) {
-                                kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
-                                kit::RectOf(Ref<Object>(&root)).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-                                auto label = kit::Label(Ref<Object>(&root), "Number", "0", kit::LabelStyle::Number);
-                                kit::Fill(label->Owner());
-                                label->SetAlignment(TextAnchor::MiddleCenter);
-                                label->raycastTarget = false;
-                                auto logic = root.Add<game::DmgDisplayLogic>();
-                                logic->_Text = label;
-                                logic->_MinFontSize = 44;
-                                logic->_MaxFontSize = 76;
-                            }};
-    return t;
-}
-
 void BuildWorld() {
     Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
     auto world = Object::Create("Arena");
@@ -245,14 +228,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     auto input = hero->Get<HeroInput>();
 
     // Damage numbers under everything else of the overlay.
-    auto numbers = kit::Node(safe, "DamageNumbers");
-    kit::Fill(numbers);
-    auto display = numbers->Add<game::DmgDisplayManager>();
-    display->_NumberObjectToPool = &NumberTemplate();
-    display->_Canvas = numbers;
-    display->_AmountToPool = 40;
-    display->_CritText = "CRIT";
-    display->_CritColor = kit::Skin::kTabOn;
+    BuildDamageNumbers(safe);
 
     // Health, top left.
     auto bar = kit::ProgressBar(safe, "HealthBar", 1, "");
@@ -290,27 +266,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     }
     director->lootUi = lootUi;
 
-    // The combo, right.
-    auto combo = kit::Node(safe, "Combo");
-    kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
-    auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
-    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
-    glow->Owner().SetActive(false);
-    auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
-    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
-    count->SetAlignment(TextAnchor::MiddleCenter);
-    auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
-    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
-    word->SetAlignment(TextAnchor::MiddleCenter);
-    auto comboDisplay = combo->Add<game::ComboHitDisplay>();
-    comboDisplay->_DisplayNumber = count;
-    comboDisplay->_DisplayText = word;
-    comboDisplay->_TextGlow = glow;
-    comboDisplay->_StartColor = kit::Skin::kLight;
-    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
-                                 {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
-                                 {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
-                                 {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
+    BuildComboCounter(safe);
 
     // The banner of the waves.
     auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
@@ -319,7 +275,11 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     banner->Owner().SetActive(false);
     director->banner = banner;
 
-    BuildTouchControls(safe, input);
+    BuildFightControls(safe, input);
+
+    auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
+    kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
+    keys->SetAlignment(TextAnchor::MiddleCenter);
 }
 
 void BuildArena() {

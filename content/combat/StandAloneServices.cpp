@@ -63,7 +63,7 @@ Ref<game::UIManager> BuildStandAloneServices() {
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
     AddPerkSystem(ui);
-    add(std::type_identity<game::GameManager>{});
+    Object::Create("GameManager", ui)->Add<game::GameManager>()->enableCombo = true;
     return screens;
 }
 

@@ -113,7 +113,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::MissionConfig>(managers, "MissionConfig");
     Holder<game::LevelConfig>(managers, "LevelConfig");
     WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
-    Holder<game::GameManager>(managers, "GameManager");
+    Holder<game::GameManager>(managers, "GameManager")->enableCombo = true;
     Holder<game::UserExpRewardsConfig>(managers, "UserExpRewardsConfig");
     Holder<game::LoginRewardConfig>(managers, "LoginRewardConfig");
     Holder<game::LoginRewardManager>(managers, "LoginRewardManager");

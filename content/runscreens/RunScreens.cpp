@@ -7,6 +7,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "content/foundation/Development.h"
+#include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
@@ -17,6 +18,9 @@
 #include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/screens/RunMenus.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -43,6 +47,52 @@ Ref<Object> OwnerOf(Component& c) {
 
 void Shown(Ref<Object> o, bool on) {
     o->SetActive(on);
+}
+
+/// Shows the story page again when the menu comes back from a run that the page started.
+class ReturnsWithMenu : public Component {
+public:
+    Ref<Object> page;
+    std::shared_ptr<bool> openForRun;
+
+    void OnEnable() override {
+        if (!openForRun || !*openForRun) return;
+        *openForRun = false;
+        if (page) page->SetActive(true);
+    }
+};
+
+/// The level pages' titles: they shrink a little while a finger drags the pages and spring back when it lets go;
+/// on a page change the old title shrinks away as the new one pops in.
+std::shared_ptr<const AnimatorController> TitlesController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("State", AnimatorParameterType::Int);
+        c->AddState("Idle");
+        auto scaled = [](const char* name, Curve curve) {
+            auto clip = std::make_shared<AnimationClip>(name);
+            for (const char* title : {"LevelTitle", "LevelArenas"}) {
+                clip->AddTrack(title, AnimatedProperty::ScaleX, curve);
+                clip->AddTrack(title, AnimatedProperty::ScaleY, curve);
+            }
+            return clip;
+        };
+        c->AddState("Dragging", scaled("Dragging", Curve({{0, 1}, {0.1f, 0.9f}})));
+        c->AddState("Settled", scaled("Settled", Curve({{0, 0.9f}, {0.12f, 1.04f}, {0.2f, 1}})));
+        auto bump = scaled("ButtonBump", Curve({{0, 0.6f}, {0.15f, 1.08f}, {0.25f, 1}}));
+        for (const char* previous : {"PreviousTitle", "PreviousArenas"}) {
+            bump->AddTrack(previous, AnimatedProperty::Active, Curve({{0, 1}, {0.2f, 1}, {0.21f, 0}}));
+            bump->AddTrack(previous, AnimatedProperty::ScaleY, Curve({{0, 1}, {0.2f, 0}}));
+        }
+        c->AddState("ButtonBump", bump);
+        for (const char* from : {"Idle", "Settled", "ButtonBump"})
+            c->AddTransition(from, "Dragging").When("State", ConditionMode::Equals, 1);
+        c->AddTransition("Dragging", "Settled").When("State", ConditionMode::Equals, 2);
+        c->AddTransition("Settled", "Idle").AtExitTime(1);
+        c->AddTransition("ButtonBump", "Idle").AtExitTime(1);
+        return c;
+    }();
+    return controller;
 }
 
 /// The island pictures by biome; entry 6 is the "Coming Soon" page's. The night biomes come after it.
@@ -150,6 +200,13 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Size(OwnerOf(*battle), 480, Skin::kButtonHeight);
     auto back = kit::SecondaryButton(view, "BackButton", Term("BACK"), {select, &S::StoryModeDeselected});
     kit::Place(OwnerOf(*back), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    // The level's milestone rewards: a list over the best run's bar, opened here and after a better run.
+    BuildLevelRewardsView(root, select);
+    auto rewards = kit::IconButton(view, "RewardsButton", "Crown", {select, &S::RewardsButtonPressed});
+    kit::Place(OwnerOf(*rewards), {1, 0.55f}, {Skin::kTouch + 24, Skin::kTouch + 24}, {-110, 0});
+    auto rewardsCaption = kit::Label(view, "RewardsCaption", Term("META_MILESTONES"), kit::LabelStyle::Caption);
+    kit::Place(OwnerOf(*rewardsCaption), {1, 0.55f}, {240, 50}, {-62, -100});
+    rewardsCaption->SetAlignment(TextAnchor::MiddleCenter);
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);
@@ -199,14 +256,24 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->lockedButtonText->SetBestFit(true, Skin::kSmall);
     auto pagesBack = kit::SecondaryButton(chooser, "PagesBackButton", Term("BACK"), {select, &S::BackButtonPressed});
     kit::Place(OwnerOf(*pagesBack), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    select->titlesAnimatior = chooser->Add<Animator>(TitlesController());
     Shown(chooser, false);
 
-    // The page belongs to the menu, which a run hides.
+    // The page belongs to the menu, which a run hides; a run started from it comes back to it with the menu, in
+    // time for the best run's milestone rewards.
+    auto openForRun = std::make_shared<bool>(false);
     game::GameManager::OnGamestart.Add(
-        [root] {
-            if (root) root->SetActive(false);
+        [root, openForRun] {
+            if (!root) return;
+            *openForRun = root->ActiveSelf();
+            root->SetActive(false);
         },
         root.TryGet());
+    if (auto menu = parent->Find("MenuScene")) {
+        auto back = menu->Add<ReturnsWithMenu>();
+        back->page = root;
+        back->openForRun = openForRun;
+    }
     root->SetActive(false);
     return root;
 }

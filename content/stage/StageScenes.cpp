@@ -7,11 +7,11 @@
 
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/combat/RunEffects.h"
 #include "content/combat/StandAloneServices.h"
-#include "content/combat/TouchControls.h"
 #include "content/kit/Kit.h"
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
@@ -327,8 +327,10 @@ void BuildStage(const Biome& biome) {
     hud->Add<Canvas>()->sortOrder = kHudLayer;
     auto hudArea = kit::Node(hud, "Safe");
     hudArea->Add<SafeArea>();
+    BuildDamageNumbers(hudArea);
     runscreens::BuildRunHud(hudArea, *refs);
-    BuildTouchControls(refs->InGameInputOverlay, hero->Get<HeroInput>());
+    BuildComboCounter(refs->InGameUI);
+    BuildFightControls(refs->InGameInputOverlay, hero->Get<HeroInput>());
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 

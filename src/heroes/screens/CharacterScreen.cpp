@@ -14,6 +14,7 @@
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "meta/missions/MissionManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -300,8 +301,7 @@ void CharacterScreen::SpoofNewCharacter() {
     if (!run) return;
     run->CharacterTestLevel = true;
     run->TestCharacterType = viewed_;
-    // TODO(#7): LevelManager::LoadSceneAsync once the level builder declares it; the scene loads directly meanwhile.
-    platform::SceneManager::Load("Character Test Level");
+    if (auto builder = LevelManager::Instance()) StartRoutine(builder->LoadSceneAsync("Character Test Level"));
     if (auto ui = UIManager::Instance()) {
         ui->EnableLoadingScreen();
         ui->SetLoadingBar(0.4f);
