@@ -122,7 +122,7 @@ void FatiguePopUpUI::RegisterCharacterVisual(CharacterTypes type, platform::Trac
 
 void FatiguePopUpUI::GoToCharacterScreen() {
     HidePopUp();
-    // TODO(#8): UIManager::EnableCharacterScreen once the hero screen is in the screen table.
+    if (auto screens = UIManager::Instance()) screens->EnableCharacterScreen();
 }
 
 void FatiguePopUpUI::OnWatchAddButtonClicked() {
