@@ -54,17 +54,16 @@ constexpr const char* kMaterialLooks[7][2] = {
     {"LegsUpgradeMaterial", "🧵"}, {"GlovesUpgradeMaterial", "🧶"}, {"SecondaryWeaponUpgradeMaterial", "🪵"},
     {"JewelryUpgradeMaterial", "💠"}};
 
-game::InGameUILootManager::Counter Chip(Ref<Object> row, const std::string& name, const Sprite& sprite, float width,
-                                        bool hides) {
-    auto holder = kit::Node(row, name);
-    kit::Size(holder, width, 70);
+/// A counter on `holder`: its look (panel, picture and count) and the animator that opens it.
+game::InGameUILootManager::Counter Chip(Ref<Object> holder, const Sprite& sprite, float width, bool hides) {
     auto look = kit::Panel(holder, "Look", kit::PanelStyle::Shade);
     kit::Fill(Ref<Object>(&look->Owner()));
     auto icon = kit::Icon(Ref<Object>(&look->Owner()), "Icon", "Coin");
     icon->SetSprite(&sprite);
-    kit::Place(Ref<Object>(&icon->Owner()), {0, 0.5f}, {54, 54}, {8, 0});
+    const float side = width < 120 ? 38 : 54;
+    kit::Place(Ref<Object>(&icon->Owner()), {0, 0.5f}, {side, side}, {6, 0});
     auto amount = kit::Label(Ref<Object>(&look->Owner()), "Amount", "0", kit::LabelStyle::OnDark);
-    kit::Fill(Ref<Object>(&amount->Owner()), {64, 0, 12, 0});
+    kit::Fill(Ref<Object>(&amount->Owner()), {side + 6, 0, 6, 0});
     amount->SetAlignment(TextAnchor::MiddleRight);
     amount->SetBestFit(true, kit::Skin::kCaption);
     game::InGameUILootManager::Counter counter;
@@ -76,25 +75,28 @@ game::InGameUILootManager::Counter Chip(Ref<Object> row, const std::string& name
 
 }  // namespace
 
-Ref<game::InGameUILootManager> BuildRunLoot(Ref<Object> parent) {
+Ref<game::InGameUILootManager> BuildRunLoot(Ref<Object> parent, Ref<Object> topBar) {
     auto root = kit::Node(parent, "RunLoot");
-    kit::Place(root, {0.5f, 1}, {1040, 250}, {0, -440});
+    kit::Fill(root);
     auto manager = root->Add<game::InGameUILootManager>();
 
-    auto row = kit::Row(root, "Counters", 8);
-    kit::Place(row, {0.5f, 1}, {1040, 70}, {0, -35});
-    row->Get<RowLayout>()->childAlignment = TextAnchor::MiddleCenter;
+    // The coins in the top bar's free corner; the materials in a row of fixed places under it.
+    auto gold = kit::Node(topBar, "GoldText");
+    kit::Place(gold, {1, 0}, {150, 64}, {-kit::Skin::kGap - 75, 50});
+    manager->Gold = Chip(gold, Sprites::AddEmoji("RunLoot/Gold", "🪙"), 150, false);
+    auto row = kit::Row(root, "Counters", 4);
+    kit::Place(row, {0.5f, 1}, {612, 64}, {96, -450});
     row->Get<RowLayout>()->controlMainSize = false;
     row->Get<RowLayout>()->controlCrossSize = false;
-    manager->Gold = Chip(row, "GoldText", Sprites::AddEmoji("RunLoot/Gold", "🪙"), 190, false);
-    for (std::size_t i = 0; i < manager->Materials.size(); ++i)
-        manager->Materials[i] =
-            Chip(row, std::string(kMaterialLooks[i][0]) + "Text",
-                 Sprites::AddEmoji(std::string("RunLoot/") + kMaterialLooks[i][0], kMaterialLooks[i][1]), 110, true);
+    for (std::size_t i = 0; i < manager->Materials.size(); ++i) {
+        auto holder = kit::Size(kit::Node(row, std::string(kMaterialLooks[i][0]) + "Text"), 84, 64);
+        manager->Materials[i] = Chip(
+            holder, Sprites::AddEmoji(std::string("RunLoot/") + kMaterialLooks[i][0], kMaterialLooks[i][1]), 84, true);
+    }
 
     // The slot a new item shows in, under the counters.
     auto slot = kit::Node(root, "ItemSlot");
-    kit::Place(slot, {0.5f, 1}, {150, 150}, {0, -165});
+    kit::Place(slot, {0.5f, 1}, {150, 150}, {0, -580});
     auto look = kit::Node(slot, "Look");
     kit::Fill(look);
     auto cell = Instantiate(widgets::ItemVisualPrefab(), look);

@@ -187,8 +187,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto heroView = kit::Node(inside, "HeroView");
     kit::Place(heroView, {0.5f, 1}, {560, 560}, {0, -450});
     screen->HeroView = heroView;
-    auto energy = economy::BuildEnergyBar(inside, "HeroEnergy", {700, 90});
-    kit::Place(O(*energy), {0.5f, 1}, {700, 90}, {0, -1020});
+    auto energy = economy::BuildEnergyBar(inside, "HeroEnergy", {520, 80});
+    kit::Place(O(*energy), {0.5f, 1}, {520, 80}, {0, -940});
     screen->currentActivePlayerFatigueSats = energy;
     Ref<platform::Camera> camera;
     auto world = Ref<Object>(&parent->Root());

@@ -207,8 +207,8 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     (void)model;
-    auto energy = economy::BuildEnergyBar(left, "HeroEnergy", {440, 70});
-    kit::Place(O(*energy), {0.5f, 1}, {440, 70}, {0, -560});
+    auto energy = economy::BuildEnergyBar(left, "HeroEnergy", {380, 60});
+    kit::Place(O(*energy), {0.5f, 1}, {380, 60}, {0, -500});
     screen->currentActivefatigueStatsUI = energy;
     const float top = -30, step = 170;
     screen->HelmetSlot = Slot(left, "HelmetSlot", "Helmet", {0, 1}, {110, top});

@@ -384,7 +384,7 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Heading);
     kit::Fill(OwnerOf(*hud->WaveTxt));
     hud->InfiniteModeUI->SetActive(false);
-    hud->inGameUILootManager = economy::BuildRunLoot(ui);
+    hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {
                                      if (auto ui = game::UIManager::Instance()) ui->EnablePauseMenu();
                                  }));
