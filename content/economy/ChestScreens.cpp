@@ -156,6 +156,20 @@ Ref<ItemAnimationController> Slot(Ref<Object> row, int index, Ref<Object> socket
     c->PlacedDownFX = Effect(display, "PlacedDownFX", "Check", 70);
     kit::RectOf(c->PlacedDownFX).Place({1, 1}, {70, 70});
     c->HighRevealFX = Effect(display, "HighRevealFX", "Sparkle", kSlot);
+    // The smaller parts of the effects come and go with them.
+    auto part = [](Ref<Object> fx, const std::string& name, const std::string& sprite, float size, glm::vec2 at) {
+        auto o = Effect(fx, name, sprite, size);
+        kit::RectOf(o).SetAnchoredPosition(at);
+        o->SetActive(true);
+        return o;
+    };
+    c->RevealFrontCircle = part(c->RevealFX, "RevealFrontCircle", "Sparkle", kSlot * 0.5f, {-40, 40});
+    c->RevealFrontSquare = part(c->RevealFX, "RevealFrontSquare", "Sparkle", kSlot * 0.35f, {50, -45});
+    c->PlaceDownEdge1 = part(c->PlacedDownFX, "PlaceDownEdge1", "Sparkle", 30, {-40, 40});
+    c->PlaceDownEdge2 = part(c->PlacedDownFX, "PlaceDownEdge2", "Sparkle", 30, {40, 40});
+    c->PlaceDownEdge3 = part(c->PlacedDownFX, "PlaceDownEdge3", "Sparkle", 30, {-40, -40});
+    c->PlaceDownEdge4 = part(c->PlacedDownFX, "PlaceDownEdge4", "Sparkle", 30, {40, -40});
+    c->HighRevealSparkles = part(c->HighRevealFX, "HighRevealSparkles", "Star", kSlot * 0.4f, {0, kSlot * 0.45f});
     auto animator = display->Add<Animator>();
     animator->updateMode = AnimatorUpdateMode::UnscaledTime;
     animator->SetController(DisplayController());
