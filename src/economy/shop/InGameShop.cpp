@@ -120,8 +120,8 @@ void InGameShop::BuildShop() {
                                 const int energy = tile->Info() ? tile->Info()->energyAmount : 0;
                                 if (energy > 0) {
                                     platform::Ref<platform::Object> from;
-                                    if (tile->EnergyImage)
-                                        from = platform::Ref<platform::Object>(&tile->EnergyImage->Owner());
+                                    if (auto rect = tile->EnergyImageRect())
+                                        from = platform::Ref<platform::Object>(&rect->Owner());
                                     CurrencyAnimationManager::Play(energy, from, CurrencyType::ENERGY);
                                 }
                                 ShowPurchaseSuccessBox();
