@@ -3,9 +3,10 @@
 #include "content/kit/Kit.h"
 #include "content/widgets/Widgets.h"
 #include "economy/loot/InGameUILootManager.h"
+#include "foundation/icons/IconConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/render/Sprite.h"
+#include "platform/json/Enum.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/Text.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -17,17 +18,16 @@ using namespace platform;
 
 namespace {
 
-/// The bool "Open" shows the animated object's "Look" with a little pop; closed, the look is hidden, or, for a
-/// counter that always stays up, drawn at its resting size.
+/// The bool "Open" pops the animated object's "Look" up; closed, the look shrinks away, or, for a counter that always
+/// stays up, rests at its size. A shrunk look stays active, so that its count goes on.
 ControllerPtr OpenController(bool hides) {
     auto c = std::make_shared<AnimatorController>();
     c->AddParameter("Open", AnimatorParameterType::Bool);
     auto closed = std::make_shared<AnimationClip>("Closed");
-    closed->AddTrack("Look", AnimatedProperty::Active, Curve({{0, hides ? 0.0f : 1.0f}}));
-    closed->AddTrack("Look", AnimatedProperty::ScaleX, Curve({{0, 1}}));
-    closed->AddTrack("Look", AnimatedProperty::ScaleY, Curve({{0, 1}}));
+    Curve rest({{0, hides ? 0.0f : 1.0f}});
+    closed->AddTrack("Look", AnimatedProperty::ScaleX, rest);
+    closed->AddTrack("Look", AnimatedProperty::ScaleY, rest);
     auto open = std::make_shared<AnimationClip>("Opened");
-    open->AddTrack("Look", AnimatedProperty::Active, Curve({{0, 1}}));
     Curve pop({{0, hides ? 0.4f : 1.0f}, {0.15f, 1.15f}, {0.3f, 1.0f}});
     open->AddTrack("Look", AnimatedProperty::ScaleX, pop);
     open->AddTrack("Look", AnimatedProperty::ScaleY, pop);
@@ -48,18 +48,12 @@ const ControllerPtr& StayingController() {
     return c;
 }
 
-/// The emoji of each material counter, by InGameUILootManager::kMaterials.
-constexpr const char* kMaterialLooks[7][2] = {
-    {"ArmorUpgrade", "🔩"},           {"CharacterUpgradeMaterial", "🌟"}, {"WeaponUpgrade", "⚙"},
-    {"LegsUpgradeMaterial", "🧵"}, {"GlovesUpgradeMaterial", "🧶"}, {"SecondaryWeaponUpgradeMaterial", "🪵"},
-    {"JewelryUpgradeMaterial", "💠"}};
-
 /// A counter on `holder`: its look (panel, picture and count) and the animator that opens it.
-game::InGameUILootManager::Counter Chip(Ref<Object> holder, const Sprite& sprite, float width, bool hides) {
+game::InGameUILootManager::Counter Chip(Ref<Object> holder, const Sprite* sprite, float width, bool hides) {
     auto look = kit::Panel(holder, "Look", kit::PanelStyle::Shade);
     kit::Fill(Ref<Object>(&look->Owner()));
     auto icon = kit::Icon(Ref<Object>(&look->Owner()), "Icon", "Coin");
-    icon->SetSprite(&sprite);
+    if (sprite) icon->SetSprite(sprite);
     const float side = width < 120 ? 38 : 54;
     kit::Place(Ref<Object>(&icon->Owner()), {0, 0.5f}, {side, side}, {6, 0});
     auto amount = kit::Label(Ref<Object>(&look->Owner()), "Amount", "0", kit::LabelStyle::OnDark);
@@ -83,15 +77,17 @@ Ref<game::InGameUILootManager> BuildRunLoot(Ref<Object> parent, Ref<Object> topB
     // The coins in the top bar's free corner; the materials in a row of fixed places under it.
     auto gold = kit::Node(topBar, "GoldText");
     kit::Place(gold, {1, 0}, {150, 64}, {-kit::Skin::kGap - 75, 50});
-    manager->Gold = Chip(gold, Sprites::AddEmoji("RunLoot/Gold", "🪙"), 150, false);
+    // The pictures are the game's own, from the icon table of the kept services.
+    auto icons = game::IconConfig::Instance();
+    manager->Gold = Chip(gold, icons ? icons->GetGoldIcon() : nullptr, 150, false);
     auto row = kit::Row(root, "Counters", 4);
     kit::Place(row, {0.5f, 1}, {612, 64}, {96, -450});
     row->Get<RowLayout>()->controlMainSize = false;
     row->Get<RowLayout>()->controlCrossSize = false;
     for (std::size_t i = 0; i < manager->Materials.size(); ++i) {
-        auto holder = kit::Size(kit::Node(row, std::string(kMaterialLooks[i][0]) + "Text"), 84, 64);
-        manager->Materials[i] = Chip(
-            holder, Sprites::AddEmoji(std::string("RunLoot/") + kMaterialLooks[i][0], kMaterialLooks[i][1]), 84, true);
+        const game::WeaponID id = game::InGameUILootManager::kMaterials[i];
+        auto holder = kit::Size(kit::Node(row, std::string(json::EnumName(id)) + "Text"), 84, 64);
+        manager->Materials[i] = Chip(holder, icons ? icons->GetItemIcon(id, 1) : nullptr, 84, true);
     }
 
     // The slot a new item shows in, under the counters.
