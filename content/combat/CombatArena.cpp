@@ -23,6 +23,7 @@
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
+#include "economy/chests/Chest.h"
 #include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "foundation/icons/IconConfig.h"
@@ -356,6 +357,10 @@ public:
             best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
+        } else if (auto chest = UnopenedChest()) {
+            // Nothing to fight: open the arena's chest.
+            const glm::vec3 p{chest->Position().x, 0, chest->Position().z};
+            if (glm::distance(p, me) > 0.5f) want = glm::normalize(p - me);
         }
         // Stay off the arena's edge.
         if (glm::length(me) > 11.5f) want = glm::normalize(want - me * 0.2f);
@@ -410,6 +415,13 @@ private:
         for (const auto& screen : {ui->PerkScreen, ui->PerkTrader, ui->PerkScreenFirst3})
             if (shown(screen)) return TapFirst(screen, screen == ui->PerkScreenFirst3 ? "Take" : "PerkCard");
         return false;
+    }
+    /// The opening trigger of a chest in play that has not been opened yet; none when there is no such chest.
+    static Ref<Object> UnopenedChest() {
+        for (const auto& chest : FindObjectsOfType<game::Chest>())
+            if (auto trigger = chest->Owner().Find("OpenTrigger"); trigger && trigger->ActiveInHierarchy())
+                return trigger;
+        return {};
     }
     /// Presses the first reachable object of that name under `screen`; the release follows next frame.
     bool TapFirst(const Ref<Object>& screen, const std::string& name, bool* done = nullptr) {

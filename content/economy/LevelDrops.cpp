@@ -62,7 +62,7 @@ Ref<ParticleSystem> Burst(Ref<Object> parent, const char* name, glm::vec4 colour
     return p;
 }
 
-/// Opens the chest once when the hero walks into it.
+/// Opens the chest once when the hero walks into it; the trigger then goes.
 class ChestOpener : public Component {
 public:
     Ref<game::Chest> chest;
@@ -71,6 +71,7 @@ public:
         if (opened || !other.CompareTag("Player") || !chest) return;
         opened = true;
         chest->TriggerChestScreen();
+        Owner().SetActive(false);
     }
 };
 
@@ -231,10 +232,10 @@ const Template& PotTemplate() {
             auto coins = Instantiate(CoinEffectTemplate(), root);
             coins->SetActive(false);
             pot->_DropParticle = coins->Get<game::DropParticleManager>();
-            auto trigger = Object::Create("HitTrigger", root);
-            auto box = trigger->Add<BoxCollider>();
-            box->size = {0.9f, 0.9f, 0.9f};
-            box->center = {0, 0.4f, 0};
+            // On the pot itself, which hears its triggers, and clear of the floor, which would break it at once.
+            auto box = o.Add<BoxCollider>();
+            box->size = {0.9f, 0.8f, 0.9f};
+            box->center = {0, 0.5f, 0};
             box->isTrigger = true;
             auto effects = o.Add<PotEffects>();
             effects->pot = pot;

@@ -5,6 +5,7 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "content/combat/PlaystyleScreen.h"
 #include "content/download/DownloadScreens.h"
+#include "content/economy/ChestScreens.h"
 #include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
@@ -621,6 +622,7 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    ui->ChestScreen = economy::BuildInRunChestScreen(safe);
     runscreens::BuildEnergyPopUpScreen(safe);
     ui->PlaystyleScreen = BuildPlaystyleScreen(safe);
     ui->PauseMenu = runscreens::BuildPauseMenuScreen(safe);

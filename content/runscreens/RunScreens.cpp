@@ -6,6 +6,7 @@
 
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "content/economy/RunLoot.h"
 #include "content/foundation/Development.h"
 #include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
@@ -450,9 +451,7 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Heading);
     kit::Fill(OwnerOf(*hud->WaveTxt));
     hud->InfiniteModeUI->SetActive(false);
-    auto coins = kit::CurrencyChip(OwnerOf(*top), "RunCoins", "Coin", "0");
-    kit::Place(OwnerOf(*coins)->Parent() ? OwnerOf(*coins)->Parent() : OwnerOf(*coins), {1, 0}, {170, 70},
-               {-Skin::kGap - 85, 50});
+    hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {
                                      if (auto ui = game::UIManager::Instance()) ui->EnablePauseMenu();
                                  }));

@@ -12,6 +12,7 @@
 #include "content/combat/HeroInput.h"
 #include "content/combat/RunEffects.h"
 #include "content/combat/StandAloneServices.h"
+#include "content/economy/LevelDrops.h"
 #include "content/kit/Kit.h"
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
@@ -136,30 +137,7 @@ std::shared_ptr<game::BrindlecoveLevelAssetAddressableSO> TileAsset(const char* 
     return asset;
 }
 
-// ---- stand-ins for the chest and the traders ----
-
-/// A chest on a chest tile: a moment after its tile appears it bursts open, and the tile ends.
-// TODO(#9): the chest and its reward screen replace this stand-in; it finishes the tile the way they will.
-class StandInChest : public Component {
-public:
-    Ref<Object> lid;
-    float shownAt = -1;
-    bool done = false;
-
-    void OnEnable() override { shownAt = Time::GameTime(); }
-    void OnUpdate() override {
-        auto run = game::GameManager::Instance();
-        if (done || !run) return;
-        const float age = Time::GameTime() - shownAt;
-        if (age < 1.5f) return;
-        if (lid) lid->SetLocalEulerAngles({-70, 0, 0});
-        if (age < 2.7f) return;
-        done = true;
-        SpawnRing(Owner().Position(), 2.2f, Hex(0xF2C94C));
-        if (auto levels = game::LevelManager::Instance()) levels->PreviousArenaCount += 1;
-        run->FinishedArena();
-    }
-};
+// ---- stand-in for the traders ----
 
 /// A trader on a trader tile: it greets the hero and moves on.
 // TODO(#8): the fairy and devil traders and their screens replace this stand-in.
@@ -178,19 +156,6 @@ public:
         run->FinishedArena();
     }
 };
-
-const Template& ChestTemplate() {
-    static const Template t{"Chest", [](Object& root) {
-                                auto self = Ref<Object>(&root);
-                                Part(self, "Base", Mesh::Box({1.3f, 0.8f, 0.9f}), {0, 0.4f, 0}, Hex(0x9A5B2A), 1.0f);
-                                Part(self, "Band", Mesh::Box({1.34f, 0.14f, 0.94f}), {0, 0.55f, 0}, Hex(0xE8C15A));
-                                auto hinge = Object::Create("Hinge", self);
-                                hinge->SetLocalPosition({0, 0.8f, -0.45f});
-                                Part(hinge, "Lid", Mesh::Box({1.3f, 0.3f, 0.9f}), {0, 0.15f, 0.45f}, Hex(0xB06A30));
-                                root.Add<StandInChest>()->lid = hinge;
-                            }};
-    return t;
-}
 
 const Template& TraderTemplate(bool devil) {
     static const Template fairy{
@@ -321,6 +286,9 @@ void BuildStage(const Biome& biome) {
         if (heroRig->model) AddPerkAnchors(heroRig->model, heroRig->model->Find("Pose/Sword"), *refs);
     }
     refs->LongRangeCam = Object::Create("LongRangeCam", world);
+    // Pots on the hero's way in: a hit or a touch breaks one for a few coins.
+    for (glm::vec3 at : {glm::vec3(0, 0, -2.6f), glm::vec3(3.2f, 0, -1.5f), glm::vec3(-3.4f, 0, 0.5f)})
+        Instantiate(economy::PotTemplate(), at, glm::quat(1, 0, 0, 0), world);
 
     // The in-run bars over the world.
     auto hud = Object::Create("InGameCanvas");
@@ -378,7 +346,7 @@ void WireLevelBuilder(game::LevelManager& levels) {
     levels.propScriptableGroupList = StageGroups();
     levels.ChestPrefabs.clear();
     for (game::ChestTypes type : json::EnumValues<game::ChestTypes>())
-        levels.ChestPrefabs.push_back({type, &ChestTemplate()});
+        levels.ChestPrefabs.push_back({type, &economy::LevelChestTemplate(type)});
     levels.FairyPrefabs = {{game::FairyType::Fairy, &TraderTemplate(false)},
                            {game::FairyType::Devil, &TraderTemplate(true)}};
 }
