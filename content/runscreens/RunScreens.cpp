@@ -461,9 +461,9 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->InGameInputOverlay = kit::Node(rig, "InGameInputOverlay");
     kit::Fill(hud->InGameInputOverlay, {0, 0, 0, 400});
     hud->DPS = kit::Label(ui, "DPS", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {300, 100}, {170, -450});
+    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {260, 100}, {150, -530});
     hud->Timer = kit::Label(ui, "Timer", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {300, 100}, {170, -550});
+    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {260, 100}, {150, -630});
     auto perks = kit::Node(ui, "Perks");
     kit::Fill(perks);
     hud->PerkUiManager = BuildPerkBar(perks)->Get<game::PerkIngameUIManager>();
