@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/RewardWrapper.h"
 #include "foundation/Singleton.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "platform/scene/Routine.h"
@@ -32,6 +33,8 @@ public:
     void ReplaceWithNewGeneratedLevelConfig(std::shared_ptr<Levels> newLevelConfigs);
     /// Reads the stored set into LevelConfigs; an empty stored text reads as no list.
     void GetDailyLevelConfigData();
+    /// Pays a daily level's reward into the profile.
+    void GetDailyRewards(const RewardWrapper& rewardGroup) const;
 
     /// The stored text of a set, and back; an empty text is no list.
     static std::string ToStoredText(const Levels& levels);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "platform/core/Format.h"
@@ -96,6 +98,17 @@ void DailyLevelGeneratorManager::TryGenerateDailyConfig() {
     DailyProgress().Reset();
 }
 
+PresetPropGroups DailyLevelGeneratorManager::BossPropGroup(Level biome) const {
+    auto builder = LevelManager::Instance();
+    auto group = builder ? LevelGroupSO::ReturnLevelGroup(biome, builder->PropScriptableGroupList(), Logs({DO::PROPS}))
+                         : nullptr;
+    auto boss = group ? group->GetSpecial(SpecialPropTypes::BOSS) : nullptr;
+    if (!boss)
+        throw std::runtime_error("DailyLevelGeneratorManager: no boss stage for biome " +
+                                 std::string(platform::json::EnumName(biome)));
+    return boss->propGroupType;
+}
+
 int DailyLevelGeneratorManager::MaxLevelReached() {
     const int stored = ProfileManager::m_CampaignStage();
     const int levels = static_cast<int>(StoryTables().LevelConfigs.size());
@@ -128,10 +141,7 @@ std::shared_ptr<DailyLevelGeneratorManager::Levels> DailyLevelGeneratorManager::
         if (templateStage->ArenaDatas.empty())
             throw std::runtime_error("DailyLevelGeneratorManager: a story level's stage 1 has no arena");
         const Level biome = templateStage->Biome();
-        const std::optional<PresetPropGroups> bossProps = bossPropGroup ? bossPropGroup(biome) : std::nullopt;
-        if (!bossProps)
-            throw std::runtime_error("DailyLevelGeneratorManager: no boss stage for biome " +
-                                     std::to_string(static_cast<int>(biome)));
+        const PresetPropGroups bossProps = BossPropGroup(biome);
 
         if (Logs({DO::GENERATION, DO::LEVELS}))
             platform::Log::Info("<color=orange>Assigning Basic Level Data [LevelConfigData].</color>");
@@ -170,7 +180,7 @@ std::shared_ptr<DailyLevelGeneratorManager::Levels> DailyLevelGeneratorManager::
             if (a < tuning.NumberOfArenas) {
                 AllBiomEnemies(arena, biome);
             } else {
-                arena.presetProp = {*bossProps};
+                arena.presetProp = {bossProps};
                 arena.BossTile = true;
                 BiomeSetEnemyGroups(arena, a - 1, i, biome);
             }
