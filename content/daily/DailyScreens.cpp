@@ -22,7 +22,7 @@ namespace {
 
 /// The room between the menu's top and bottom bars, where full screens go.
 constexpr glm::vec4 kBetweenBars = {Skin::kGap, 210 + Skin::kGap, Skin::kGap, 150};
-constexpr float kNodeHeight = 300, kBossNodeHeight = 440;
+constexpr float kNodeHeight = 300, kBossNodeHeight = 560;
 /// The path's window inside the card (left, bottom, right, top): over the reward panel and the buttons, under the
 /// title and the countdown.
 constexpr glm::vec4 kPathInsets = {12, 490, 12, 190};
@@ -41,14 +41,14 @@ void RegisterPictures() {
         if (!Sprites::Find(name)) Sprites::AddEmoji(name, emoji);
 }
 
-/// A rounded bar of the path from a node up to the next one.
+/// A rounded bar of the path, from behind the island up to the next node.
 Ref<Image> PathLine(Ref<Object> node, std::string name, glm::vec4 colour, float width, float x, float height) {
     auto line = Object::Create(std::move(name), node);
     auto& rect = kit::RectOf(line);
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 0});
+    rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({width, height});
-    rect.SetAnchoredPosition({x, -70});
+    rect.SetAnchoredPosition({x, 0});
     auto image = line->Add<Image>();
     image->SetColor(colour);
     image->radius = width / 2;
@@ -66,37 +66,39 @@ void BuildNode(Object& o, int side) {
     kit::Size(self, -1, height);
     auto node = o.Add<game::DailyLevelGroup>();
     const float x = boss ? 0 : 220.0f * side;
+    const float y = boss ? 100 : 10;  // a boss node keeps its reward row under the island
     const float islandSize = boss ? 300 : 220;
 
     // The line leans toward the next node, which sits on the other side (the boss node's in the middle).
     node->normalDottedLines = PathLine(self, "NormalLine", kLine, 18, x * 0.5f, 150);
     node->bossDottedLines = PathLine(self, "BossLine", kBossLine, 30, x * 0.5f, 150);
-    node->bossDottedLines->Owner().SetActive(false);
+    node->bossDottedLines->Owner().SetActive(boss);
 
     auto glow = kit::Panel(self, "Glow", kit::PanelStyle::Inset);
-    kit::Place(OwnerOf(*glow), {0.5f, 0.5f}, {islandSize + 40, islandSize + 40}, {x, 10});
+    kit::Place(OwnerOf(*glow), {0.5f, 0.5f}, {islandSize + 40, islandSize + 40}, {x, y});
     glow->radius = (islandSize + 40) / 2;
     node->islandImage = kit::Icon(self, "Island", "Island/Woods");
-    kit::Place(OwnerOf(*node->islandImage), {0.5f, 0.5f}, {islandSize, islandSize}, {x, 10});
+    kit::Place(OwnerOf(*node->islandImage), {0.5f, 0.5f}, {islandSize, islandSize}, {x, y});
     node->BossImage = kit::Icon(self, "Boss", "Island/Soon");
-    kit::Place(OwnerOf(*node->BossImage), {0.5f, 0.5f}, {150, 150}, {x + 20, 70});
+    kit::Place(OwnerOf(*node->BossImage), {0.5f, 0.5f}, {150, 150}, {x + 20, y + 60});
     node->BossImage->Owner().SetActive(false);
 
     auto chip = kit::Panel(self, "NumberChip", kit::PanelStyle::Bar);
-    kit::Place(OwnerOf(*chip), {0.5f, 0.5f}, {120, 84}, {x, -islandSize / 2 - 10});
+    kit::Place(OwnerOf(*chip), {0.5f, 0.5f}, {120, 84}, {x, y - islandSize / 2 - 20});
     chip->radius = 42;
     node->numberText = kit::Label(OwnerOf(*chip), "Number", "", kit::LabelStyle::Number);
     kit::Fill(OwnerOf(*node->numberText));
 
     auto flag = kit::Icon(self, "Flag", "Daily/Flag");
-    kit::Place(OwnerOf(*flag), {0.5f, 0.5f}, {110, 110}, {x + islandSize / 2 - 20, islandSize / 2 - 10});
+    kit::Place(OwnerOf(*flag), {0.5f, 0.5f}, {110, 110}, {x + islandSize / 2 - 20, y + islandSize / 2 - 20});
     node->flag = OwnerOf(*flag);
     node->flagCanvasGroup = node->flag->Add<CanvasGroup>();
     node->flag->SetActive(false);
     node->flagAnimationStartPosition = kit::Node(self, "FlagStart");
-    kit::Place(node->flagAnimationStartPosition, {0.5f, 0.5f}, {10, 10}, {x + islandSize / 2 + 60, islandSize / 2 + 80});
+    kit::Place(node->flagAnimationStartPosition, {0.5f, 0.5f}, {10, 10},
+               {x + islandSize / 2 + 60, y + islandSize / 2 + 70});
     auto sparkles = kit::Icon(self, "CompleteParticles", "Daily/Sparkles");
-    kit::Place(OwnerOf(*sparkles), {0.5f, 0.5f}, {islandSize, islandSize}, {x, 10});
+    kit::Place(OwnerOf(*sparkles), {0.5f, 0.5f}, {islandSize, islandSize}, {x, y});
     node->completeParticles = OwnerOf(*sparkles);
     node->completeParticles->SetActive(false);
 
@@ -109,17 +111,17 @@ void BuildNode(Object& o, int side) {
         row->controlMainSize = false;
     }
     if (boss) {
-        kit::Place(loot, {0.5f, 0}, {900, 200}, {0, -80});
+        kit::Place(loot, {0.5f, 0.5f}, {900, 200}, {0, -180});
         node->bossLootContentGroup = loot;
         node->HeroImage = kit::Icon(self, "Hero", "Hero");
-        kit::Place(OwnerOf(*node->HeroImage), {0.5f, 0.5f}, {170, 170}, {-300, 40});
+        kit::Place(OwnerOf(*node->HeroImage), {0.5f, 0.5f}, {170, 170}, {-300, y});
         node->HeroImage->Owner().SetActive(false);
     } else {
-        kit::Place(loot, {0.5f, 0.5f}, {460, 150}, {-230.0f * side, 10});
+        kit::Place(loot, {0.5f, 0.5f}, {460, 150}, {-230.0f * side, y});
         node->smallLootContentGroup = loot;
     }
     auto tick = kit::Icon(self, "CompleteTick", "Daily/Tick");
-    kit::Place(OwnerOf(*tick), {0.5f, 0.5f}, {90, 90}, {x - islandSize / 2 + 20, islandSize / 2 - 10});
+    kit::Place(OwnerOf(*tick), {0.5f, 0.5f}, {90, 90}, {x - islandSize / 2 + 20, y + islandSize / 2 - 20});
     node->completeLootTick = OwnerOf(*tick);
     node->completeLootTick->SetActive(false);
 }
