@@ -35,7 +35,10 @@ Ref<Object> OwnerOf(Component& c) {
 
 void RegisterPictures() {
     const std::pair<const char*, const char*> pictures[] = {
-        {"Daily/Flag", "🚩"}, {"Daily/Tick", "✅"}, {"Daily/Sparkles", "✨"}, {"Daily/Cloud", "☁"},
+        {"Daily/Flag", "🚩"},
+        {"Daily/Tick", "✅"},
+        {"Daily/Sparkles", "✨"},
+        {"Daily/Cloud", "☁"},
     };
     for (const auto& [name, emoji] : pictures)
         if (!Sprites::Find(name)) Sprites::AddEmoji(name, emoji);
@@ -191,7 +194,8 @@ Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) {
         auto band = kit::Node(sky.content, "Sky" + std::to_string(i));
         kit::Size(band, -1, 420);
         auto image = band->Add<Image>();
-        image->SetGradient(i % 2 ? Skin::kHeaderBottom : Skin::kHeaderTop, i % 2 ? Skin::kHeaderTop : Skin::kHeaderBottom);
+        image->SetGradient(i % 2 ? Skin::kHeaderBottom : Skin::kHeaderTop,
+                           i % 2 ? Skin::kHeaderTop : Skin::kHeaderBottom);
         image->raycastTarget = false;
         auto cloud = kit::Icon(band, "Cloud", "Daily/Cloud");
         kit::Place(OwnerOf(*cloud), {i % 2 ? 0.8f : 0.2f, 0.5f}, {200, 200});

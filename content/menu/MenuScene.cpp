@@ -127,8 +127,11 @@ void AddManagers(Ref<Object> root) {
     Holder<game::DailyLevelGeneratorManager>(managers, "DailyLevelGeneratorManager");
     // The grades by how far the gear score lies above the level's, in percent: very easy to very hard.
     Holder<game::DifficultyScoreManager>(managers, "DifficultyScoreManager")->difficultyGradings = {
-        {game::DifficultyTypes::VeryEasy, 50}, {game::DifficultyTypes::Easy, 20}, {game::DifficultyTypes::Normal, -10},
-        {game::DifficultyTypes::Hard, -30},    {game::DifficultyTypes::VeryHard, -60}};
+        {game::DifficultyTypes::VeryEasy, 50},
+        {game::DifficultyTypes::Easy, 20},
+        {game::DifficultyTypes::Normal, -10},
+        {game::DifficultyTypes::Hard, -30},
+        {game::DifficultyTypes::VeryHard, -60}};
     widgets::BuildInterfaceSounds(managers);
 }
 

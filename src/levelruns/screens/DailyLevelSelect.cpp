@@ -4,8 +4,8 @@
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
-#include "foundation/logging/HSDebug.h"
 #include "foundation/icons/IconConfig.h"
+#include "foundation/logging/HSDebug.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -155,9 +155,9 @@ void DailyLevelSelect::GenerateDailyLevelsView() {
         }
     }
 
-    const float position = amountOfCompletedLevels < 2 ? 0.0f
-                                                        : static_cast<float>(amountOfCompletedLevels - 1) /
-                                                              static_cast<float>(amountOfLevels);
+    const float position = amountOfCompletedLevels < 2
+                               ? 0.0f
+                               : static_cast<float>(amountOfCompletedLevels - 1) / static_cast<float>(amountOfLevels);
     StartRoutine(ScrollTo(position));
 }
 

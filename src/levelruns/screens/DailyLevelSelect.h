@@ -84,8 +84,8 @@ public:
     void SwitchToCompletedUI();
     void SwitchToUnCompletedUI();
     /// The icons of a reward under `rewardGroupObject`; logs an error for a missing reward or parent.
-    void GenerateRewardGroup(std::shared_ptr<RewardWrapper> rewardGroup, platform::Ref<platform::Object> rewardGroupObject,
-                             bool hideNumbers);
+    void GenerateRewardGroup(std::shared_ptr<RewardWrapper> rewardGroup,
+                             platform::Ref<platform::Object> rewardGroupObject, bool hideNumbers);
 
 private:
     platform::Routine WaitForStartUpState();

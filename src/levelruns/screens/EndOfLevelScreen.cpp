@@ -65,7 +65,8 @@ void EndOfLevelScreen::InitializeCompletedEndScreen() {
     // A daily level's reward joins the run loot, except a boss level's, which waits for the claim.
     auto run = GameManager::Instance();
     if (run && run->CurrentGameMode == GameModeType::Short)
-        if (auto daily = DailyLevelSelect::Instance(); daily && !daily->onBossLevel()) daily->AddDailyLootToLootManger();
+        if (auto daily = DailyLevelSelect::Instance(); daily && !daily->onBossLevel())
+            daily->AddDailyLootToLootManger();
     UISoundManager::PlaySound(UISound::LevelEndComplete);
     SetShown(Victory, true);
     SetShown(Defeat, false);
