@@ -9,6 +9,7 @@
 
 #include "economy/rewards/RewardWrapper.h"
 #include "foundation/Singleton.h"
+#include "levelruns/levels/DailyRewardGroup.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "platform/scene/Routine.h"
 
@@ -23,6 +24,8 @@ public:
     bool DailyLevelconfigLoaded = false;  // the profile has loaded, or a stored set has been read
     /// Level n at position n - 1 by convention. Shared with the generator while it builds a set.
     std::shared_ptr<Levels> LevelConfigs = std::make_shared<Levels>();
+    /// Not used: the reward groups of the set are kept with the daily progress.
+    std::vector<DailyRewardGroup> rewardGroups;
 
     void OnStart() override;
 

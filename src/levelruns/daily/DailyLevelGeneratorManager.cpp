@@ -1,6 +1,8 @@
 #include "levelruns/daily/DailyLevelGeneratorManager.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +13,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Services.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -314,6 +318,17 @@ void DailyLevelGeneratorManager::ResetDailyGeneration() {
     isTicking = false;
     platform::Log::Info("Restting Daily Generation");
     GenerateDailyData();
+}
+
+void DailyLevelGeneratorManager::ConvertToJson() const {
+    const auto folder = std::filesystem::path(platform::services::PersistentDataPath()) / "ConfigFiles";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder.string() + "/DailyLevelConfig.json";
+    std::ofstream(path) << platform::json::Write(
+        platform::json::ToValue(tempGeneratedDailyLevelConfig ? *tempGeneratedDailyLevelConfig : Levels{},
+                                platform::json::Form::Tuning),
+        true);
+    platform::Log::Info("Converted path = <color=red>" + path + "</color>");
 }
 
 platform::DateTime DailyLevelGeneratorManager::GetDateZeroTime(platform::DateTime date) {

@@ -72,6 +72,10 @@ public:
     /// The progress number: the stored campaign stage, below the number of story levels.
     static int MaxLevelReached();
 
+    /// Developer export: the set being generated, as indented JSON, to "ConfigFiles/DailyLevelConfig.json" in the
+    /// data folder.
+    void ConvertToJson() const;
+
     /// The reward of daily level `levelIndex` (0-based): a boss reward for the last level, else a normal one.
     RewardWrapper LevelReward(int levelIndex, bool last) const;
 

@@ -212,8 +212,9 @@ void DailyLevelSelect::GearScoreUI(int levelIndex) {
 }
 
 void DailyLevelSelect::UpdatePlayerGearScore() {
+    // A closed view has no line to refresh; the next opening computes it afresh.
     auto grades = DifficultyScoreManager::Instance();
-    if (!grades) return;
+    if (!grades || !screenOpen) return;
     const int player = grades->CalculatePlayerScore();
     const DifficultyTypes grade = grades->CalculateDifficulty(player, currentLevelScore);
     auto icons = IconConfig::Instance();
