@@ -5,6 +5,9 @@
 
 #include "content/daily/DailyScreens.h"
 #include "economy/loot/LootManager.h"
+#include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/screens/DailyLevelGroup.h"
 #include "levelruns/screens/DailyLevelSelect.h"
@@ -141,6 +144,24 @@ TEST_F(DailySelect, BeforeABossLevelAReopenedViewBuildsItsNodesOnce) {
     select->dailyLevelGroupsParent->ForEachChild([&](Object&) { ++nodes; });
     EXPECT_EQ(nodes, 10);
     EXPECT_EQ(select->spawnedObjects.size(), 10u);
+}
+
+TEST_F(DailySelect, ALevelWhoseContentIsMissingOffersTheDownloadAndStartsNothing) {
+    Prepare(10, 0, 0);
+    auto run = Object::Create("GameManager")->Add<GameManager>();
+    auto builder = Object::Create("LevelManager")->Add<LevelManager>();
+    auto forest = std::make_shared<LevelGroupSO>();
+    forest->name = "ForestGroup";
+    forest->biomType = Level::Forest;
+    forest->sceneReference.SetScenePath("Scenes/ForestStage.scene");
+    builder->propScriptableGroupList.push_back(forest);
+    builder->ActiveLevel = 3;
+
+    select->FightButtonPressed();
+    EXPECT_TRUE(run->hasPrmptedDownloadScreen) << "the download is offered";
+    EXPECT_EQ(builder->ActiveLevel, 3) << "nothing starts";
+    EXPECT_EQ(run->CurrentGameMode, GameModeType::Long);
+    EXPECT_TRUE(select->levelsView->ActiveSelf()) << "the path stays open";
 }
 
 }  // namespace

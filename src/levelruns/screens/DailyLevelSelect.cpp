@@ -270,7 +270,7 @@ void DailyLevelSelect::FightButtonPressed() {
     auto daily = DailyLevelConfig::Instance();
     auto level = daily ? daily->GetLevelData(n) : nullptr;
     // With every daily level completed there is no level n: nothing starts.
-    if (!level || level->LevelNumber != n) return;
+    if (!level) return;
     if (!CanStartDaily(n)) return;
     auto energy = FatigueSystem::Instance();
     if (energy && !energy->TryStartLevel()) return;
