@@ -142,7 +142,7 @@ const Template& BossNode() {
     return t;
 }
 
-/// The main menu's screen component and its landing page's game-mode column, anywhere above `parent`.
+/// The main menu's screen component, anywhere in the interface that `parent` belongs to.
 Ref<game::MainMenuScreen> FindMainMenu(Ref<Object> parent) {
     auto top = parent;
     while (top->Parent()) top = top->Parent();
@@ -170,8 +170,10 @@ Ref<Text> Countdown(Ref<Object> parent, std::string name, kit::LabelStyle style)
 
 Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) {
     RegisterPictures();
-    auto root = kit::Node(parent, "DailyLevelSelect");
-    kit::Fill(root, kBetweenBars);
+    // The page is part of the main menu: whatever hides the menu (another tab, a run) hides the page too.
+    auto menu = FindMainMenu(parent);
+    auto root = kit::Node(menu ? Ref<Object>(&menu->Owner()) : parent, "DailyLevelSelect");
+    kit::Fill(root, menu ? glm::vec4(Skin::kGap, Skin::kGap, Skin::kGap, 0) : kBetweenBars);
     auto select = root->Add<game::DailyLevelSelect>();
     using S = game::DailyLevelSelect;
     select->dailyLevelGroups = {&LeftNode(), &RightNode(), &BossNode()};
@@ -274,7 +276,7 @@ Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) {
     select->greyButtonOverlay->SetActive(false);
 
     // The landing page shows the same two looks under its daily button.
-    if (auto menu = FindMainMenu(parent)) {
+    if (menu) {
         menu->timeToRefreshTexts.push_back(refresh);
         menu->timeRemainingTexts.push_back(leftText);
         if (auto modes = menu->Owner().Find("LandingPage/GameModes")) {
