@@ -203,20 +203,18 @@ void DailyLevelSelect::GearScoreUI(int levelIndex) {
     if (!grades) return;
     const int player = grades->CalculatePlayerScore();
     currentLevelScore = grades->CalculateDailyLevelScore(levelIndex);
-    const DifficultyTypes grade = grades->CalculateDifficulty(player, currentLevelScore);
-    auto icons = IconConfig::Instance();
-    const std::string colour = icons ? icons->GetDifficultyColorHex(grade) : std::string("#FFFFFF");
-    if (gearScoreText)
-        gearScoreText->SetValue(platform::Format("{0}:\n <color={1}> {2}</color>/{3}", platform::Term("GEAR_SCORE"),
-                                                 colour, player, currentLevelScore));
+    ShowGearScore(*grades, player);
 }
 
 void DailyLevelSelect::UpdatePlayerGearScore() {
     // A closed view has no line to refresh; the next opening computes it afresh.
     auto grades = DifficultyScoreManager::Instance();
     if (!grades || !screenOpen) return;
-    const int player = grades->CalculatePlayerScore();
-    const DifficultyTypes grade = grades->CalculateDifficulty(player, currentLevelScore);
+    ShowGearScore(*grades, grades->CalculatePlayerScore());
+}
+
+void DailyLevelSelect::ShowGearScore(const DifficultyScoreManager& grades, int player) {
+    const DifficultyTypes grade = grades.CalculateDifficulty(player, currentLevelScore);
     auto icons = IconConfig::Instance();
     const std::string colour = icons ? icons->GetDifficultyColorHex(grade) : std::string("#FFFFFF");
     if (gearScoreText)

@@ -21,6 +21,7 @@
 namespace game {
 
 class DailyLevelGroup;
+class DifficultyScoreManager;
 
 class DailyLevelSelect : public Singleton::DoNotDestroy<DailyLevelSelect> {
 public:
@@ -93,6 +94,7 @@ private:
     platform::Routine ScrollTo(float position);
     void GenerateDailyLevelsView();
     void GearScoreUI(int levelIndex);
+    void ShowGearScore(const DifficultyScoreManager& grades, int player);
     bool CanStartDaily(int levelNumber);
     void DestroyNodes();
     void CloseView();
