@@ -28,6 +28,7 @@
 #include "levelruns/daily/DailyGenerationVariablesConfig.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/daily/DailyLevelGeneratorManager.h"
+#include "levelruns/difficulty/DifficultyScoreManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -125,6 +126,13 @@ void AddManagers(Ref<Object> root) {
     Holder<game::DailyLevelConfig>(managers, "DailyLevelConfig");
     Holder<game::DailyGenerationVariablesConfig>(managers, "DailyGenerationVariablesConfig");
     Holder<game::DailyLevelGeneratorManager>(managers, "DailyLevelGeneratorManager");
+    // The grades by how far the gear score lies above the level's, in percent: very easy to very hard.
+    Holder<game::DifficultyScoreManager>(managers, "DifficultyScoreManager")->difficultyGradings = {
+        {game::DifficultyTypes::VeryEasy, 50},
+        {game::DifficultyTypes::Easy, 20},
+        {game::DifficultyTypes::Normal, -10},
+        {game::DifficultyTypes::Hard, -30},
+        {game::DifficultyTypes::VeryHard, -60}};
     widgets::BuildInterfaceSounds(managers);
 }
 

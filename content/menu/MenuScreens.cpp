@@ -2,6 +2,7 @@
 // placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
 // which the scene hands to the screen manager.
 
+#include "content/daily/DailyScreens.h"
 #include "content/economy/ChestScreens.h"
 #include "content/economy/ShopScreen.h"
 #include "content/heroes/HeroContent.h"
@@ -35,7 +36,7 @@ Ref<Object> BuildTalentScreen(Ref<Object> parent)           { return heroes::Bui
 Ref<Object> BuildShopScreen(Ref<Object> parent)             { return economy::BuildShopScreen(parent); }
 Ref<Object> BuildEventsScreen(Ref<Object> parent)           { return content::BuildEventScreens(parent).parent; }
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) { return runscreens::BuildStoryLevelSelectScreen(parent); }
-Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return PlaceholderScreen(parent, "DailyLevelSelect", "Daily Levels", Ui(&UIManager::DailyLevelModeClosed)); }
+Ref<Object> BuildDailyLevelSelectScreen(Ref<Object> parent) { return daily::BuildDailyLevelSelectScreen(parent); }
 Ref<Object> BuildMissionsScreen(Ref<Object> parent)         { return content::BuildMissionScreen(parent); }
 Ref<Object> BuildChallengesScreen(Ref<Object> parent)       { return content::BuildChallengeScreen(parent); }
 // Pop-ups over the menu.

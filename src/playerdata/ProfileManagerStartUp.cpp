@@ -14,6 +14,7 @@
 #include "foundation/logging/HSDebug.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
+#include "levelruns/daily/DailyLevelGeneratorManager.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
@@ -354,7 +355,7 @@ platform::Routine ProfileManager::LoadPlayerData() {
     InGameShop::Instance()->Init(PurchaseConfig::Instance()->PurchaseInfoConfig, PlayerPersistence);
 
     if (TestEnvironment) platform::StateMachine::Broadcast("TestGameBegin");
-    // TODO(#10): DailyLevelGeneratorManager::TryGenerateDailyConfig() once the daily-level generator exists.
+    if (auto daily = DailyLevelGeneratorManager::Instance()) daily->TryGenerateDailyConfig();
     PlayerPersistence->InitializeDailyChallenges();
     if (!stored.Challenges().JsonValue()) stored.Challenges().ForceSaveChallenges();
     if (!stored.UserLevel().JsonValue()) stored.UserLevel().PlayerSaveNewLevel(0, true);

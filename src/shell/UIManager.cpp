@@ -7,6 +7,7 @@
 #include "heroes/screens/TalentScreen.h"
 #include "heroes/talents/PlayerTalent.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/screens/DailyLevelSelect.h"
 #include "levelruns/screens/LevelSelectScreen.h"
 #include "levelruns/screens/NewLevelSelect.h"
 #include "meta/events/screens/EventsRewardsScreen.h"
@@ -148,7 +149,7 @@ void UIManager::DisableEquipmentScreen() {
     Show(EquipmentScreen, false);
     if (TestEnvironment()) EnableInGameUI();
     if (auto story = NewLevelSelect::Instance()) story->RefreshBothGearScores();
-    // TODO(#12): DailyLevelSelect::UpdatePlayerGearScore() once the daily level select exists.
+    if (auto daily = DailyLevelSelect::Instance()) daily->UpdatePlayerGearScore();
     RefreshBotMenu();
 }
 
@@ -597,8 +598,12 @@ void UIManager::StoryModeOpened() {
 void UIManager::StoryModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();
 }
-// TODO(#12): DailyLevelSelect::DailyModeSelected(false), UpdatePlayerGearScore() once the daily select exists.
-void UIManager::DailyLevelModeOpened() {}
+void UIManager::DailyLevelModeOpened() {
+    auto daily = DailyLevelSelect::Instance();
+    if (!daily) return;
+    daily->DailyModeSelected(false);
+    daily->UpdatePlayerGearScore();
+}
 void UIManager::DailyLevelModeClosed() {
     if (MainMenu) MainMenu->EnableLandingPage();
 }

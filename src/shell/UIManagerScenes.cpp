@@ -5,6 +5,7 @@
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "levelruns/screens/DailyLevelSelect.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
 #include "levelruns/screens/NewLevelSelect.h"
 #include "platform/core/Log.h"
@@ -131,7 +132,7 @@ void UIManager::CheckIfAreaRewardsProgress() {
 }
 
 void UIManager::CheckIfDailyProgress() {
-    // TODO(#12): DailyLevelSelect::DailyLevelComplete() once the daily select exists.
+    if (auto daily = DailyLevelSelect::Instance()) daily->DailyLevelComplete();
     arenasRecentlyCompleted = 0;
 }
 

@@ -8,6 +8,8 @@
 
 #include "foundation/TuningFixture.h"
 #include "heroes/items/Item.h"
+#include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/daily/DailyGenerationVariablesConfig.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/daily/DailyLevelGeneratorManager.h"
@@ -87,10 +89,12 @@ protected:
         daily = holder->Add<DailyLevelConfig>();
         tuning = holder->Add<DailyGenerationVariablesConfig>();
         generator = holder->Add<DailyLevelGeneratorManager>();
-        generator->bossPropGroup = [](Level biome) -> std::optional<PresetPropGroups> {
-            if (biome == Level::Forest) return PresetPropGroups::Shrine;
-            return std::nullopt;
-        };
+        // The level builder's content groups: the forest's boss stage is a shrine.
+        auto builder = Object::Create("LevelManager")->Add<LevelManager>();
+        forest->biomType = Level::Forest;
+        forest->bossStage = std::make_shared<BrindlecoveLevelAssetAddressableSO>();
+        forest->bossStage->propGroupType = PresetPropGroups::Shrine;
+        builder->propScriptableGroupList.push_back(forest);
         ProfileManager::loadingPlayerProfile = true;
         platform::test::Frame(30);
         ASSERT_TRUE(tables->LevelonfigLoaded);
@@ -104,6 +108,7 @@ protected:
     platform::Ref<DailyLevelConfig> daily;
     platform::Ref<DailyGenerationVariablesConfig> tuning;
     platform::Ref<DailyLevelGeneratorManager> generator;
+    std::shared_ptr<LevelGroupSO> forest = std::make_shared<LevelGroupSO>();
 };
 
 TEST_F(DailyLevels, TheTuningIsReadAfterTheProfileAndItsLookupsRefuseMissingData) {
@@ -243,7 +248,7 @@ TEST_F(DailyLevels, AGenerationStopsOnMissingDataAndStoresNothing) {
         const char* name;
         std::function<void()> spoil;
     } cases[] = {
-        {"no boss stage", [&] { generator->bossPropGroup = nullptr; }},
+        {"no boss stage", [&] { forest->bossStage = nullptr; }},
         {"no progress", [] { ProfileManager::Setm_CampaignStage(0); }},
         {"no elite waves", [&] { tuning->GenrationVariablesData.DailyConfigData[1].EliteEnemies.clear(); }},
         {"no progress entry", [&] { tuning->GenrationVariablesData.DailyConfigData[0].BiomType = Level::Castle; }},
@@ -256,7 +261,8 @@ TEST_F(DailyLevels, AGenerationStopsOnMissingDataAndStoresNothing) {
         EXPECT_THROW(generator->GenerateDailyData(), std::exception) << c.name;
         EXPECT_EQ(Stored(), "") << c.name;
         EXPECT_FALSE(generator->isTicking) << c.name;
-        generator->bossPropGroup = [](Level) { return std::optional<PresetPropGroups>(PresetPropGroups::Shrine); };
+        forest->bossStage = std::make_shared<BrindlecoveLevelAssetAddressableSO>();
+        forest->bossStage->propGroupType = PresetPropGroups::Shrine;
     }
     ProfileManager::Setm_CampaignStage(7);
     tuning->GenrationVariablesData =

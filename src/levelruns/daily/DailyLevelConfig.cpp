@@ -1,5 +1,6 @@
 #include "levelruns/daily/DailyLevelConfig.h"
 
+#include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "foundation/config/Configuration.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "platform/json/Json.h"
@@ -27,6 +28,10 @@ void DailyLevelConfig::GetDailyLevelConfigData() {
     if (!levels) return;
     LevelConfigs = std::move(levels);
     DailyLevelconfigLoaded = true;
+}
+
+void DailyLevelConfig::GetDailyRewards(const RewardWrapper& rewardGroup) const {
+    ItemGivingAndVisualGenerating::GiveItemsToPlayer(rewardGroup);
 }
 
 // The tuning form, written compact: absent lists stay absent (the stored form would write them as []).

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/RewardWrapper.h"
 #include "foundation/Singleton.h"
+#include "levelruns/levels/DailyRewardGroup.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "platform/scene/Routine.h"
 
@@ -22,6 +24,8 @@ public:
     bool DailyLevelconfigLoaded = false;  // the profile has loaded, or a stored set has been read
     /// Level n at position n - 1 by convention. Shared with the generator while it builds a set.
     std::shared_ptr<Levels> LevelConfigs = std::make_shared<Levels>();
+    /// Not used: the reward groups of the set are kept with the daily progress.
+    std::vector<DailyRewardGroup> rewardGroups;
 
     void OnStart() override;
 
@@ -32,6 +36,8 @@ public:
     void ReplaceWithNewGeneratedLevelConfig(std::shared_ptr<Levels> newLevelConfigs);
     /// Reads the stored set into LevelConfigs; an empty stored text reads as no list.
     void GetDailyLevelConfigData();
+    /// Pays a daily level's reward into the profile.
+    void GetDailyRewards(const RewardWrapper& rewardGroup) const;
 
     /// The stored text of a set, and back; an empty text is no list.
     static std::string ToStoredText(const Levels& levels);

@@ -1,15 +1,21 @@
 #include "levelruns/daily/DailyLevelGeneratorManager.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
+#include "levelruns/LevelManager.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Services.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -96,6 +102,17 @@ void DailyLevelGeneratorManager::TryGenerateDailyConfig() {
     DailyProgress().Reset();
 }
 
+PresetPropGroups DailyLevelGeneratorManager::BossPropGroup(Level biome) const {
+    auto builder = LevelManager::Instance();
+    auto group = builder ? LevelGroupSO::ReturnLevelGroup(biome, builder->PropScriptableGroupList(), Logs({DO::PROPS}))
+                         : nullptr;
+    auto boss = group ? group->GetSpecial(SpecialPropTypes::BOSS) : nullptr;
+    if (!boss)
+        throw std::runtime_error("DailyLevelGeneratorManager: no boss stage for biome " +
+                                 std::string(platform::json::EnumName(biome)));
+    return boss->propGroupType;
+}
+
 int DailyLevelGeneratorManager::MaxLevelReached() {
     const int stored = ProfileManager::m_CampaignStage();
     const int levels = static_cast<int>(StoryTables().LevelConfigs.size());
@@ -128,10 +145,7 @@ std::shared_ptr<DailyLevelGeneratorManager::Levels> DailyLevelGeneratorManager::
         if (templateStage->ArenaDatas.empty())
             throw std::runtime_error("DailyLevelGeneratorManager: a story level's stage 1 has no arena");
         const Level biome = templateStage->Biome();
-        const std::optional<PresetPropGroups> bossProps = bossPropGroup ? bossPropGroup(biome) : std::nullopt;
-        if (!bossProps)
-            throw std::runtime_error("DailyLevelGeneratorManager: no boss stage for biome " +
-                                     std::to_string(static_cast<int>(biome)));
+        const PresetPropGroups bossProps = BossPropGroup(biome);
 
         if (Logs({DO::GENERATION, DO::LEVELS}))
             platform::Log::Info("<color=orange>Assigning Basic Level Data [LevelConfigData].</color>");
@@ -170,7 +184,7 @@ std::shared_ptr<DailyLevelGeneratorManager::Levels> DailyLevelGeneratorManager::
             if (a < tuning.NumberOfArenas) {
                 AllBiomEnemies(arena, biome);
             } else {
-                arena.presetProp = {*bossProps};
+                arena.presetProp = {bossProps};
                 arena.BossTile = true;
                 BiomeSetEnemyGroups(arena, a - 1, i, biome);
             }
@@ -304,6 +318,17 @@ void DailyLevelGeneratorManager::ResetDailyGeneration() {
     isTicking = false;
     platform::Log::Info("Restting Daily Generation");
     GenerateDailyData();
+}
+
+void DailyLevelGeneratorManager::ConvertToJson() const {
+    const auto folder = std::filesystem::path(platform::services::PersistentDataPath()) / "ConfigFiles";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder.string() + "/DailyLevelConfig.json";
+    std::ofstream(path) << platform::json::Write(
+        platform::json::ToValue(tempGeneratedDailyLevelConfig ? *tempGeneratedDailyLevelConfig : Levels{},
+                                platform::json::Form::Tuning),
+        true);
+    platform::Log::Info("Converted path = <color=red>" + path + "</color>");
 }
 
 platform::DateTime DailyLevelGeneratorManager::GetDateZeroTime(platform::DateTime date) {

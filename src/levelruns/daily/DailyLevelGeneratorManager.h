@@ -5,7 +5,6 @@
 // set when the current one expires at local midnight. A lookup that finds no data stops a generation with an
 // exception and stores nothing.
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -39,9 +38,6 @@ public:
 
     // Set in the editor: bit flags of DebugOptions.
     int debugOptions = 0;
-    /// The prop group of a biome's boss stage; none when the biome has no level group.
-    // TODO(#7): read from the level builder's level groups once they exist; until then content or tests wire it.
-    std::function<std::optional<PresetPropGroups>(Level)> bossPropGroup;
 
     platform::Ref<DailyGenerationVariablesConfig> LevelGenerationVariablesConfig;
     platform::DateTime dailyResetDate;
@@ -76,11 +72,18 @@ public:
     /// The progress number: the stored campaign stage, below the number of story levels.
     static int MaxLevelReached();
 
+    /// Developer export: the set being generated, as indented JSON, to "ConfigFiles/DailyLevelConfig.json" in the
+    /// data folder.
+    void ConvertToJson() const;
+
     /// The reward of daily level `levelIndex` (0-based): a boss reward for the last level, else a normal one.
     RewardWrapper LevelReward(int levelIndex, bool last) const;
 
 private:
     bool Logs(std::initializer_list<DebugOptions> any) const;
+    /// The tile kind of the biome's boss stage, from the level builder's content groups; throws when the biome has
+    /// no group or the group no boss stage.
+    PresetPropGroups BossPropGroup(Level biome) const;
     const DailyGenerationVariablesConfig& Tuning() const;
     platform::Routine Tick(int run);
 

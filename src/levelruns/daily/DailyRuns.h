@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "levelruns/levels/DailyRewardGroup.h"
+#include "levelruns/levels/LevelConfigData.h"
 
 namespace game {
 
@@ -30,6 +32,16 @@ struct DailyRunsContainer {
     game::DailyRuns DailyRuns;
 
     JSON_FIELDS(DailyRunsContainer, DailyRuns);
+};
+
+/// A stored form of a generated set that the game declares and does not use: the set is kept as a text of its own.
+struct GeneratedDailyLevels {
+    std::vector<std::shared_ptr<LevelConfigData>> generatedDailyLevelConfigs;
+    std::string stringedGeneratedDailyLevelConfigs;
+};
+
+struct GeneratedDailyLevelsContainer {
+    GeneratedDailyLevels DailyLevels;
 };
 
 }  // namespace game

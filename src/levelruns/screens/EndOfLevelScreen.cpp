@@ -8,6 +8,7 @@
 #include "heroes/items/ItemConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/screens/DailyLevelSelect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -61,8 +62,11 @@ void EndOfLevelScreen::InitializeDeathEndScreen() {
 }
 
 void EndOfLevelScreen::InitializeCompletedEndScreen() {
-    // TODO(#7): a daily run first adds the daily level's reward to the run loot (DailyLevelSelect) once the daily
-    // level select is merged.
+    // A daily level's reward joins the run loot, except a boss level's, which waits for the claim.
+    auto run = GameManager::Instance();
+    if (run && run->CurrentGameMode == GameModeType::Short)
+        if (auto daily = DailyLevelSelect::Instance(); daily && !daily->onBossLevel())
+            daily->AddDailyLootToLootManger();
     UISoundManager::PlaySound(UISound::LevelEndComplete);
     SetShown(Victory, true);
     SetShown(Defeat, false);
