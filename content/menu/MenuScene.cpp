@@ -27,6 +27,7 @@
 #include "levelruns/daily/DailyGenerationVariablesConfig.h"
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/daily/DailyLevelGeneratorManager.h"
+#include "levelruns/difficulty/DifficultyScoreManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "meta/challenges/ChallengeConfig.h"
 #include "meta/challenges/ChallengeManager.h"
@@ -114,6 +115,11 @@ void AddManagers(Ref<Object> root) {
     Holder<game::LevelConfig>(managers, "LevelConfig");
     WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
     Holder<game::GameManager>(managers, "GameManager");
+    // Grades a level against the hero's gear score: better by more than 50% is very easy, ... worse by more than
+    // 50% is extreme.
+    auto grader = Holder<game::DifficultyScoreManager>(managers, "DifficultyScoreManager");
+    for (int above : {50, 20, 0, -20, -50})
+        grader->difficultyGradings.push_back({game::DifficultyTypes::VeryEasy, above});
     Holder<game::UserExpRewardsConfig>(managers, "UserExpRewardsConfig");
     Holder<game::LoginRewardConfig>(managers, "LoginRewardConfig");
     Holder<game::LoginRewardManager>(managers, "LoginRewardManager");
