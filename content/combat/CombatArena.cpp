@@ -18,6 +18,7 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/heroes/HeroContent.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
@@ -99,10 +100,6 @@ class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
-    Ref<Button> abilityButton;
-    Ref<Image> abilityCharge;
-    Ref<Object> abilityReady;
-    Ref<Object> abilityLock;
     Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
@@ -130,13 +127,6 @@ private:
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
-        if (abilityButton) {
-            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
-            abilityUi->CooldownSlider = abilityCharge;
-            abilityUi->AbilityAvailableImage = abilityReady;
-            abilityUi->LockedImage = abilityLock;
-            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
-        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -373,21 +363,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
     auto secondary = kit::IconButton(safe, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
     kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
-    auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
-    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    // The icon uncovers as the charge fills.
-    auto charge = ability->Owner().Find("Icon")->Get<Image>();
-    charge->fillMethod = Image::FillMethod::Radial;
-    auto ready = kit::Badge(ability->Owner(), "!");
-    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
-    kit::Fill(lock->Owner(), {40, 40, 40, 40});
-    lock->Owner().SetActive(false);
-    ready->Owner().SetActive(false);
-    // The button reads the hero's ability when it is made, so it is made once the profile is in.
-    director->abilityButton = ability;
-    director->abilityCharge = charge;
-    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    director->abilityLock = lock->Owner();
+    heroes::BuildAbilityButton(safe);
 
     auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});

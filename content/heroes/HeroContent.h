@@ -39,6 +39,9 @@ Ref<Object> BuildTalentScreen(Ref<Object> parent);
 /// returned in `camera`.
 Ref<game::ArmorManager> BuildHeroModel(Ref<Object> parent, glm::vec3 at, Ref<platform::Camera>& camera);
 
+/// The in-run ability button, bottom right under `parent`; made anew with each run's interface.
+Ref<Object> BuildAbilityButton(Ref<Object> parent);
+
 /// The hero icon (a CharacterIconVisual) that the hero list, the unlock buttons and the talent tab show.
 const platform::Template& HeroIconTemplate();
 /// The item cell of the inventory, the forge and the rewards (an EquipmentIcon).

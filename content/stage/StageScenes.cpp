@@ -10,6 +10,7 @@
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
+#include "content/heroes/HeroContent.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
@@ -442,6 +443,7 @@ void BuildStage(const Biome& biome) {
     auto hudArea = kit::Node(hud, "Safe");
     hudArea->Add<SafeArea>();
     runscreens::BuildRunHud(hudArea, *refs);
+    heroes::BuildAbilityButton(refs->InGameInputOverlay);  // over the touch area, and hidden with it
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
