@@ -7,6 +7,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "content/foundation/Development.h"
+#include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
@@ -150,6 +151,7 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Size(OwnerOf(*battle), 480, Skin::kButtonHeight);
     auto back = kit::SecondaryButton(view, "BackButton", Term("BACK"), {select, &S::StoryModeDeselected});
     kit::Place(OwnerOf(*back), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    BuildStoryMilestones(root, view, select);
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);
