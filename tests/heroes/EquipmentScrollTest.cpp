@@ -1,5 +1,5 @@
-// The inventory tab of a player who holds hundreds of items, drawn off screen: the list clips to its view, so a
-// frame draws the cells in view and no others, wherever the list is scrolled.
+// The inventory tab of a player who holds hundreds of items, drawn off screen: the list is as tall as its rows and
+// clips to its view, so a frame draws the cells in view and no others, wherever the list is scrolled.
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +16,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -122,6 +124,13 @@ TEST_F(EquipmentScroll, AFrameDrawsOnlyTheCellsInViewWhereverTheListIsScrolled) 
     const auto& icons = screen->Get<EquipmentScreen>()->equipmentIcons;
     ASSERT_EQ(icons.size(), 400u);
     std::vector<Ref<EquipmentIcon>> cells(icons.begin(), icons.end());
+
+    // The list is as tall as its rows: nothing but the cells lies between its heading and the next section's.
+    auto grid = screen->Get<EquipmentScreen>()->EquipmentContentParent;
+    const int columns = grid->Get<GridLayout>()->ColumnCount();
+    ASSERT_GT(columns, 1);
+    const int rows = (400 + columns - 1) / columns;
+    EXPECT_FLOAT_EQ(grid->Get<RectTransform>()->Size().y, rows * 200.0f + (rows - 1) * 20.0f);
 
     ScrollTo(1);
     const int top = Draw();
