@@ -147,7 +147,7 @@ void BuildStoryMilestones(Ref<Object> root, Ref<Object> mainView, Ref<NewLevelSe
     select->claimableRewardsNotification = mark->Owner().Parent() ? mark->Owner().Parent() : O(*mark);
     select->claimableRewardsNotification->SetActive(false);
     auto preview = kit::Grid(mainView, "ClaimableRewards", {100, 100}, {12, 12});
-    kit::Place(preview, {0.5f, 1}, {340, 100}, {0, -560});
+    kit::Place(preview, {0.5f, 1}, {340, 100}, {0, -360});
     select->claimableRewardsLayoutGroup = preview;
     BuildLevelRewardsView(root, select);
 }

@@ -331,6 +331,8 @@ void NewLevelSelect::DebugLevelCompleteButtonPressed(const std::string& arenas) 
 }
 
 void NewLevelSelect::RefreshClaimablePreview() {
+    // A hidden page is brought up to date when it is shown again (its main view refreshes then).
+    if (!Owner().ActiveInHierarchy()) return;
     StartRoutine(ClaimablePreview());
 }
 
