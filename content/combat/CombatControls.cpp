@@ -38,6 +38,7 @@ const Template& NumberTemplate() {
 class AbilityButtonSetUp : public Component {
 public:
     Ref<Button> button;
+    Ref<Image> faint;
     Ref<Image> charge;
     Ref<Object> ready;
     Ref<Object> lock;
@@ -49,6 +50,7 @@ private:
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         if (!button || Owner().Get<game::CharacterAbilityUIManager>()) co_return;
         auto ability = Owner().Add<game::CharacterAbilityUIManager>();
+        ability->CharacterAbilityImage = faint;
         ability->CooldownSlider = charge;
         ability->AbilityAvailableImage = ready;
         ability->LockedImage = lock;
@@ -123,15 +125,18 @@ void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
     faint->Owner().SetAsFirstSibling();
     auto charge = ability->Owner().Find("Icon")->Get<Image>();
     charge->fillMethod = Image::FillMethod::Radial;
+    charge->SetFillAmount(0);  // each run starts uncharged
     auto ready = kit::Badge(ability->Owner(), "!");
+    auto readyMark = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    readyMark->SetActive(false);
     auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
     kit::Fill(lock->Owner(), {40, 40, 40, 40});
     lock->Owner().SetActive(false);
-    ready->Owner().SetActive(false);
     auto setUp = ability->Owner().Add<AbilityButtonSetUp>();
     setUp->button = ability;
+    setUp->faint = faint;
     setUp->charge = charge;
-    setUp->ready = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    setUp->ready = readyMark;
     setUp->lock = lock->Owner();
 }
 

@@ -155,7 +155,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     details->UnsellableButton = O(*unsellable);
     details->buttons = {upgrade, equip, unequip, sell, forge};
 
-    auto confirm = kit::Dialog(d.root, "SellObject", "Dissolve?", {820, 760});
+    auto confirm = kit::Dialog(d.root, "SellObject", "Dissolve?", {820, 560});
     confirm.close->onClick.Add([details] {
         if (details) details->CloseSell();
     });

@@ -90,6 +90,8 @@ Ref<Object> BuildLevelRewardsView(Ref<Object> parent, Ref<NewLevelSelect> select
     RegisterMetaAssets();
     auto view = kit::Node(parent, "LevelRewardsView");
     kit::Fill(view);
+    // The view stands in for the menu while it is open: nothing of the menu shows or takes a tap through it.
+    view->Add<Image>()->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
     auto card = O(*kit::Panel(view, "Card", kit::PanelStyle::Card));
     kit::Fill(card, {30, 40, 30, 170});
     select->levelRewardsView = view;
@@ -135,6 +137,19 @@ Ref<Object> BuildLevelRewardsView(Ref<Object> parent, Ref<NewLevelSelect> select
     select->ClickBlocker = Hidden(blocker);
     view->SetActive(false);
     return view;
+}
+
+void BuildStoryMilestones(Ref<Object> root, Ref<Object> mainView, Ref<NewLevelSelect> select) {
+    // On the main view: the way to the milestones, marked while one is ready, and up to three of its rewards.
+    auto open = kit::IconButton(mainView, "RewardsButton", "Crown", {select, &NewLevelSelect::RewardsButtonPressed});
+    kit::Place(O(*open), {1, 0.55f}, {kit::Skin::kTouch + 20, kit::Skin::kTouch + 20}, {-110, 0});
+    auto mark = kit::Badge(O(*open), "!");
+    select->claimableRewardsNotification = mark->Owner().Parent() ? mark->Owner().Parent() : O(*mark);
+    select->claimableRewardsNotification->SetActive(false);
+    auto preview = kit::Grid(mainView, "ClaimableRewards", {100, 100}, {12, 12});
+    kit::Place(preview, {0.5f, 1}, {340, 100}, {0, -360});
+    select->claimableRewardsLayoutGroup = preview;
+    BuildLevelRewardsView(root, select);
 }
 
 }  // namespace content

@@ -36,6 +36,11 @@ EventScreens BuildEventScreens(platform::Ref<platform::Object> parent);
 platform::Ref<platform::Object> BuildLevelRewardsView(platform::Ref<platform::Object> parent,
                                                       platform::Ref<game::NewLevelSelect> select);
 
+/// The milestones of the story level select: the rewards view, and on its main view the button that opens it with
+/// the mark and the preview of what is ready to claim.
+void BuildStoryMilestones(platform::Ref<platform::Object> root, platform::Ref<platform::Object> mainView,
+                          platform::Ref<game::NewLevelSelect> select);
+
 /// A play-test scene "MetaMenu": the profile start-up, the meta holders and screens, and a bar to open them.
 void RegisterMetaMenu();
 

@@ -201,13 +201,7 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Size(OwnerOf(*battle), 480, Skin::kButtonHeight);
     auto back = kit::SecondaryButton(view, "BackButton", Term("BACK"), {select, &S::StoryModeDeselected});
     kit::Place(OwnerOf(*back), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
-    // The level's milestone rewards: a list over the best run's bar, opened here and after a better run.
-    BuildLevelRewardsView(root, select);
-    auto rewards = kit::IconButton(view, "RewardsButton", "Crown", {select, &S::RewardsButtonPressed});
-    kit::Place(OwnerOf(*rewards), {1, 0.55f}, {Skin::kTouch + 24, Skin::kTouch + 24}, {-110, 0});
-    auto rewardsCaption = kit::Label(view, "RewardsCaption", Term("META_MILESTONES"), kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*rewardsCaption), {1, 0.55f}, {240, 50}, {-62, -100});
-    rewardsCaption->SetAlignment(TextAnchor::MiddleCenter);
+    BuildStoryMilestones(root, view, select);
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);

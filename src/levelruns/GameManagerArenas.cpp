@@ -51,7 +51,7 @@ void CompletedArenaLoot() {
 }
 
 void SaveChallenges() {
-    // TODO(#11): ChallengeManager.SaveChallenges once the challenge forms exist.
+    if (auto challenges = ChallengeManager::Instance()) challenges->SaveChallenges();
 }
 
 /// The payout of the arena's bank: only while the finished tiles are fewer than the planned arenas, so the last

@@ -160,6 +160,7 @@ void NewLevelSelect::RefreshMainPageLevelDetails() {
         SetText(selectedLevelArenas, platform::Term(record->LevelDescription));
     }
     RefreshBothGearScores();
+    RefreshClaimablePreview();
 }
 
 void NewLevelSelect::RefreshBothGearScores() {

@@ -30,6 +30,9 @@ PersistentBestRuns& BestRuns() {
 }
 
 void OpenView(NewLevelSelect& select) {
+    // The view also opens on the way back from a run, while the select itself is still hidden with the menu;
+    // it then comes up with the view (its bar routines run on it).
+    select.Owner().SetActive(true);
     Show(select.mainView, false);
     Show(select.levelRewardsView, true);
     if (auto ui = UIManager::Instance()) {
@@ -328,6 +331,8 @@ void NewLevelSelect::DebugLevelCompleteButtonPressed(const std::string& arenas) 
 }
 
 void NewLevelSelect::RefreshClaimablePreview() {
+    // A hidden page is brought up to date when it is shown again (its main view refreshes then).
+    if (!Owner().ActiveInHierarchy()) return;
     StartRoutine(ClaimablePreview());
 }
 

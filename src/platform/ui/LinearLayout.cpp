@@ -56,6 +56,18 @@ void LinearLayout::Apply() {
         RectTransform* rect;
         LayoutSizes m, c;
     };
+    if (controlCrossSize && expandCross) {
+        // A child's length can follow its breadth (a grid's height follows its width): it is measured at the
+        // breadth it is about to get, not at the one it had.
+        const float breadth =
+            own->Size()[cross] - (cross == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+        detail::ForLaidOut(Owner(), [&](Object&, RectTransform& r) {
+            glm::vec2 size = r.Size();
+            if (size[cross] == breadth) return;
+            size[cross] = breadth;
+            r.SetSize(size);
+        });
+    }
     std::vector<Entry> kids;
     detail::ForLaidOut(Owner(), [&](Object&, RectTransform& r) {
         kids.push_back({&r, LayoutSizesOf(r, main), LayoutSizesOf(r, cross)});

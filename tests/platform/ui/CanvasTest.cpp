@@ -281,6 +281,26 @@ TEST_F(Canvas_, RowsSettleMinimumWidthsInOneFrameAndGridsAndColumnsPlaceChildren
     EXPECT_NEAR(fit->Get<RectTransform>()->Size().y, 200, 0.01f);
 }
 
+TEST_F(Canvas_, AGridInAColumnIsMeasuredAtTheWidthTheColumnGivesIt) {
+    // The grid starts narrow, so at its old width it would be one cell to a row and seven rows tall; the column
+    // widens it to three cells to a row, and it takes the height of three rows, with the next child right below.
+    auto col = Box("Column", {}, {540, 960}, {340, 10}, false);
+    col->Add<ColumnLayout>()->sizeToContent = true;
+    auto grid = Box("Grid", col, {0, 0}, {10, 10}, false);
+    auto gl = grid->Add<GridLayout>();
+    gl->cellSize = {100, 100};
+    gl->spacing = {10, 10};
+    for (int i = 0; i < 7; ++i) Box("Cell", grid, {0, 0}, {1, 1});
+    auto after = Box("After", col, {0, 0}, {50, 40});
+    after->Add<LayoutElement>()->preferredHeight = 40;
+    Frame();
+    EXPECT_EQ(gl->ColumnCount(), 3);
+    const UiRect g = grid->Get<RectTransform>()->WorldRect();
+    EXPECT_NEAR(g.w - g.y, 3 * 100 + 2 * 10, 0.01f);
+    EXPECT_NEAR(after->Get<RectTransform>()->WorldRect().w, g.y, 0.01f);
+    EXPECT_NEAR(col->Get<RectTransform>()->Size().y, 320 + 40, 0.01f);
+}
+
 TEST_F(Canvas_, ToggleGroupsKeepAtMostOneOnAndReportEveryChange) {
     auto holder = Box("Group", {}, {540, 960}, {1000, 300}, false);
     auto group = holder->Add<ToggleGroup>();
