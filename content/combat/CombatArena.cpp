@@ -564,6 +564,10 @@ public:
             best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
+        } else if (auto visit = FindWithTag("Visit")) {
+            // Nothing to fight: walk up to what a wave event raised (a chest, a trader).
+            const glm::vec3 p{visit->Position().x, 0, visit->Position().z};
+            if (glm::distance(p, me) > 0.5f) want = glm::normalize(p - me);
         }
         // Stay off the arena's edge.
         if (glm::length(me) > 11.5f) want = glm::normalize(want - me * 0.2f);

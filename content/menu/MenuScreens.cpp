@@ -5,6 +5,7 @@
 #include "content/economy/ChestScreens.h"
 #include "content/economy/ShopScreen.h"
 #include "content/heroes/HeroContent.h"
+#include "content/infinite/InfiniteContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
 #include "content/runscreens/RunScreens.h"
@@ -46,7 +47,7 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::Bu
 Ref<Object> BuildChestScreen(Ref<Object> parent)            { return economy::BuildChestRevealScreen(parent); }
 Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
 Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return economy::BuildSpecialOfferScreen(parent); }
-Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
+Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return infinite::BuildSavedProgressScreen(parent); }
 // clang-format on
 
 Ref<Object> BuildSettingsScreen(Ref<Object> parent) {

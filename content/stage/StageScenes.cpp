@@ -29,6 +29,7 @@
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/PlayerReferences.h"
+#include "levelruns/stage/LevelEventsController.h"
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "levelruns/stage/StageTriggers.h"
 #include "levelruns/stage/TileReferences.h"
@@ -345,7 +346,8 @@ void BuildFader() {
     cover->raycastTarget = false;
     cover->SetAlpha(0);
     auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
+    // An infinite level's boss comes without a fade in first.
+    m->State("Clear").On("FadeIn", "Covered").On("Boss FadeOut", "Boss");
     m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
     m->State("Boss").OnFinished("Clear");
     class SetAlpha : public MachineAction {
@@ -500,6 +502,12 @@ void RegisterStages() {
         auto tile = object.Add<game::NewFlowPropSetReferences>();
         if (const json::Value* geometry = fields.Find("Geometry")) tile->Geometry = resolve(geometry->AsString());
         if (const json::Value* dressing = fields.Find("NonGeometry")) tile->NonGeometry = resolve(dressing->AsString());
+        if (const json::Value* events = fields.Find("LevelEventsController"))
+            if (auto holder = resolve(events->AsString()))
+                tile->LevelEventsController = holder->Get<game::LevelEventsController>();
+        if (const json::Value* points = fields.Find("LongRangeCamPoints"))
+            for (const json::Value& point : points->Items())
+                tile->LongRangeCamPoints.push_back(resolve(point.AsString()));
     });
     for (const Biome& biome : Biomes()) {
         const Biome* b = &biome;
