@@ -2,17 +2,25 @@
 // stage and puts the run back in its arena with its health, perks and loot, and the abandon that records the best
 // run and clears the record. Each button works once.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "content/Content.h"
+#include "content/infinite/InfiniteContent.h"
+#include "content/kit/Kit.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/RunFixture.h"
 #include "levelruns/screens/ProgressSavedScreen.h"
 #include "platform/core/Localisation.h"
+#include "platform/render/Display.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
+#include "support/OffscreenDisplay.h"
 
 namespace game {
 namespace {
@@ -158,6 +166,38 @@ TEST_F(SavedRunScreen, AbandonRecordsTheBestRunButNeverLowersItAndClearsTheSaved
     screen->Cancel();
     EXPECT_EQ(ProfileManager::PlayerPersistence->SavedBestRuns().FindLevelProgress(2), 1)
         << "a second press does nothing";
+}
+
+TEST_F(SavedRunScreen, TheScreenReadsAtPhoneSizeWithNothingCutOffOrRaw) {
+    std::string error;
+    ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
+    platform::CanvasSystem::SetViewport({0, 0, 540, 960});
+    platform::Localisation::LoadFile(content::DataFolder() + "/terms/en.json", "en");
+    content::kit::RegisterAssets();
+    auto root = content::infinite::BuildSavedProgressScreen(content::kit::Screen("Menu"));
+    root->SetActive(true);
+    platform::test::Frame(30);
+    ASSERT_TRUE(root->Get<ProgressSavedScreen>() || root->GetInChildren<ProgressSavedScreen>(true));
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "brindlecove-pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(platform::CanvasSystem::DrawToPng((dir / "saved-run.png").string(), {540, 960}, error)) << error;
+    std::printf("picture: %s\n", (dir / "saved-run.png").string().c_str());
+    int texts = 0;
+    for (const auto& t : platform::CanvasSystem::VisibleTexts()) {
+        ++texts;
+        EXPECT_TRUE(t.object->Get<platform::Text>()->Fits()) << t.object->Path() << " is cut off";
+        EXPECT_EQ(t.text.find('{'), std::string::npos) << t.object->Path();
+        EXPECT_EQ(t.text.find("_TXT"), std::string::npos) << t.object->Path() << ": a raw term";
+        EXPECT_EQ(t.text.find("SAVED_RUN"), std::string::npos) << t.object->Path() << ": a raw term";
+    }
+    EXPECT_GE(texts, 5);
+    for (const auto& t : platform::CanvasSystem::Tappables()) {
+        if (!t.reachable) continue;
+        EXPECT_GE(t.rect.z - t.rect.x, 96) << t.object->Path();
+        EXPECT_GE(t.rect.w - t.rect.y, 96) << t.object->Path();
+    }
+    platform::Engine::Shutdown();
+    platform::Display::Close();
 }
 
 }  // namespace
