@@ -7,7 +7,6 @@
 #include "content/foundation/Console.h"
 #include "content/harness/HarnessScenes.h"
 #include "content/heroes/HeroContent.h"
-#include "content/infinite/InfiniteContent.h"
 #include "content/kit/ControlsGallery.h"
 #include "content/kit/Gallery.h"
 #include "content/menu/MenuScene.h"
@@ -33,7 +32,6 @@ void RegisterAll() {
     RegisterCombat();
     RegisterServiceSandbox();
     RegisterStages();
-    infinite::RegisterWaveTileComponents();
     RegisterConsole();
     RegisterDemoScene();
     heroes::RegisterTryOutLevel();

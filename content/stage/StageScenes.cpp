@@ -10,6 +10,7 @@
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
+#include "content/infinite/InfiniteContent.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
@@ -497,6 +498,7 @@ void WireLevelBuilder(game::LevelManager& levels) {
 }
 
 void RegisterStages() {
+    infinite::RegisterWaveTileComponents();
     game::BundleBuilder::RegisterComponent("NewFlowPropSetReferences", [](Object& object, const json::Value& fields,
                                                                           const game::BundleBuilder::Resolve& resolve) {
         auto tile = object.Add<game::NewFlowPropSetReferences>();
