@@ -104,7 +104,7 @@ int LevelManager::EnemiesOutNotFromBoss() const {
 }
 
 void LevelManager::OnFixedUpdate() {
-    if (!LevelInProgress || !InfiniteMode()) return;
+    if (!LevelInProgress || !InfiniteMode() || !arenaTrackerList) return;
     const float step = platform::Time::FixedDeltaTime();
     auto run = GameManager::Instance();
     auto level = CurrentLevel();
