@@ -357,9 +357,9 @@ public:
             best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
-        } else if (auto chest = UnopenedChest()) {
-            // Nothing to fight: open the arena's chest.
-            const glm::vec3 p{chest->Position().x, 0, chest->Position().z};
+        } else if (auto place = PlaceToVisit()) {
+            // Nothing to fight: walk up to the arena's unopened chest, or to what a wave event raised.
+            const glm::vec3 p{place->Position().x, 0, place->Position().z};
             if (glm::distance(p, me) > 0.5f) want = glm::normalize(p - me);
         }
         // Stay off the arena's edge.
@@ -417,6 +417,11 @@ private:
         return false;
     }
     /// The opening trigger of a chest in play that has not been opened yet; none when there is no such chest.
+    /// Where the hero goes when nothing is left to fight: an unopened chest, else a raised chest or trader.
+    static Ref<Object> PlaceToVisit() {
+        if (auto chest = UnopenedChest()) return chest;
+        return FindWithTag("Visit");
+    }
     static Ref<Object> UnopenedChest() {
         for (const auto& chest : FindObjectsOfType<game::Chest>())
             if (auto trigger = chest->Owner().Find("OpenTrigger"); trigger && trigger->ActiveInHierarchy())

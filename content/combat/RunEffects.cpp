@@ -22,7 +22,8 @@ void BuildFader(int sortOrder) {
     cover->SetAlpha(0);
     cover->Owner().SetActive(false);
     auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
+    // An infinite level's boss comes without a fade in first.
+    m->State("Clear").On("FadeIn", "Covered").On("Boss FadeOut", "Boss");
     m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
     m->State("Boss").OnFinished("Clear");
     class Fade : public MachineAction {

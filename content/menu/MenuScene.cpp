@@ -534,41 +534,6 @@ Ref<Object> CanvasRoot(Ref<Object> safe) {
 
 }  // namespace
 
-// ---- placeholders --------------------------------------------------------------------------------------------
-
-Ref<Object> PlaceholderScreen(Ref<Object> parent, std::string name, std::string title, kit::Action back) {
-    auto root = kit::Node(parent, std::move(name));
-    kit::Fill(root, kBetweenBars + glm::vec4(kit::Skin::kGap, kit::Skin::kGap, kit::Skin::kGap, 0));
-    auto card = kit::Panel(root, "Card", kit::PanelStyle::Card);
-    kit::Fill(card->Owner());
-    auto heading = kit::Label(Ref<Object>(&card->Owner()), "Title", std::move(title), kit::LabelStyle::Title);
-    kit::Place(heading->Owner(), {0.5f, 1}, {800, 120}, {0, -40});
-    kit::RectOf(Ref<Object>(&heading->Owner())).SetPivot({0.5f, 1});
-    auto line = kit::Label(Ref<Object>(&card->Owner()), "Caption", "Coming soon", kit::LabelStyle::Caption);
-    kit::Place(line->Owner(), {0.5f, 0.5f}, {800, 80});
-    if (back.call) {
-        auto button = kit::SecondaryButton(Ref<Object>(&card->Owner()), "BackButton", "BACK", {});
-        const Ref<Object> self = root;
-        button->onClick.Add([self] {
-            if (self) self->SetActive(false);
-        });
-        button->onClick.Add(back.call, back.owner);
-        kit::Place(Ref<Object>(&button->Owner()), {0.5f, 0}, {420, kit::Skin::kButtonHeight}, {0, 60});
-        kit::RectOf(Ref<Object>(&button->Owner())).SetPivot({0.5f, 0});
-    }
-    root->SetActive(false);
-    return root;
-}
-
-Ref<Object> PlaceholderPopUp(Ref<Object> parent, std::string name, std::string title, kit::Action close) {
-    auto d = kit::Dialog(parent, std::move(name), std::move(title), {900, 1000});
-    if (close.call) d.close->onClick.Add(close.call, close.owner);
-    auto line = kit::Label(d.body, "Caption", "Coming soon", kit::LabelStyle::Caption);
-    kit::Size(Ref<Object>(&line->Owner()), -1, 100);
-    d.root->SetActive(false);
-    return d.root;
-}
-
 // ---- the scene -----------------------------------------------------------------------------------------------
 
 void BuildMenuScene() {

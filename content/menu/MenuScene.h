@@ -21,12 +21,6 @@ void RegisterMenuScenes();
 /// Builds the menu scene's objects into the scene being built.
 void BuildMenuScene();
 
-/// A full screen between the bars: a titled card with a line on what will be here, and a back button when `back`
-/// is given. Hidden; named `name`.
-Ref<Object> PlaceholderScreen(Ref<Object> parent, std::string name, std::string title, kit::Action back = {});
-/// A pop-up: a titled dialog whose close button hides it and then runs `close`. Hidden; named `name`.
-Ref<Object> PlaceholderPopUp(Ref<Object> parent, std::string name, std::string title, kit::Action close = {});
-
 // The screens others bring (MenuScreens.cpp). Each returns its hidden root object, built under `parent`.
 Ref<Object> BuildEquipmentScreen(Ref<Object> parent);
 Ref<Object> BuildCharacterScreen(Ref<Object> parent);

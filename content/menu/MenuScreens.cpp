@@ -1,32 +1,17 @@
-// The menu's screens that other parts of the game bring. Until a screen's builder arrives its slot holds a titled
-// placeholder; to plug a builder in, replace that one line. Each builder returns the screen's hidden root object,
-// which the scene hands to the screen manager.
+// The menu's screens that other parts of the game bring, one line each. Each builder returns the screen's hidden
+// root object, which the scene hands to the screen manager.
 
 #include "content/daily/DailyScreens.h"
 #include "content/economy/ChestScreens.h"
 #include "content/economy/ShopScreen.h"
 #include "content/heroes/HeroContent.h"
+#include "content/infinite/InfiniteContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/meta/MetaScreens.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/widgets/Widgets.h"
-#include "shell/MainMenuScreen.h"
-#include "shell/UIManager.h"
 
 namespace content::menu {
-
-namespace {
-
-using game::UIManager;
-
-/// Calls one operation of the screen manager.
-kit::Action Ui(void (UIManager::*operation)()) {
-    return kit::Action([operation] {
-        if (auto ui = UIManager::Instance()) (ui.Get()->*operation)();
-    });
-}
-
-}  // namespace
 
 // clang-format off
 // Full screens between the bars.
@@ -47,7 +32,7 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent)          { return widgets::Bu
 Ref<Object> BuildChestScreen(Ref<Object> parent)            { return economy::BuildChestRevealScreen(parent); }
 Ref<Object> BuildCurrencyScreen(Ref<Object> parent)         { return widgets::BuildCurrencyScreen(parent); }
 Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent)     { return economy::BuildSpecialOfferScreen(parent); }
-Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return PlaceholderPopUp(parent, "ProgressSavedScreen", "Continue?", Ui(&UIManager::DisableSavedProgressScreen)); }
+Ref<Object> BuildSavedProgressScreen(Ref<Object> parent)    { return infinite::BuildSavedProgressScreen(parent); }
 // clang-format on
 
 Ref<Object> BuildSettingsScreen(Ref<Object> parent) {

@@ -442,7 +442,7 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     kit::Size(OwnerOf(*hud->NextArenaText), -1, 50);
     hud->InfiniteModeUI = kit::Node(OwnerOf(*top), "InfiniteModeUI");
     kit::Fill(hud->InfiniteModeUI, {Skin::kPad, 20, 200, 20});
-    hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Heading);
+    hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Number);
     kit::Fill(OwnerOf(*hud->WaveTxt));
     hud->InfiniteModeUI->SetActive(false);
     hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));

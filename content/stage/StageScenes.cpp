@@ -13,6 +13,7 @@
 #include "content/combat/RunEffects.h"
 #include "content/combat/StandAloneServices.h"
 #include "content/economy/LevelDrops.h"
+#include "content/infinite/InfiniteContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
@@ -24,6 +25,7 @@
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/PlayerReferences.h"
+#include "levelruns/stage/LevelEventsController.h"
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "levelruns/stage/StageTriggers.h"
 #include "levelruns/stage/TileReferences.h"
@@ -352,11 +354,18 @@ void WireLevelBuilder(game::LevelManager& levels) {
 }
 
 void RegisterStages() {
+    infinite::RegisterWaveTileComponents();
     game::BundleBuilder::RegisterComponent("NewFlowPropSetReferences", [](Object& object, const json::Value& fields,
                                                                           const game::BundleBuilder::Resolve& resolve) {
         auto tile = object.Add<game::NewFlowPropSetReferences>();
         if (const json::Value* geometry = fields.Find("Geometry")) tile->Geometry = resolve(geometry->AsString());
         if (const json::Value* dressing = fields.Find("NonGeometry")) tile->NonGeometry = resolve(dressing->AsString());
+        if (const json::Value* events = fields.Find("LevelEventsController"))
+            if (auto holder = resolve(events->AsString()))
+                tile->LevelEventsController = holder->Get<game::LevelEventsController>();
+        if (const json::Value* points = fields.Find("LongRangeCamPoints"))
+            for (const json::Value& point : points->Items())
+                tile->LongRangeCamPoints.push_back(resolve(point.AsString()));
     });
     for (const Biome& biome : Biomes()) {
         const Biome* b = &biome;

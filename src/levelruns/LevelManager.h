@@ -4,7 +4,8 @@
 // arena hides the previous tile and shows the next one, and takes the arena's planned enemies out of the pools.
 //
 // The bodies live in one file per topic: LevelManager.cpp (life cycle, scene load, generation), LevelManagerArenas
-// .cpp (arena contents), LevelManagerProgress.cpp (arena progression, level end and clean-up).
+// .cpp (arena contents), LevelManagerProgress.cpp (arena progression, level end and clean-up), LevelManagerInfinite
+// .cpp (the waves of an infinite level, which is played on one tile instead of a row of arenas).
 
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ class Chest;
 class Enemy;
 class EnemyAddressableSO;
 class EnemyPoolManager;
+class LevelEventsController;
 class LevelGroupSO;
 class NewFlowPropSetReferences;
 class TileReferences;
@@ -212,8 +214,24 @@ public:
     int GetMaxArenasInfinite() const;
     /// Records the level as completed; called when the victory screen opens.
     void CompleteLevelStage();
-    /// Ends the running event wave of an infinite level.
-    void StopEvent();  // TODO(#12)
+    // ---- Infinite-mode waves (LevelManagerInfinite.cpp) ---------------------------------------------------------
+    /// Seconds of wave time between two waves.
+    static constexpr float kWaveSeconds = 15;
+    /// Runs the waves of an infinite level at every physics step.
+    void OnFixedUpdate() override;
+    /// Opens wave n: plans it on the wave tile and queues its enemies.
+    void ActivateEnemiesFallBackInfMode(int arenaNumber);
+    /// The current stage's arena with that number, else the highest-numbered one below it, else an empty record.
+    ArenaData GetArenaDataInfinite(int ArenaNumber) const;
+    /// The most enemies out at once: the stage's cap when above 0, otherwise 10.
+    int maxEnemies() const;
+    bool eventInProgress() const { return _eventInprogress; }
+    /// True pauses the waves for an event; false resumes them and puts the long-range camera back at rest.
+    void SeteventInProgress(bool value);
+    /// Ends the running event wave of an infinite level: its tile events are reversed and the waves resume.
+    void StopEvent();
+    /// The wave tile's camera point farthest from the hero; the rest position when there is none farther than 0.
+    glm::vec3 GetFurthestCamFocus() const;
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
     /// Discards the build.
@@ -242,6 +260,15 @@ private:
                           platform::Ref<platform::Object> BossSpawnPoss);
     platform::Ref<platform::Object> DrawBossPoint(const std::vector<platform::Ref<platform::Object>>& bossPoints);
     void SetLoadingBar(float value);
+    /// The tile every wave is fought on: tracker 0's.
+    std::shared_ptr<ArenaTracker> WaveTile() const;
+    platform::Ref<LevelEventsController> WaveEvents() const;
+    /// Enemies out that no boss called up.
+    int EnemiesOutNotFromBoss() const;
+    /// Sends waiting plans out, from the front, while the court has room; a boss waits for an empty court.
+    void SendOutWaiting();
+    /// A wave count of 0 or less reads 0 (and is logged when several waves are recorded).
+    int WaveCountOrZero(int result) const;
 
     std::shared_ptr<std::vector<std::shared_ptr<ArenaTracker>>> arenaTrackerList;
     std::vector<platform::Ref<Enemy>> enemyList;

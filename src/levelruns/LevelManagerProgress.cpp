@@ -69,9 +69,12 @@ void LevelManager::CloseArena(int arenaNumber) {
 }
 
 void LevelManager::ActivateEnemiesFallBack(int arenaNumber) {
-    if (Debugging(DebuggingOptions::ENEMY_SPAWN)) HSDebug::Log("CALLED");
     if (TryOutLevel()) return;
-    if (InfiniteMode()) return;  // TODO(#12): the infinite-mode waves open their own waves.
+    if (InfiniteMode()) {
+        ActivateEnemiesFallBackInfMode(arenaNumber);
+        return;
+    }
+    if (Debugging(DebuggingOptions::ENEMY_SPAWN)) HSDebug::Log("CALLED");
     const int n = arenaNumber;
     if (!arenaTrackerList || n < 0 || n >= static_cast<int>(arenaTrackerList->size()) || !(*arenaTrackerList)[n])
         return;
@@ -184,18 +187,6 @@ void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
             platform::Log::Info("SavedDisplayArenasdone: " + std::to_string(before + count));
     }
     waitForProgressSaveLoad = false;
-}
-
-int LevelManager::GetArenasCompleted() const {
-    return CountTilesCompleted;  // TODO(#12): the infinite-mode wave count.
-}
-
-int LevelManager::GetArenasCompletedVisual() const {
-    return CountTilesCompleted;  // TODO(#12): the infinite-mode wave count.
-}
-
-int LevelManager::GetArenasCompletedVisualEnd() const {
-    return CountTilesCompleted;  // TODO(#12): the infinite-mode wave count.
 }
 
 int LevelManager::GetMaxArenasInfinite() const {
