@@ -18,6 +18,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
@@ -143,6 +144,7 @@ void EquipmentScreen::OnEnable() {
         for (auto slot : kSlots) EquipedSlotHolders[slot] = WeaponID::None;
     // TODO(#9): redraw the energy bar from the energy system's current wrapper once it exists.
     Refresh();
+    if (auto guide = UITutorialManager::Instance()) guide->StartFromEquipmentScreen();
     ProfileManager::OnItemUpdate.Add(this, &EquipmentScreen::Refresh);
     subscribed_ = true;
     IsLoaded = true;

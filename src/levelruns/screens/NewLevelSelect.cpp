@@ -22,6 +22,7 @@
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -335,8 +336,8 @@ void NewLevelSelect::BattleButtonPressed() {
     SetShown(mainView, true);
     SetShown(levelRewardsView, false);
     MenuButtons(true);
-    // TODO(#7): the milestone reward widgets are emptied here once the rewards view exists; the menu tutorial
-    // step (UITutorialManager::GoToNextTutorialStep) likewise.
+    // TODO(#7): the milestone reward widgets are emptied here once the rewards view exists.
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
 
     auto builder = LevelManager::Instance();
     const int active = builder ? builder->ActiveLevel : SelectedLevelNumber;
