@@ -41,20 +41,25 @@ void NoInput(Ref<Object> o) {
     for (const auto& g : o->GetAllInChildren<Graphic>(true)) g->raycastTarget = false;
 }
 
-enum class Where { Top, Middle, Low };
+enum class Where { Top, Middle, Low, Bottom };
 
 /// One instruction card: an icon and a line of text on a rounded panel, placed where it hides no target.
 Ref<Object> Card(Ref<Object> layer, const char* name, const char* sprite, const char* text, Where where = Where::Top) {
     auto root = kit::Node(layer, name);
-    const float y = where == Where::Top ? -300.0f : where == Where::Middle ? 200.0f : -40.0f;
-    const glm::vec2 anchor = where == Where::Top ? glm::vec2(0.5f, 1) : glm::vec2(0.5f, 0.5f);
+    const float y = where == Where::Top      ? -300.0f
+                    : where == Where::Middle ? 200.0f
+                    : where == Where::Low    ? -40.0f
+                                             : 160.0f;
+    const glm::vec2 anchor = where == Where::Top      ? glm::vec2(0.5f, 1)
+                             : where == Where::Bottom ? glm::vec2(0.5f, 0)
+                                                      : glm::vec2(0.5f, 0.5f);
     kit::Place(root, anchor, {920, 230}, {0, y});
     auto panel = kit::Panel(root, "Panel", kit::PanelStyle::Card);
     kit::Fill(panel->Owner());
     auto icon = kit::Icon(root, "Icon", sprite);
-    kit::Place(icon->Owner(), {0, 0.5f}, {150, 150}, {110, 0});
+    kit::Place(icon->Owner(), {0, 0.5f}, {130, 130}, {100, 0});
     auto label = kit::Label(root, "Text", text, kit::LabelStyle::Body);
-    kit::Fill(label->Owner(), {210, 20, 40, 20});
+    kit::Fill(label->Owner(), {190, 20, 40, 20});
     label->SetWrap(true);
     label->SetBestFit(true, 28);
     NoInput(root);
@@ -111,8 +116,8 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
     guide->DescriptionMenu =
         Card(holder, "DescriptionMenu", "Hero", "Open your hero's details and upgrade it with crystals.");
     guide->UnlockNewHero = Card(holder, "UnlockNewHero", "Hero", "A new hero can join you! Open your Inventory.");
-    guide->SelectMaori = Card(holder, "SelectMaori", "Hero", "Tap the new hero.");
-    guide->UnlockMaori = Card(holder, "UnlockMaori", "Hero", "You have enough tokens: unlock the hero!");
+    guide->SelectMaori = Card(holder, "SelectMaori", "Hero", "Tap the new hero.", Where::Bottom);
+    guide->UnlockMaori = Card(holder, "UnlockMaori", "Hero", "You have enough tokens: unlock the hero!", Where::Bottom);
     // Missions.
     guide->GoToMission =
         Card(holder, "GoToMission", "Scroll", "Heroes can go on missions while you play. Tap Missions.", Where::Low);
