@@ -38,6 +38,7 @@
 #include "meta/milestones/BestLevelRunsConfig.h"
 #include "meta/milestones/LevelRewardsConfig.h"
 #include "meta/missions/MissionConfig.h"
+#include "meta/missions/MissionManager.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -112,6 +113,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::EnemyConfig>(managers, "EnemyConfig");
     AddPerkSystem(managers);
     Holder<game::MissionConfig>(managers, "MissionConfig");
+    Holder<game::MissionManager>(managers, "MissionManager");
     Holder<game::LevelConfig>(managers, "LevelConfig");
     WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
     Holder<game::GameManager>(managers, "GameManager");

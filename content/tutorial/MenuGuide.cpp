@@ -59,7 +59,7 @@ Ref<Object> Card(Ref<Object> layer, const char* name, const char* sprite, const 
     auto icon = kit::Icon(root, "Icon", sprite);
     kit::Place(icon->Owner(), {0, 0.5f}, {130, 130}, {100, 0});
     auto label = kit::Label(root, "Text", text, kit::LabelStyle::Body);
-    kit::Fill(label->Owner(), {190, 20, 40, 20});
+    kit::Fill(label->Owner(), {230, 20, 40, 20});
     label->SetWrap(true);
     label->SetBestFit(true, 28);
     NoInput(root);
@@ -123,7 +123,7 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
         Card(holder, "GoToMission", "Scroll", "Heroes can go on missions while you play. Tap Missions.", Where::Low);
     guide->SelectMission = Card(holder, "SelectMission", "Scroll", "Tap a mission to open it.", Where::Low);
     guide->OpenHero = Card(holder, "OpenHero", "Scroll", "Choose who goes on the mission.", Where::Low);
-    guide->SelectHero = Card(holder, "SelectHero", "Scroll", "Send a mercenary: this one is free!", Where::Top);
+    guide->SelectHero = Card(holder, "SelectHero", "Scroll", "Send a mercenary: this one is free!", Where::Bottom);
     guide->StartMission = Card(holder, "StartMission", "Scroll", "Start the mission!", Where::Low);
 
     // The talent card stays until the player closes it.
@@ -148,8 +148,10 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
             if (root) root->SetActive(false);
         });
         d.close->onClick.Add(hide.call);
-        auto item = Instantiate(widgets::ItemVisualPrefab(), d.body);
-        kit::Size(item, -1, 260);
+        auto slot = kit::Node(d.body, "Item");
+        kit::Size(slot, -1, 260);
+        auto item = Instantiate(widgets::ItemVisualPrefab(), slot);
+        kit::Place(item, {0.5f, 0.5f}, {240, 240});
         guide->ItemParent = item->Get<game::EquipmentIcon>();
         auto text = kit::Label(d.body, "Text", "", kit::LabelStyle::Body);
         kit::Size(Ref<Object>(&text->Owner()), -1, 200);
