@@ -85,6 +85,8 @@ void TalentObj::ShowDescription() {
             guide->GoToNextTutorialStep();
         return;
     }
+    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     if (!localTalent || localTalent->GetLevelForActiveHero() <= 0) return;
     auto ui = UIManager::Instance();
     if (!ui || !ui->TalentDetailPopUp) return;
