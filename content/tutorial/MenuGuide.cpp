@@ -67,7 +67,7 @@ Ref<Object> Card(Ref<Object> layer, const char* name, const char* sprite, const 
     return root;
 }
 
-Ref<RectTransform> RectOf(const Ref<Object>& o) {
+Ref<RectTransform> TargetOf(const Ref<Object>& o) {
     return o ? o->Get<RectTransform>() : Ref<RectTransform>();
 }
 
@@ -173,33 +173,33 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
 
     // The targets, from the screens the manager holds.
     if (auto bar = ui.botMenu) {
-        guide->EquipMentButton = RectOf(bar->EquipmentButton);
-        guide->TalentMentButton = RectOf(bar->TalentButton ? bar->TalentButton->Parent() : Ref<Object>());
-        guide->MainMenuButton = RectOf(bar->MainMenuButton);
+        guide->EquipMentButton = TargetOf(bar->EquipmentButton);
+        guide->TalentMentButton = TargetOf(bar->TalentButton ? bar->TalentButton->Parent() : Ref<Object>());
+        guide->MainMenuButton = TargetOf(bar->MainMenuButton);
     }
-    if (ui.MenuScene) guide->BattleButton = RectOf(ui.MenuScene->Find("LandingPage/GameModes/ShortGameModeBtn"));
+    if (ui.MenuScene) guide->BattleButton = TargetOf(ui.MenuScene->Find("LandingPage/GameModes/ShortGameModeBtn"));
     if (auto story = ScreenOf<game::NewLevelSelect>(ui.MenuScene ? ui.MenuScene->Parent() : Ref<Object>()))
         guide->BattleButtonProgressScreen =
-            RectOf(story->mainView ? story->mainView->Find("Buttons/BattleButton") : Ref<Object>());
+            TargetOf(story->mainView ? story->mainView->Find("Buttons/BattleButton") : Ref<Object>());
     if (auto equipment = ScreenOf<game::EquipmentScreen>(ui.EquipmentScreen)) {
         guide->EquipmentScreenRef = equipment;
-        guide->HeroButton = RectOf(equipment->HeroButton);
+        guide->HeroButton = TargetOf(equipment->HeroButton);
     }
     if (auto details = ScreenOf<game::EquipmentDetailsScreen>(ui.EquipmentDetailPopUp)) {
-        guide->UpgradeButton = RectOf(details->UpgradeButton);
-        guide->EquipButton = RectOf(details->EquipButton);
+        guide->UpgradeButton = TargetOf(details->UpgradeButton);
+        guide->EquipButton = TargetOf(details->EquipButton);
     }
     if (auto talents = ScreenOf<game::TalentScreenTree>(ui.TalentScreen)) {
         guide->TalentScreenRef = talents;
-        guide->UpgradeTalentButton = RectOf(talents->UpgradeButton);
+        guide->UpgradeTalentButton = TargetOf(talents->UpgradeButton);
     }
     if (auto heroes = ScreenOf<game::CharacterScreen>(ui.CharacterScreen)) {
         guide->CharacterScreenRef = heroes;
-        guide->UpgradeHeroButton = RectOf(heroes->UpgradeButton);
-        guide->UnlockCharacterButton = RectOf(heroes->UnlockTokenOnlyButton);
+        guide->UpgradeHeroButton = TargetOf(heroes->UpgradeButton);
+        guide->UnlockCharacterButton = TargetOf(heroes->UnlockTokenOnlyButton);
     }
     if (auto heroDetails = ScreenOf<game::CharacterDetailsScreen>(ui.CharacterDetailScreen))
-        guide->UpgradeHeroDetailsButton = RectOf(heroDetails->UpgradeButton);
+        guide->UpgradeHeroDetailsButton = TargetOf(heroDetails->UpgradeButton);
 
     holder->SetActive(true);
 }

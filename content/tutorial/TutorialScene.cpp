@@ -53,25 +53,22 @@ Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mes
 }
 
 /// The steps' hints, in order; each names the touch control and the key.
-struct Hint {
-    const char* text;
-};
-constexpr Hint kHints[] = {
-    {"Welcome, hero!"},
-    {"Walk to the glowing ring: drag the stick, or use W A S D."},
-    {"Swing your sword: tap the sword button, or press J."},
-    {"Roll out of harm's way: tap the boots button, or press K."},
-    {"Roll once more: boots button, or K."},
-    {"Roll back: turn round with the stick (or S), then roll (K)."},
-    {"An orc! Walk up to it and swing your sword (J)."},
-    {"Shoot your bow: tap the bow button, or press L."},
-    {"Shoot again when the bow is ready: bow button, or L."},
-    {"A goblin archer! Shoot it or cut it down."},
-    {"You grew stronger: tap a perk to take it."},
-    {"A spider! Defeat it."},
-    {"Unleash your power: tap the fire button, or press Q."},
-    {"Walk into the chest to open it."},
-    {"Well done! Off to the castle."},
+constexpr const char* kHints[] = {
+    "Welcome, hero!",
+    "Walk to the glowing circle: drag the stick, or use W A S D.",
+    "Swing your sword: tap the sword button, or press J.",
+    "Roll out of harm's way: tap the boots button, or press K.",
+    "Roll once more: boots button, or K.",
+    "Roll back: turn round with the stick (or S), then roll (K).",
+    "An orc! Walk up to it and swing your sword (J).",
+    "Shoot your bow: tap the bow button, or press L.",
+    "Shoot again when the bow is ready: bow button, or L.",
+    "A goblin archer! Shoot it or cut it down.",
+    "You grew stronger: tap a perk to take it.",
+    "A spider! Defeat it.",
+    "Unleash your power: tap the fire button, or press Q.",
+    "Walk into the chest to open it.",
+    "Well done! Off to the castle.",
 };
 
 /// Walks the tutorial's steps. Each step waits for what it teaches, then reports itself.
@@ -97,7 +94,7 @@ public:
 private:
     void Say(int index) {
         step = index;
-        if (hint) hint->SetValue(kHints[index].text);
+        if (hint) hint->SetValue(kHints[index]);
     }
 
     static Ref<StateMachine> HeroMachine() {
@@ -289,6 +286,15 @@ void BuildTutorial() {
         Part(world, "Tree", Mesh::Cone(1.2f, 3.2f, 6), {std::cos(a) * 16.5f, 0, std::sin(a) * 16.5f}, Hex(0x2F6B35));
     }
 
+    // Rocks and bushes over the meadow, clear of the path the steps take.
+    const glm::vec3 props[] = {{-7, 0, -3}, {8, 0, -5}, {-9, 0, 5}, {9, 0, 3}, {-5, 0, 11}, {6, 0, 11}, {-11, 0, -8}};
+    for (std::size_t i = 0; i < std::size(props); ++i) {
+        const bool rock = i % 2 == 0;
+        auto prop = Part(world, rock ? "Rock" : "Bush", Mesh::Sphere(rock ? 0.8f : 1.1f, 1), props[i],
+                         Hex(rock ? 0x8C8C84 : 0x3F8A3A));
+        prop->SetLocalScale(rock ? glm::vec3(1.2f, 0.6f, 1) : glm::vec3(1, 0.8f, 1));
+    }
+
     // The waypoints in order: the start, the ring to walk to, and a spare that is never reached.
     for (glm::vec3 at : {glm::vec3(kStart.x, 0, kStart.z), kMarker, glm::vec3(0, 0, 60)}) {
         auto waypoint = Object::Create("WayPoint", world);
@@ -321,7 +327,7 @@ void BuildTutorial() {
     kit::Place(card->Owner(), {0.5f, 1}, {980, 200}, {0, -80});
     kit::RectOf(Ref<Object>(&card->Owner())).SetPivot({0.5f, 1});
     card->raycastTarget = false;
-    auto hint = kit::Label(Ref<Object>(&card->Owner()), "Hint", kHints[0].text, kit::LabelStyle::Body);
+    auto hint = kit::Label(Ref<Object>(&card->Owner()), "Hint", kHints[0], kit::LabelStyle::Body);
     kit::Fill(hint->Owner(), {30, 16, 30, 16});
     hint->SetWrap(true);
     hint->SetBestFit(true, 28);
