@@ -104,6 +104,43 @@ TEST_F(Guide, TheHeroUpgradeWaitsForTheBattleAndEquipGuides) {
     EXPECT_FALSE(guide->CheckShouldStartHeroUpgradeTutorial());
 }
 
+TEST_F(Guide, EachNewArmourPieceIsAnnouncedInTurnUntilItIsEquipped) {
+    guide->NewEquipmentPopUp = Object::Create("NewEquipmentPopUp");
+    guide->NewEquipmentPopUp->SetActive(false);
+    guide->NewEquipmentPopUpText = guide->NewEquipmentPopUp->Add<platform::Text>();
+    ProfileManager::SetGoToBattleCompleted(true);
+    ProfileManager::SetEquipAndUpgradeTutorialCompleted(true);
+    for (auto [id, subType] : {std::pair{WeaponID::Tier1Gloves, ItemSubType::Glove},
+                               std::pair{WeaponID::Tier1LowerBody, ItemSubType::LowerBody}}) {
+        auto piece = std::make_shared<PlayerItem>();
+        piece->m_WeaponID = id;
+        piece->m_SubType = subType;
+        persistence->Inventory().AddItem(piece, 1, false);
+    }
+    const struct {
+        void (*complete)();
+        const char* message;
+    } turns[] = {
+        {&ProfileManager::CompleteEquipLegsTutorial, "You have unlocked  new PlateLegs go to equipment to equip it!"},
+        {&ProfileManager::CompleteEquipGlovesTutorial, "You have unlocked new Gloves go to equipment to equip it!"},
+    };
+    for (const auto& turn : turns) {
+        for (int visit = 0; visit < 2; ++visit) {  // it comes back at each refresh until equipped
+            guide->NewEquipmentPopUp->SetActive(false);
+            guide->StartFromMainMenu(false, true);
+            EXPECT_TRUE(Shown(guide->NewEquipmentPopUp));
+            EXPECT_EQ(guide->NewEquipmentPopUpText->Value(), turn.message);
+            EXPECT_FALSE(guide->StartEquipLegsTutProgress || guide->StartEquipGlovesTutProgress)
+                << "the flag lives only until the pop-up shows";
+            EXPECT_FALSE(Shown(guide->UnmaskPanel));
+        }
+        turn.complete();
+    }
+    guide->NewEquipmentPopUp->SetActive(false);
+    guide->StartFromMainMenu(false, true);
+    EXPECT_FALSE(Shown(guide->NewEquipmentPopUp));
+}
+
 TEST_F(ProfileRules, TheFirstRunTutorialsEndTakesItsPerkOutOfTheNextRun) {
     platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
     auto run = Object::Create("Run");
