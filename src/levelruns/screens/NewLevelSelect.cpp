@@ -219,7 +219,7 @@ void NewLevelSelect::LevelNumberChanged() {
 }
 
 void NewLevelSelect::DragStarted() {
-    // TODO(#7): the titles animator's "State" 1 once the animator is wired.
+    if (titlesAnimatior) titlesAnimatior->SetInteger("State", 1);
     const int index = SelectedLevelNumber - 1;
     auto screens = UIManager::Instance();
     if (screens && index >= 0 && index < static_cast<int>(panelIconTransforms.size()))
@@ -227,6 +227,7 @@ void NewLevelSelect::DragStarted() {
 }
 
 void NewLevelSelect::DragEnded() {
+    if (titlesAnimatior) titlesAnimatior->SetInteger("State", 2);
     const int index = SelectedLevelNumber - 1;
     auto screens = UIManager::Instance();
     if (screens && index >= 0 && index < static_cast<int>(panelIconTransforms.size()))
@@ -237,6 +238,7 @@ void NewLevelSelect::DragEnded() {
 void NewLevelSelect::BumpButton() {
     if (previousTitle && levelTitle) previousTitle->SetValue(levelTitle->Value());
     if (previousArenas && levelArenas) previousArenas->SetValue(levelArenas->Value());
+    if (titlesAnimatior) titlesAnimatior->Play("ButtonBump");
 }
 
 void NewLevelSelect::LeftButton() {
@@ -336,7 +338,7 @@ void NewLevelSelect::BattleButtonPressed() {
     SetShown(mainView, true);
     SetShown(levelRewardsView, false);
     MenuButtons(true);
-    // TODO(#7): the milestone reward widgets are emptied here once the rewards view exists.
+    ClearRewardRows();
     if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
 
     auto builder = LevelManager::Instance();
