@@ -165,10 +165,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Fill(O(*card));
     auto inside = O(*card);
     auto back = kit::IconButton(inside, "BackButton", "Close", kit::Action([] {
-                                    if (auto ui = game::UIManager::Instance()) {
-                                        ui->DisableCharacterScreen();
-                                        ui->EnableEquipmentScreen();
-                                    }
+                                    // Closing the hero screen shows the equipment screen again.
+                                    if (auto ui = game::UIManager::Instance()) ui->DisableCharacterScreen();
                                 }));
     kit::Place(O(*back), {1, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {-20, -20});
     kit::RectOf(O(*back)).SetPivot({1, 1});

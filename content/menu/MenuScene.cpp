@@ -13,6 +13,7 @@
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/stage/StageScenes.h"
+#include "content/tutorial/Tutorial.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -514,6 +515,7 @@ Ref<Object> BuildDiscordScreen(Ref<Object> parent) {
 /// The draw orders of the layers over the interface root, whose full screens draw at 0 (the shop at 10).
 constexpr int kBackdropLayer = -10;
 constexpr int kBarsLayer = 20;
+constexpr int kGuideLayer = 25;
 constexpr int kPopUpLayer = 30;
 
 /// A full-screen layer of the interface root, drawn by `sortOrder`; returns its safe area.
@@ -613,6 +615,9 @@ void BuildMenuScene() {
     BuildDeveloperMenu(safe, ui->TopMenu->Get<game::TopBarUI>());
     download::BuildDownloadScreens(safe);
 
+    // The menu guide's dark panel lies over the bars and under the pop-ups.
+    tutorial::BuildMenuGuide(Layer(root, "Guide", kGuideLayer), *ui);
+
     // The loading screen covers everything but the error pop-up, which is drawn last.
     ui->LoadingScreen = BuildLoadingScreen(safe);
     ui->ErrorScreen = BuildErrorScreen(safe);
@@ -620,11 +625,7 @@ void BuildMenuScene() {
 
 void RegisterMenuScenes() {
     SceneManager::Register("UIBuildScene", [](Scene&) { BuildMenuScene(); });
-    SceneManager::Register("Tutorial New", [](Scene&) {
-        auto safe = kit::Screen("TutorialNew", -1);
-        auto title = kit::Label(safe, "Title", "The first battle", kit::LabelStyle::Title);
-        kit::Place(title->Owner(), {0.5f, 0.5f}, {900, 140});
-    });
+    tutorial::RegisterTutorialScene();
 }
 
 }  // namespace content::menu

@@ -131,7 +131,7 @@ void GameManager::ReturnToMenuEndTutorial() {
         ui->EnableTopMenu();
         ui->EnableBottomMenu();
     }
-    if (auto perks = PerkManager::Instance()) perks->ActivePerks.clear();
+    if (auto perks = PerkManager::Instance()) perks->ResetPerks();
     OnTutorialEnd.Raise();
 }
 

@@ -18,6 +18,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -39,8 +40,9 @@ bool FirstThreeTutorialsDone() {
            ProfileManager::PlaystyleTutorialCompleted();
 }
 
-/// TODO(#13): UITutorialManager::GoToNextTutorialStep() once the menu tutorial guide exists.
-void NextTutorialStep() {}
+void NextTutorialStep() {
+    UITutorialManager::Advance();
+}
 
 int OpenChallenges(PersistentChallenges& list) {
     int count = 0;
@@ -101,8 +103,10 @@ void MainMenuScreen::Refresh() {
         UpdateMissionsNotifications(missions->GetNumberOfCompletedMission());
 
     auto screens = UIManager::Instance();
-    // TODO(#13): the go-to-battle, equip, talent and playstyle guides' in-progress flags of UITutorialManager.
-    const bool guideInProgress = false;
+    auto guide = UITutorialManager::Instance();
+    const bool guideInProgress =
+        guide && (guide->GoToBattleTutorialInProgress || guide->EquipAndUpgradeUITutorialInProgress ||
+                  guide->TalentUpgradeTutInProgress || guide->PlaystylesTutProgress);
     if (ProfileManager::FirstLoginOffTheDay && !ProfileManager::HasSeenLogiinRewardScreen && stored &&
         stored->DaysLoggedIn().Value() <= 15 && !TutorialRunning() && !guideInProgress) {
         if (screens) screens->EnableLoginRewardMenu();
@@ -115,7 +119,9 @@ void MainMenuScreen::Refresh() {
     }
     if (screens && screens->LevelUpscreen && screens->LevelUpscreen->ActiveSelf()) return;
     if (platform::SceneManager::ActiveName() != "UIBuildScene") return;
-    // TODO(#13): the menu tutorials, first match wins, once UITutorialManager exists.
+    if (guide)
+        guide->StartFromMainMenu(screens && screens->EquipmentScreen && screens->EquipmentScreen->ActiveSelf(),
+                                 LandingPage && LandingPage->ActiveInHierarchy());
 }
 
 void MainMenuScreen::EnableLandingPage() {
@@ -231,10 +237,13 @@ void MainMenuScreen::ToBattle() {
 }
 
 void MainMenuScreen::OpenMissionsScreen() {
-    if (auto missions = MissionUI::Instance())
-        missions->ShowMissionScreen();
-    else
+    auto missions = MissionUI::Instance();
+    if (!missions) {
         Log::Error(platform::Format("{0} is Null", "MissionUI"));
+        return;
+    }
+    if (UITutorialManager::StartIdleRunning()) NextTutorialStep();
+    missions->ShowMissionScreen();
 }
 
 void MainMenuScreen::OpenLiveOpsScreen() {

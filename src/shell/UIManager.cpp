@@ -19,6 +19,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/TooltipScreen.h"
 
 namespace game {
@@ -43,8 +44,14 @@ bool FirstThreeTutorialsDone() {
            ProfileManager::PlaystyleTutorialCompleted();
 }
 
-/// Advances the menu tutorial guide. TODO(#13): UITutorialManager::GoToNextTutorialStep() once the guide exists.
-void NextTutorialStep() {}
+void NextTutorialStep() {
+    UITutorialManager::Advance();
+}
+
+bool UnlockHeroGuideRunning() {
+    auto guide = UITutorialManager::Instance();
+    return guide && guide->UnlockHeroTutProgress;
+}
 
 }  // namespace
 
@@ -132,8 +139,8 @@ void UIManager::DisableMenuScreen() {
 
 void UIManager::EnableEquipmentScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    // TODO(#13): also while UITutorialManager::UnlockHeroTutProgress is set.
-    if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted()) &&
+    if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted() ||
+         UnlockHeroGuideRunning()) &&
         !TutorialRunning())
         NextTutorialStep();
     Show(EquipmentScreen, true);
@@ -161,8 +168,9 @@ void UIManager::EnableCharacterScreen() {
         DisableInGameUI();
     else
         DisableOtherScreens();
-    if (ProfileManager::GoToBattleCompleted() && ProfileManager::EquipAndUpgradeTutorialCompleted() &&
-        !ProfileManager::PlaystyleTutorialCompleted() && !TutorialRunning())
+    if ((ProfileManager::GoToBattleCompleted() && ProfileManager::EquipAndUpgradeTutorialCompleted() &&
+         !ProfileManager::PlaystyleTutorialCompleted() && !TutorialRunning()) ||
+        UnlockHeroGuideRunning())
         NextTutorialStep();
 }
 

@@ -13,6 +13,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 #include "shell/currency/CurrencyAnimationManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 #include "shell/widgets/StatField.h"
 
@@ -229,7 +230,7 @@ void CharacterDetailsScreen::LevelUp() {
     const auto& r = *LocalPlayerCharacter;
     int scrolls = heroes->GetCharacterScrollCost(r.Level);
     int gold = heroes->GetCharacterGoldCost(r.Level);
-    // TODO(#13): the menu tutorial's next step once the tutorial manager is declared.
+    if (UITutorialManager::HeroUpgradeGuidePending()) UITutorialManager::Advance();
     auto misc = MiscellaneousConfig::Instance();
     if (HeldMaterial() >= scrolls && ProfileManager::m_Coins() >= gold && r.Level <= 9 && misc && UpgradeText)
         CurrencyAnimationManager::Play(static_cast<int>(TableAt(misc->MiscellaneousData.ExpPerLevelUpgradeCharacter,

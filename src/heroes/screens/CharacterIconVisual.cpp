@@ -9,6 +9,7 @@
 #include "heroes/screens/CharacterScreen.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -41,7 +42,8 @@ void CharacterIconVisual::UpdateFatigueStats(std::shared_ptr<EnergySystemWrapper
 void CharacterIconVisual::SelectCharacter() {
     if (!ClickAble || !CharacterScreenRef) return;
     CharacterScreenRef->Refresh(type_, nullptr);
-    // TODO(#13): the unlock-hero tutorial's next step once the tutorial manager is declared.
+    if (auto guide = UITutorialManager::Instance(); guide && guide->UnlockHeroTutProgress)
+        guide->GoToNextTutorialStep();
 }
 
 void CharacterViewGroupActivator::EnableCharacterViewGroup() {

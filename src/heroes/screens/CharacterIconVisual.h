@@ -31,6 +31,7 @@ public:
     void UpdateFatigueStats(std::shared_ptr<EnergySystemWrapper> wrapper);
     /// The icon's tap: shows its hero on the hero screen.
     void SelectCharacter();
+    CharacterTypes Type() const { return type_; }
 
 private:
     CharacterTypes type_ = CharacterTypes::Brindlecove;

@@ -27,6 +27,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
@@ -258,6 +259,8 @@ void CharacterScreen::UnlockCharacterwithToken() {
     ProfileManager::UnlockCharacterWithToken(viewed_, true);
     Refresh(viewed_, nullptr);
     if (viewed_ == CharacterTypes::Samoan) ProfileManager::CompleteUnlockHeroTutorial();
+    if (auto guide = UITutorialManager::Instance(); guide && guide->UnlockHeroTutProgress)
+        guide->GoToNextTutorialStep();
     ShowUnlockCelebration();
 }
 
@@ -322,6 +325,13 @@ void CharacterScreen::OpenDetails() {
     ui->CharacterDetailScreen->SetActive(true);
     if (auto details = ui->CharacterDetailScreen->Get<CharacterDetailsScreen>())
         details->Initialize(viewed_, platform::Ref<CharacterScreen>(this), viewedHeroIsEquipped);
+    if (UITutorialManager::HeroUpgradeGuidePending()) UITutorialManager::Advance();
+}
+
+platform::Ref<platform::RectTransform> CharacterScreen::GetMaoriRectTranform() const {
+    for (const auto& icon : characterIcons)
+        if (icon && icon->Type() == CharacterTypes::Samoan) return icon->Owner().Get<platform::RectTransform>();
+    return {};
 }
 
 void CharacterScreen::SpoofNewCharacter() {

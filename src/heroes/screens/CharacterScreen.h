@@ -90,6 +90,8 @@ public:
     void CloseConfirm();
 
     CharacterTypes ViewedType() const { return viewed_; }
+    /// The Samoan hero's icon, for the menu guide; none when it is not listed.
+    platform::Ref<platform::RectTransform> GetMaoriRectTranform() const;
 
     /// The label of a gem or real-money unlock: "UNLOCK_TXT" translated, a blank, and the gem price when the row
     /// has one, else its money price.

@@ -13,6 +13,7 @@
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
 #include "shell/currency/CurrencyAnimationManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/StatField.h"
 
 namespace game {
@@ -236,7 +237,8 @@ void EquipmentDetailsScreen::Refresh() {
 void EquipmentDetailsScreen::UpgradeItem() {
     auto items = ItemConfig::Instance();
     if (!LocalPlayerItem || !items) return;
-    // TODO(#13): advance the menu tutorial here once the tutorial manager is declared.
+    if (!ProfileManager::EquipAndUpgradeTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     ProfileManager::UpgradeWeaponInInventory(LocalPlayerItem, items->GetScrollCost(LocalPlayerItem->m_Level),
                                              items->GetGoldCost(LocalPlayerItem->m_Level));
 }
@@ -272,6 +274,9 @@ void EquipmentDetailsScreen::ItemUpgradeConfirmed() {
 }
 
 void EquipmentDetailsScreen::EquipItem() {
+    if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted()) &&
+        !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     if (LocalPlayerItem) ProfileManager::EquipWeaponInInventory(LocalPlayerItem, false);
     Close();
 }
@@ -336,7 +341,7 @@ void EquipmentDetailsScreen::OpenWeaponForgeButton() {
 }
 
 void EquipmentDetailsScreen::TypeTutorialButton() {
-    // TODO(#13): advance the menu tutorial once the tutorial manager is declared.
+    UITutorialManager::Advance();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
@@ -158,6 +159,7 @@ void EquipmentScreen::OnEnable() {
     if (auto energy = FatigueSystem::Instance(); energy && currentActivefatigueStatsUI)
         currentActivefatigueStatsUI->UpdateFatigueStatsSlider(energy->CurrentActiveWrapper());
     Refresh();
+    if (auto guide = UITutorialManager::Instance()) guide->StartFromEquipmentScreen();
     ProfileManager::OnItemUpdate.Add(this, &EquipmentScreen::Refresh);
     subscribed_ = true;
     IsLoaded = true;

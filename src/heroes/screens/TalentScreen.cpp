@@ -12,6 +12,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -50,7 +51,8 @@ void FillCommon(Popup& p, const PlayerTalent& talent) {
 }
 
 void ClosePopup(platform::Component& popup) {
-    // TODO(#13): the talent tutorial's next step once the tutorial manager is declared.
+    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     if (auto ui = UIManager::Instance()) ui->EnableBottomMenu();
     popup.Owner().SetActive(false);
 }
@@ -153,7 +155,10 @@ platform::Routine TalentScreen::Lottery(bool specific) {
         }
     }
     if (UpgradeCost) UpgradeCost->SetValue(std::to_string(Price()));
-    if (!TutorialDone()) IsLoaded = true;
+    if (!TutorialDone()) {
+        UITutorialManager::Advance();
+        IsLoaded = true;
+    }
     DoingUpgradeAnim = false;
     if (ui) ui->TalentUnlockAnimPlaying = false;
 }

@@ -13,6 +13,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -80,9 +81,12 @@ void TalentObj::ShowDescription() {
         parentScreen->SelectedTalent = TalentId;
         parentScreen->Refresh();
         if (RarityRim) RarityRim->SetColor({1, 1, 1, 1});
-        // TODO(#13): the talent tutorial's next step once the tutorial manager is declared.
+        if (auto guide = UITutorialManager::Instance(); guide && guide->TalentUpgradeTutInProgress)
+            guide->GoToNextTutorialStep();
         return;
     }
+    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     if (!localTalent || localTalent->GetLevelForActiveHero() <= 0) return;
     auto ui = UIManager::Instance();
     if (!ui || !ui->TalentDetailPopUp) return;
@@ -150,7 +154,7 @@ std::string TalentScreenTree::TokenLine(std::optional<int> held) {
 
 void TalentScreenTree::OnEnable() {
     IsLoaded = false;
-    // TODO(#13): start the talent tutorial here once the tutorial manager is declared.
+    if (auto guide = UITutorialManager::Instance()) guide->StartFromTalentTree();
     Refresh();
 }
 

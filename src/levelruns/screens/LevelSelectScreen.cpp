@@ -13,6 +13,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -77,8 +78,10 @@ platform::Routine LevelSelectScreen::SetUp() {
 
     auto builder = LevelManager::Instance();
     const int last = builder ? builder->LastlevelStarted : 0;
-    // TODO(#13): the three menu tutorials in progress (UITutorialManager) also skip the unlock animation.
-    if (last >= ProfileManager::m_CampaignStage() || last == 0) {
+    auto guide = UITutorialManager::Instance();
+    const bool guiding = guide && (guide->EquipAndUpgradeUITutorialInProgress || guide->TalentUpgradeTutInProgress ||
+                                   guide->PlaystylesTutProgress);
+    if (last >= ProfileManager::m_CampaignStage() || last == 0 || guiding) {
         SetShown(LockedBattleButton, false);
     } else {
         if (auto screens = UIManager::Instance()) screens->UnlockAnimationPlaying = true;
@@ -161,7 +164,7 @@ platform::Routine LevelSelectScreen::RefreshPortalImage() {
 void LevelSelectScreen::ToBattle() {
     auto energy = FatigueSystem::Instance();
     if (energy && !energy->TryStartLevel()) return;
-    // TODO(#13): the menu tutorial step (UITutorialManager::GoToNextTutorialStep).
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     auto builder = LevelManager::Instance();
     auto run = GameManager::Instance();
     const int active = builder ? builder->ActiveLevel : SelectedLevelNumber;

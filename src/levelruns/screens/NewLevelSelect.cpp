@@ -22,6 +22,7 @@
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -339,8 +340,7 @@ void NewLevelSelect::BattleButtonPressed() {
     SetShown(levelRewardsView, false);
     MenuButtons(true);
     ClearRewardRows();
-    // TODO(#13): the menu guide's next step (UITutorialManager::GoToNextTutorialStep) while a menu tutorial is
-    // unfinished and the first-run tutorial is not running.
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
 
     auto builder = LevelManager::Instance();
     const int active = builder ? builder->ActiveLevel : SelectedLevelNumber;

@@ -17,6 +17,7 @@
 #include "platform/json/Enum.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ bool SameTitle(const MissionData& record, const MissionsConfigData& row) {
 
 // The start-idle tutorial makes the mercenary free; it belongs to the menu tutorial.
 bool StartIdleTutorialRunning() {
-    return false;  // TODO(#13): UITutorialManager::StartIdleTutProgress
+    return UITutorialManager::StartIdleRunning();
 }
 
 }  // namespace

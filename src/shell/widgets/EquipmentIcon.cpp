@@ -10,6 +10,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -252,7 +253,7 @@ platform::Ref<EquipmentScreen> TheEquipmentScreen() {
 }  // namespace
 
 void EquipmentIcon::OpenDetails() {
-    // TODO(#13): the menu-tutorial step, once the guide is in.
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     if (!LocalItem) return;
     if (!LocalItem->Seen && NewIndicator) NewIndicator->SetActive(false);
     auto ui = UIManager::Instance();

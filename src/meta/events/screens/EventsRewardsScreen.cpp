@@ -14,6 +14,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -132,6 +133,7 @@ void EventsRewardsScreen::BattleButtonPressed() {
         ui->EnableMainMenuButtons();
     }
     ClearRows();
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     auto levels = LevelManager::Instance();
     if (levels) StartRoutine(levels->LoadSceneAsync(stage->SceneName));
     GameManager::OnGamestart.Raise();

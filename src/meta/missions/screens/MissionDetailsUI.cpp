@@ -15,6 +15,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -225,6 +226,7 @@ void MissionDetailsUI::Expand(bool isExpand) {
         if (auto manager = MissionManager::Instance()) manager->SetCurrentSelectedMission(MissionDataConfig);
     }
     if (auto ui = MissionUI::Instance()) ui->TryStartForceRefreshContentUI(false);
+    if (UITutorialManager::StartIdleRunning()) UITutorialManager::Advance();
 }
 
 void MissionDetailsUI::CollapseUINoAnimation() {

@@ -9,6 +9,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void MissionUI::TryStartForceRefreshContentUI(bool) {
 }
 
 void MissionUI::OpenHeroSelection(MissionDetailsUI& slot) {
+    if (UITutorialManager::StartIdleRunning()) UITutorialManager::Advance();
     activeSelectedDetailsUI = platform::Ref<MissionDetailsUI>(&slot);
     if (heroSelectionPopUp) heroSelectionPopUp->ShowHeroPopUp();
 }

@@ -5,6 +5,7 @@
 #include "meta/missions/screens/MissionUI.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void SelectHeroUI::HideHeroPopUp() {
 }
 
 void SelectHeroUI::OnHeroSelected(CharacterTypes hero) {
+    if (UITutorialManager::StartIdleRunning()) UITutorialManager::Advance();
     if (auto ui = MissionUI::Instance()) ui->UpdateSelectdHero(hero);
 }
 
