@@ -18,6 +18,7 @@
 #include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
@@ -477,14 +478,14 @@ void BuildServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::PerkConfig>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::MissionConfig>{});
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
-    AddPerkSystem(ui);
+    AddIconConfig(ui);  // the perk cards' and the bar's icons
+    AddPerkSystem(ui);  // with the perk table: a second table would take the perk system down with it
     add(std::type_identity<game::GameManager>{});
 
     BuildPerkOffers(ui, *screens);

@@ -11,6 +11,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/screens/PerkTrader.h"
 #include "content/combat/Fighters.h"
+#include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
@@ -270,7 +271,6 @@ void BuildServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::PerkConfig>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::LevelConfig>{});
     add(std::type_identity<game::MissionConfig>{});
@@ -278,7 +278,8 @@ void BuildServices() {
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
-    AddPerkSystem(ui);
+    AddIconConfig(ui);  // the perk cards' and the bar's icons
+    AddPerkSystem(ui);  // with the perk table: a second table would take the perk system down with it
     add(std::type_identity<game::GameManager>{});
     add(std::type_identity<game::LootManager>{});
     WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
