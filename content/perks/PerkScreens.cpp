@@ -28,6 +28,8 @@ using platform::Ref;
 namespace {
 
 constexpr glm::vec2 kCardSize{300, 520};
+/// Over the pop-ups of the menu's interface (30), where the pause menu is.
+constexpr int kDetailLayer = 40;
 
 /// The card's entrance: it grows in on "StartAnim" (on real time, as the game is frozen), with its sound, and
 /// becomes tappable when it has landed.
@@ -263,8 +265,13 @@ Ref<game::PerkItemInGame> BarCell(Ref<Object> parent, const std::string& name, f
     return slot;
 }
 
+/// The detail view opens from the pause menu: it has a layer of its own over the pop-ups.
 void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
-    auto dialog = kit::Dialog(parent, "PerkDisplayScreen", "PERK", {820, 760});
+    auto layer = Object::Create("PerkDetail", parent);
+    layer->Add<platform::Canvas>()->sortOrder = kDetailLayer;
+    auto safe = kit::Node(layer, "Safe");
+    safe->Add<platform::SafeArea>();
+    auto dialog = kit::Dialog(safe, "PerkDisplayScreen", "PERK", {820, 760});
     auto screen = dialog.root->Add<game::PerkDisplayScreen>();
     dialog.close->onClick.Add([screen] { screen->CloseScreen(); }, screen.Get());
     screen->displayedPerk = BarCell(dialog.body, "Perk", 180);
@@ -297,14 +304,17 @@ void BuildPerkOffers(Ref<Object> parent, game::UIManager& ui) {
     BuildPerkScreens(safe, ui);
 }
 
-Ref<Object> BuildPerkBar(Ref<Object> parent) {
+Ref<Object> BuildPerkBar(Ref<Object> parent, std::function<void(Ref<game::PerkItemInGame>)> onTap) {
     auto bar = kit::Node(parent, "PerkBar");
     kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -330});
     auto manager = bar->Add<game::PerkIngameUIManager>();
     auto cells = kit::Row(bar, "Slots", 10);
     kit::Fill(cells);
-    for (int i = 1; i <= 7; ++i)
-        manager->EquippedPerkItemChoiceList.push_back(BarCell(cells, "Slot" + std::to_string(i), 96));
+    for (int i = 1; i <= 7; ++i) {
+        auto slot = BarCell(cells, "Slot" + std::to_string(i), 96);
+        manager->EquippedPerkItemChoiceList.push_back(slot);
+        if (onTap) slot->Owner().Add<platform::Button>()->onClick.Add([onTap, slot] { onTap(slot); }, slot.Get());
+    }
 
     auto flying = kit::Node(parent, "PerkArrival");
     kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -460});
@@ -314,11 +324,12 @@ Ref<Object> BuildPerkBar(Ref<Object> parent) {
     flying->SetActive(false);
 
     auto description = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
-    kit::Place(description->Owner(), {0.5f, 1}, {900, 200}, {0, -600});
+    kit::Place(description->Owner(), {0.5f, 1}, {900, 260}, {0, -640});
     manager->PerkTextTitle = kit::Label(description->Owner(), "Title", "", kit::LabelStyle::Heading);
-    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -45});
+    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -40});
+    manager->PerkTextTitle->SetBestFit(true, 26);
     manager->PerkTextDescription = kit::Label(description->Owner(), "Description", "", kit::LabelStyle::OnDark);
-    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 0}, {860, 110}, {0, 60});
+    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 1}, {860, 130}, {0, -125});
     manager->PerkTextDescription->SetBestFit(true, 22);
     description->Owner().SetActive(false);
     manager->DescObject = description->Owner();
