@@ -14,6 +14,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -225,11 +226,14 @@ void BuildChoice(Ref<Object> parent, game::UIManager& ui) {
     auto screen = dialog.root->Add<game::PerkScreenChoice>();
     kit::Label(dialog.body, "Hint", "Six perks at most: pick one to discard", kit::LabelStyle::Caption);
     auto held = kit::Grid(dialog.body, "Held", {150, 150}, {24, 24});
+    held->Get<platform::GridLayout>()->columns = 3;
     kit::Size(held, 3 * 150 + 2 * 24, 2 * 150 + 24);
     for (int i = 1; i <= 6; ++i)
         screen->EquippedPerkItemChoiceList.push_back(ChoiceCell(held, "Slot" + std::to_string(i)));
     kit::Label(dialog.body, "NewLabel", "NEW", kit::LabelStyle::Heading);
-    screen->NewPerk = ChoiceCell(dialog.body, "NewPerk");
+    auto newRow = kit::Row(dialog.body, "NewRow");
+    kit::Size(newRow, 150, 150);
+    screen->NewPerk = ChoiceCell(newRow, "NewPerk");
     screen->PerkText = kit::Label(dialog.body, "PerkText", "", kit::LabelStyle::Heading);
     screen->PerkDescription = kit::Label(dialog.body, "PerkDescription", "", kit::LabelStyle::Caption);
     kit::Size(screen->PerkDescription->Owner(), 860, 130);
