@@ -9,6 +9,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyObjectPool.h"
 #include "content/combat/Fighters.h"
+#include "content/perks/PerkTemplates.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/LevelManager.h"
 #include "platform/core/Time.h"
@@ -494,6 +495,7 @@ void BuildEnemy(Object& root, game::EnemyTypes type) {
 
     auto enemy = body->Add<game::Enemy>();
     enemy->ThisEnemyType = type;
+    AddStatusEffects(body, enemy);
     auto brain = body->Add<EnemyBrain>();
     brain->kind = type;
     brain->radius = 0.55f * k.scale;

@@ -2,8 +2,10 @@
 // stat sums, the run's reset, and the offer draws with their tiers.
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "combat/perks/StatusEffect.h"
 #include "combat/perks/TurretPerks.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "combat/perks/screens/PerkCardText.h"
 #include "combat/perks/screens/PerkScreen.h"
 #include "combat/perks/screens/PerkScreenChoice.h"
 #include "combat/perks/screens/PerkTrader.h"
@@ -32,6 +35,7 @@
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/screens/PlayerReferences.h"
+#include "platform/core/Localisation.h"
 #include "platform/json/Enum.h"
 #include "platform/machines/Call.h"
 #include "platform/machines/StateMachine.h"
@@ -663,6 +667,51 @@ TEST_F(EveryPerk, EachPerkActsByItsNumbersAtOneAndAtThreeStacks) {
                 << platform::json::EnumName(row.perk) << " at " << stacks << " stacks";
         }
     }
+}
+
+// ---- the stand-in table's cards ----
+
+std::string ReadContent(const std::string& path) {
+    std::ifstream in(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(PerkSystem, EveryCardOfTheStandInTableReadsWithItsNumbersAtEveryTier) {
+    Put("PerkConfig", ReadContent("tuning/PerkConfig.json"));
+    Put("MiscellaneousConfig", ReadContent("tuning/MiscellaneousConfig.json"));
+    Activate();
+    platform::Localisation::LoadFile(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/terms/en.json", "en");
+    Object::Create("ProfileManager")->Add<ProfileManager>();
+    ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
+    auto holder = Object::Create("Run");
+    holder->Add<GameManager>();
+    holder->Add<LevelManager>();
+    holder->Add<MiscellaneousConfig>();
+    manager = holder->Add<PerkManager>();
+    table = holder->Add<PerkConfig>();
+    ProfileManager::loadingPlayerProfile = true;
+    platform::test::Frame(30);
+    ASSERT_TRUE(manager->ArePerksLoaded);
+
+    for (int i = 0; i < kKinds; ++i) {
+        const Perks perk = static_cast<Perks>(i);
+        const PerkData& row = table->GetPerkData(perk);
+        EXPECT_TRUE(platform::Localisation::TryTerm(row.Name)) << row.Name;
+        EXPECT_TRUE(platform::Localisation::TryTerm(row.Description)) << row.Description;
+        const std::string name = PerkCardText::Name(perk);
+        EXPECT_FALSE(name.empty() || name == row.Name) << name;
+        for (int tier = 1; tier <= 5; ++tier) {
+            const std::string text = PerkCardText::Description(perk, tier);
+            EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << name << " at " << tier << ": " << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << name << ": " << text;
+            EXPECT_NE(text, row.Description) << name;
+        }
+        const std::string info = PerkCardText::InfoDescription(perk);
+        EXPECT_EQ(info.find_first_of("{}"), std::string::npos) << name << ": " << info;
+    }
+    platform::Localisation::Clear();
 }
 
 // ---- the screens' rules ----
