@@ -42,6 +42,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -790,6 +791,30 @@ TEST_F(PerkScreens, TheBarsEmptySlotsNameNoPerkAndAResumeAnimatesNothingAlreadyS
     Seconds(3);
     EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 3);
     EXPECT_TRUE(bar->EquippedPerkItemChoiceList[1]->Blank);
+}
+
+TEST_F(PerkScreens, TwoPicksInQuickSuccessionBothLandInTheirCells) {
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    for (int i = 0; i < 7; ++i) {
+        auto cell = Object::Create("Slot");
+        cell->Add<platform::RectTransform>()->SetAnchoredPosition({100.0f * static_cast<float>(i), 0});
+        bar->EquippedPerkItemChoiceList.push_back(cell->Add<PerkItemInGame>());
+    }
+    auto icon = Object::Create("Icon");
+    bar->IconObject = icon;
+    bar->IconObjectRectTr = icon->Add<platform::RectTransform>();
+    bar->IconObjectRectTr->SetAnchoredPosition({300, -400});
+    bar->LoadperksWithoutAnim();
+    Hold(Perks::Ice, 1);
+    bar->Refresh();
+    Seconds(1);
+    Hold(Perks::Burn, 1);  // while the first is still announced
+    bar->Refresh();
+    Seconds(6);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 1) << "the first landed";
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[1]->LocalTier, 1) << "the second landed";
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[1]->LocalPerk, Perks::Burn);
+    EXPECT_FALSE(icon->ActiveSelf());
 }
 
 TEST_F(PerkScreens, ADisabledDashBlastEndsItsVisualAndTouchesNothingAfterwards) {
