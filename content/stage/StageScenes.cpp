@@ -16,6 +16,7 @@
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
+#include "content/traps/TrapTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
@@ -505,6 +506,7 @@ void WireLevelBuilder(game::LevelManager& levels) {
 }
 
 void RegisterStages() {
+    RegisterTraps();
     game::BundleBuilder::RegisterComponent("NewFlowPropSetReferences", [](Object& object, const json::Value& fields,
                                                                           const game::BundleBuilder::Resolve& resolve) {
         auto tile = object.Add<game::NewFlowPropSetReferences>();
