@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "analytics/AnalyticsManager.h"
 #include "combat/damage/ComboHitDisplay.h"
 #include "combat/damage/DmgDisplayLogic.h"
 #include "combat/damage/DmgDisplayManager.h"
@@ -14,34 +13,23 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/enemies/EnemyPoolManager.h"
-#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
-#include "content/foundation/Icons.h"
+#include "content/combat/RunEffects.h"
+#include "content/combat/StandAloneServices.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
-#include "economy/chests/ChestConfig.h"
-#include "economy/consumables/ConsumableManager.h"
+#include "economy/chests/Chest.h"
 #include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
-#include "economy/shop/InGameShop.h"
-#include "economy/shop/PurchaseConfig.h"
 #include "foundation/icons/IconConfig.h"
-#include "foundation/tuning/MiscellaneousConfig.h"
-#include "heroes/characters/CharacterAbilityUIManager.h"
-#include "heroes/characters/CharacterConfig.h"
-#include "heroes/items/ItemConfig.h"
-#include "heroes/items/MaxItemLevelRewards.h"
-#include "heroes/talents/TalentConfig.h"
 #include "levelruns/ArenaTracker.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
-#include "meta/challenges/ChallengeConfig.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/milestones/LevelRewardsConfig.h"
-#include "meta/missions/MissionConfig.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
@@ -58,7 +46,6 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
 #include "shell/widgets/NumberCounter.h"
 
@@ -68,17 +55,6 @@ using namespace platform;
 using game::EnemyTypes;
 
 namespace {
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
 
 /// The waves of the arena: every behaviour, then the boss.
 const std::vector<std::vector<EnemyTypes>>& Waves() {
@@ -100,10 +76,6 @@ class ArenaDirector : public Component {
 public:
     Ref<Object> poolParent;
     Ref<Text> banner;
-    Ref<Button> abilityButton;
-    Ref<Image> abilityCharge;
-    Ref<Object> abilityReady;
-    Ref<Object> abilityLock;
     Ref<game::InGameUILootManager> lootUi;
     int wave = -1;
     bool cleared = false;
@@ -131,13 +103,6 @@ private:
         co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
         auto profile = game::ProfileManager::Instance();
         if (profile && profile->StartTutorial) game::ProfileManager::CompleteTutorial();
-        if (abilityButton) {
-            auto abilityUi = abilityButton->Owner().Add<game::CharacterAbilityUIManager>();
-            abilityUi->CooldownSlider = abilityCharge;
-            abilityUi->AbilityAvailableImage = abilityReady;
-            abilityUi->LockedImage = abilityLock;
-            abilityButton->onClick.Add([abilityUi] { abilityUi->FireAbilty(); });
-        }
         co_await Until([] {
             auto enemies = game::EnemyConfig::Instance();
             return enemies && enemies->EnemyConfigLoaded;
@@ -225,23 +190,6 @@ public:
     }
 };
 
-/// A floating damage number: a label the display manager moves, scales and fades.
-const Template& NumberTemplate() {
-    static const Template t{"DamageNumber", [](Object& root) {
-                                kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
-                                kit::RectOf(Ref<Object>(&root)).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-                                auto label = kit::Label(Ref<Object>(&root), "Number", "0", kit::LabelStyle::Number);
-                                kit::Fill(label->Owner());
-                                label->SetAlignment(TextAnchor::MiddleCenter);
-                                label->raycastTarget = false;
-                                auto logic = root.Add<game::DmgDisplayLogic>();
-                                logic->_Text = label;
-                                logic->_MinFontSize = 44;
-                                logic->_MaxFontSize = 76;
-                            }};
-    return t;
-}
-
 void BuildWorld() {
     Renderer3D::SetSun({-0.4f, -1, 0.35f}, {1.0f, 0.95f, 0.85f}, {0.45f, 0.47f, 0.58f});
     auto world = Object::Create("Arena");
@@ -281,14 +229,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     auto input = hero->Get<HeroInput>();
 
     // Damage numbers under everything else of the overlay.
-    auto numbers = kit::Node(safe, "DamageNumbers");
-    kit::Fill(numbers);
-    auto display = numbers->Add<game::DmgDisplayManager>();
-    display->_NumberObjectToPool = &NumberTemplate();
-    display->_Canvas = numbers;
-    display->_AmountToPool = 40;
-    display->_CritText = "CRIT";
-    display->_CritColor = kit::Skin::kTabOn;
+    BuildDamageNumbers(safe);
 
     // Health, top left.
     auto bar = kit::ProgressBar(safe, "HealthBar", 1, "");
@@ -326,27 +267,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     }
     director->lootUi = lootUi;
 
-    // The combo, right.
-    auto combo = kit::Node(safe, "Combo");
-    kit::Place(combo, {1, 0.72f}, {420, 240}, {-40, 0});
-    auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
-    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
-    glow->Owner().SetActive(false);
-    auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
-    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
-    count->SetAlignment(TextAnchor::MiddleCenter);
-    auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
-    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
-    word->SetAlignment(TextAnchor::MiddleCenter);
-    auto comboDisplay = combo->Add<game::ComboHitDisplay>();
-    comboDisplay->_DisplayNumber = count;
-    comboDisplay->_DisplayText = word;
-    comboDisplay->_TextGlow = glow;
-    comboDisplay->_StartColor = kit::Skin::kLight;
-    comboDisplay->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
-                                 {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
-                                 {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
-                                 {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
+    BuildComboCounter(safe);
 
     // The banner of the waves.
     auto banner = kit::Label(safe, "WaveBanner", "", kit::LabelStyle::Title);
@@ -355,146 +276,17 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     banner->Owner().SetActive(false);
     director->banner = banner;
 
-    // The stick, bottom left.
-    auto pad = kit::Panel(safe, "Stick", kit::PanelStyle::Shade);
-    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
-    pad->radius = 190;
-    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
-    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
-    knob->radius = 80;
-    knob->raycastTarget = false;
-    auto stick = pad->Owner().Add<TouchStick>();
-    stick->knob = knob->Owner();
-    stick->input = input;
-
-    // The buttons, bottom right.
-    auto attack = kit::IconButton(safe, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
-    kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
-    auto dash = kit::IconButton(safe, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
-    kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
-    auto secondary = kit::IconButton(safe, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
-    kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
-    auto ability = kit::IconButton(safe, "AbilityButton", "Fire");
-    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
-    // The icon uncovers as the charge fills.
-    auto charge = ability->Owner().Find("Icon")->Get<Image>();
-    charge->fillMethod = Image::FillMethod::Radial;
-    auto ready = kit::Badge(ability->Owner(), "!");
-    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
-    kit::Fill(lock->Owner(), {40, 40, 40, 40});
-    lock->Owner().SetActive(false);
-    ready->Owner().SetActive(false);
-    // The button reads the hero's ability when it is made, so it is made once the profile is in.
-    director->abilityButton = ability;
-    director->abilityCharge = charge;
-    director->abilityReady = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
-    director->abilityLock = lock->Owner();
+    BuildFightControls(safe, input);
 
     auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
     keys->SetAlignment(TextAnchor::MiddleCenter);
 }
 
-/// The fade cover over the whole screen, told by the level's broadcasts.
-void BuildFader() {
-    auto screen = Object::Create("Fade");
-    screen->Add<Canvas>()->sortOrder = 50;
-    auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
-    kit::Fill(cover->Owner());
-    cover->raycastTarget = false;
-    cover->SetAlpha(0);
-    auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
-    m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
-    m->State("Boss").OnFinished("Clear");
-    class SetAlpha : public MachineAction {
-    public:
-        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
-        Ref<Image> image;
-        float alpha;
-        bool showUi;
-        void OnEnter() override {
-            if (image) image->SetAlpha(alpha);
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
-            Finish();
-        }
-    };
-    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
-    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
-    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
-    m->Start("Clear");
-}
-
-/// Slow motion at the last killing blow, ended on a real-time timer.
-void BuildSlowMotion() {
-    auto o = Object::Create("SlowMotion");
-    auto m = o->Add<StateMachine>("SlowMo");
-    class Slow : public MachineAction {
-    public:
-        void OnEnter() override {
-            Time::SetTimeScale(0.3f);
-            t_ = 0;
-        }
-        void OnUpdate() override {
-            t_ += Time::UnscaledDeltaTime();
-            if (t_ >= 1.2f) Finish();
-        }
-        void OnExit() override { Time::SetTimeScale(1); }
-
-    private:
-        float t_ = 0;
-    };
-    m->State("Normal").On("Slow Mo Start", "Slow");
-    m->State("Slow").Do<Slow>();
-    m->State("Slow").OnFinished("Normal").On("Slow Mo Stop", "Normal");
-    m->Start("Normal");
-}
-
-/// What a stand-alone arena needs of the app: the screen manager, the profile, the tables and the run.
-void BuildServices() {
-    if (game::ProfileManager::Instance()) return;
-    auto ui = Object::Create("UIManager");
-    auto screens = ui->Add<game::UIManager>();
-    auto error = Object::Create("ErrorScreen", ui);
-    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
-    error->SetActive(false);
-    screens->ErrorScreen = error;
-    screens->LoadingScreen = Object::Create("LoadingScreen", ui);
-    screens->LoadingScreen->SetActive(false);
-    auto profile = Object::Create("ProfileManager")->Add<game::ProfileManager>();
-    profile->TestEnvironment = true;
-    auto add = [&ui](auto tag) {
-        using T = typename decltype(tag)::type;
-        Object::Create(TypeNameOf<T>(), ui)->template Add<T>();
-    };
-    add(std::type_identity<game::AnalyticsManager>{});
-    add(std::type_identity<game::MiscellaneousConfig>{});
-    add(std::type_identity<game::ChallengeConfig>{});
-    add(std::type_identity<game::ChallengeManager>{});
-    add(std::type_identity<game::CharacterConfig>{});
-    add(std::type_identity<game::TalentConfig>{});
-    add(std::type_identity<game::MaxItemLevelRewards>{});
-    add(std::type_identity<game::ItemConfig>{});
-    add(std::type_identity<game::ChestConfig>{});
-    add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    add(std::type_identity<game::MissionConfig>{});
-    add(std::type_identity<game::PurchaseConfig>{});
-    add(std::type_identity<game::InGameShop>{});
-    add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    AddIconConfig(ui);  // the perk cards' and the bar's icons
-    AddPerkSystem(ui);  // with the perk table: a second table would take the perk system down with it
-    add(std::type_identity<game::GameManager>{});
-
-    BuildPerkOffers(ui, *screens);
-}
-
 void BuildArena() {
     kit::RegisterAssets();
     RegisterEnemyTemplates();
-    BuildServices();
+    if (auto screens = BuildStandAloneServices()) BuildPerkOffers(Ref<Object>(&screens->Owner()), *screens);
     Object::Create("LevelManager")->Add<game::LevelManager>();
     Object::Create("LootManager")->Add<game::LootManager>();
     BuildWorld();
@@ -512,7 +304,7 @@ void BuildArena() {
     auto director = Object::Create("ArenaDirector")->Add<ArenaDirector>();
     director->poolParent = Object::Create("Pool Parent");
     BuildOverlay(hero, director);
-    BuildFader();
+    BuildFader(50);
     BuildSlowMotion();
 }
 
@@ -565,6 +357,10 @@ public:
             best = glm::distance(p, me);
             if (best > 1.9f) want = glm::normalize(p - me);
             attack = best < 2.6f;
+        } else if (auto chest = UnopenedChest()) {
+            // Nothing to fight: open the arena's chest.
+            const glm::vec3 p{chest->Position().x, 0, chest->Position().z};
+            if (glm::distance(p, me) > 0.5f) want = glm::normalize(p - me);
         }
         // Stay off the arena's edge.
         if (glm::length(me) > 11.5f) want = glm::normalize(want - me * 0.2f);
@@ -619,6 +415,13 @@ private:
         for (const auto& screen : {ui->PerkScreen, ui->PerkTrader, ui->PerkScreenFirst3})
             if (shown(screen)) return TapFirst(screen, screen == ui->PerkScreenFirst3 ? "Take" : "PerkCard");
         return false;
+    }
+    /// The opening trigger of a chest in play that has not been opened yet; none when there is no such chest.
+    static Ref<Object> UnopenedChest() {
+        for (const auto& chest : FindObjectsOfType<game::Chest>())
+            if (auto trigger = chest->Owner().Find("OpenTrigger"); trigger && trigger->ActiveInHierarchy())
+                return trigger;
+        return {};
     }
     /// Presses the first reachable object of that name under `screen`; the release follows next frame.
     bool TapFirst(const Ref<Object>& screen, const std::string& name, bool* done = nullptr) {

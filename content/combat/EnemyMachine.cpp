@@ -9,6 +9,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyObjectPool.h"
 #include "content/combat/Fighters.h"
+#include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/LevelManager.h"
@@ -42,15 +43,6 @@ EnemyBrain& BrainOf(const MachineAction& a) {
 Ref<Object> HeroObject() {
     auto hero = HeroRig::Find();
     return hero ? Ref<Object>(&hero->Owner()) : Ref<Object>();
-}
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    return o;
 }
 
 glm::vec4 Darker(glm::vec4 c, float k = 0.7f) {

@@ -9,6 +9,7 @@
 #include "content/combat/ComboChain.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
+#include "content/kit/MeshPart.h"
 #include "heroes/characters/CharacterAbilityUIManager.h"
 #include "levelruns/GameManager.h"
 #include "platform/core/Random.h"
@@ -43,17 +44,6 @@ glm::vec3 WantedMove(HeroRig& rig) {
     if (!input) return {0, 0, 0};
     const glm::vec2 m = input->Move();
     return {-m.x, 0, m.y};
-}
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
 }
 
 void PressAbilityButton() {

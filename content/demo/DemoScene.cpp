@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "foundation/demo/Blue_CameraControll.h"
 #include "foundation/demo/CameraController.h"
 #include "foundation/demo/Example.h"
@@ -31,17 +32,6 @@ namespace content {
 using namespace platform;
 
 namespace {
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
 
 /// A figure of primitives standing on its root: a body, a head and a shadow.
 Ref<Object> Figure(const char* name, glm::vec3 at, glm::vec4 body, glm::vec4 head) {

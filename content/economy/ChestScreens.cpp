@@ -5,18 +5,23 @@
 
 #include "content/economy/LevelDrops.h"
 #include "content/economy/ShopScreen.h"
+#include "content/foundation/Development.h"
 #include "content/kit/Kit.h"
 #include "economy/chests/screens/ChestAnimationScriptController.h"
+#include "economy/chests/screens/ChestScreen.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/chests/screens/ItemAnimationController.h"
 #include "economy/chests/screens/SpecialOfferScreen.h"
 #include "economy/loot/LootManager.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "shell/UIManager.h"
 
 namespace content::economy {
 
@@ -151,6 +156,20 @@ Ref<ItemAnimationController> Slot(Ref<Object> row, int index, Ref<Object> socket
     c->PlacedDownFX = Effect(display, "PlacedDownFX", "Check", 70);
     kit::RectOf(c->PlacedDownFX).Place({1, 1}, {70, 70});
     c->HighRevealFX = Effect(display, "HighRevealFX", "Sparkle", kSlot);
+    // The smaller parts of the effects come and go with them.
+    auto part = [](Ref<Object> fx, const std::string& name, const std::string& sprite, float size, glm::vec2 at) {
+        auto o = Effect(fx, name, sprite, size);
+        kit::RectOf(o).SetAnchoredPosition(at);
+        o->SetActive(true);
+        return o;
+    };
+    c->RevealFrontCircle = part(c->RevealFX, "RevealFrontCircle", "Sparkle", kSlot * 0.5f, {-40, 40});
+    c->RevealFrontSquare = part(c->RevealFX, "RevealFrontSquare", "Sparkle", kSlot * 0.35f, {50, -45});
+    c->PlaceDownEdge1 = part(c->PlacedDownFX, "PlaceDownEdge1", "Sparkle", 30, {-40, 40});
+    c->PlaceDownEdge2 = part(c->PlacedDownFX, "PlaceDownEdge2", "Sparkle", 30, {40, 40});
+    c->PlaceDownEdge3 = part(c->PlacedDownFX, "PlaceDownEdge3", "Sparkle", 30, {-40, -40});
+    c->PlaceDownEdge4 = part(c->PlacedDownFX, "PlaceDownEdge4", "Sparkle", 30, {40, -40});
+    c->HighRevealSparkles = part(c->HighRevealFX, "HighRevealSparkles", "Star", kSlot * 0.4f, {0, kSlot * 0.45f});
     auto animator = display->Add<Animator>();
     animator->updateMode = AnimatorUpdateMode::UnscaledTime;
     animator->SetController(DisplayController());
@@ -301,6 +320,71 @@ Ref<Object> BuildSpecialOfferScreen(Ref<Object> parent) {
     s.chest->SpecialOfferScreen = screen;
     for (auto& display : s.displays) display->SetSpecialOfferScreen(screen);
     return s.root;
+}
+
+namespace {
+
+/// The chest on the in-run chest screen: it rests, and on "Start Chest Anim" it jumps and swells open.
+std::shared_ptr<const AnimatorController> InRunChestController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("Start Chest Anim", AnimatorParameterType::Trigger);
+        c->AddState("Closed", ScaleClip("Closed", {{0, 1}}));
+        auto open = std::make_shared<AnimationClip>("Open");
+        Curve swell({{0, 1}, {0.12f, 0.85f}, {0.3f, 1.25f}, {0.5f, 1.1f}});
+        open->AddTrack("", AnimatedProperty::ScaleX, swell);
+        open->AddTrack("", AnimatedProperty::ScaleY, swell);
+        open->AddTrack("", AnimatedProperty::PositionY, Curve({{0, 0}, {0.2f, 40}, {0.5f, 0}}));
+        c->AddState("Open", open);
+        c->AddAnyStateTransition("Open").OnTrigger("Start Chest Anim");
+        return c;
+    }();
+    return controller;
+}
+
+std::shared_ptr<AudioClip> OpeningSound() {
+    static std::shared_ptr<AudioClip> clip = [] {
+        AudioClip::Tone creak{AudioClip::Wave::Saw, 180, 120, 0.18f, 0, 0.01f, 0.25f, 0.3f};
+        AudioClip::Tone chime{AudioClip::Wave::Sine, 880, 1320, 0.35f, 0.15f, 0.005f, 0.3f, 0};
+        return AudioClip::Synthesize("ChestOpen", {creak, chime});
+    }();
+    return clip;
+}
+
+}  // namespace
+
+Ref<Object> BuildInRunChestScreen(Ref<Object> parent) {
+    auto d = kit::Dialog(parent, "ChestScreen", Localisation::Term("CHEST_SCREEN_TITLE"), {940, 1250});
+    auto screen = d.root->Add<game::ChestScreen>();
+    Obj(d.close)->SetActive(false);  // it closes through its own button, once the chest is open
+
+    auto socket = kit::Node(d.body, "Chest");
+    kit::Size(socket, -1, 340);
+    auto chest = kit::Icon(socket, "ChestImage", "Chest");
+    kit::Place(Obj(chest), {0.5f, 0.5f}, {260, 260});
+    screen->ChestAnimator = Obj(chest)->Add<Animator>();
+    screen->ChestAnimator->SetController(InRunChestController());
+    screen->ChestAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;  // the screen freezes the game
+    screen->Audio = d.root->Add<AudioSource>();
+    screen->Audio->clip = OpeningSound();
+    screen->Audio->outputAudioMixerGroup = "SFX";
+
+    auto loot = kit::Grid(d.body, "ItemParent", {170, 170});
+    kit::Size(loot, -1, 380);
+    screen->ItemParent = loot;
+
+    auto open = kit::PrimaryButton(d.footer, "OpenButton", Localisation::Term("META_OPEN"),
+                                   {screen, &game::ChestScreen::OpenChest});
+    screen->OpenButton = Obj(open);
+    auto close = kit::PrimaryButton(d.footer, "CloseButton", Localisation::Term("OFFER_COLLECT"), kit::Action([] {
+                                        if (auto ui = game::UIManager::Instance()) ui->DisableChestScreen();
+                                    }));
+    screen->CloseButton = Obj(close);
+    screen->CloseButton->SetActive(false);
+    if (IsDevelopmentBuild())
+        kit::SecondaryButton(d.footer, "KillEnemy", "KILL", {screen, &game::ChestScreen::KillEnemy});
+    d.root->SetActive(false);
+    return d.root;
 }
 
 }  // namespace content::economy

@@ -7,6 +7,7 @@
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkTemplates.h"
+#include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/chests/screens/ChestScreenManager.h"
 #include "economy/loot/LootManager.h"
@@ -90,6 +91,8 @@ platform::Ref<platform::Object> BuildEconomyServices() {
     chestCanvas->Parent()->Find("Backdrop")->SetActive(false);
     screens->NewChestScreen = economy::BuildChestRevealScreen(chestCanvas);
     screens->SpecialOfferScreen = economy::BuildSpecialOfferScreen(chestCanvas);
+    screens->ChestScreen = economy::BuildInRunChestScreen(chestCanvas);
+    screens->ItemVisualPrefab = &widgets::ItemVisualPrefab();
     Object::Create("ProfileManager", kept)->Add<game::ProfileManager>();
     return kept;
 }
@@ -124,6 +127,11 @@ void BuildSandbox() {
     auto chest =
         kit::SecondaryButton(base, "OpenChest", "<sprite name=Chest> OPEN A CHEST", {sandbox, &SandboxBar::OpenChest});
     kit::Place(Ref<Object>(&chest->Owner()), {0.5f, 0.5f}, {560, kit::Skin::kButtonHeight}, {0, -40});
+    auto runChest = kit::SecondaryButton(base, "OpenRunChest", "<sprite name=Chest> A RUN'S CHEST", kit::Action([] {
+                                             if (auto ui = game::UIManager::Instance())
+                                                 ui->EnableChestScreen(game::ChestTypes::GreatChest);
+                                         }));
+    kit::Place(Ref<Object>(&runChest->Owner()), {0.5f, 0.5f}, {560, kit::Skin::kButtonHeight}, {0, -200});
 
     auto errorCanvas = kit::Screen("ErrorCanvas", 40);
     errorCanvas->Parent()->SetParent(kept);

@@ -7,6 +7,7 @@
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "economy/chests/Chest.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/drops/BreakableObject.h"
@@ -39,17 +40,6 @@ using namespace platform;
 
 namespace {
 
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 colour,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = colour;
-    r->blobShadow = shadow;
-    return o;
-}
-
 /// A one-shot burst of soft sparks.
 Ref<ParticleSystem> Burst(Ref<Object> parent, const char* name, glm::vec4 colour, int count, bool active) {
     auto o = Object::Create(name, parent);
@@ -72,7 +62,7 @@ Ref<ParticleSystem> Burst(Ref<Object> parent, const char* name, glm::vec4 colour
     return p;
 }
 
-/// Opens the chest once when the hero walks into it.
+/// Opens the chest once when the hero walks into it; the trigger then goes.
 class ChestOpener : public Component {
 public:
     Ref<game::Chest> chest;
@@ -81,6 +71,7 @@ public:
         if (opened || !other.CompareTag("Player") || !chest) return;
         opened = true;
         chest->TriggerChestScreen();
+        Owner().SetActive(false);
     }
 };
 
@@ -241,10 +232,10 @@ const Template& PotTemplate() {
             auto coins = Instantiate(CoinEffectTemplate(), root);
             coins->SetActive(false);
             pot->_DropParticle = coins->Get<game::DropParticleManager>();
-            auto trigger = Object::Create("HitTrigger", root);
-            auto box = trigger->Add<BoxCollider>();
-            box->size = {0.9f, 0.9f, 0.9f};
-            box->center = {0, 0.4f, 0};
+            // On the pot itself, which hears its triggers, and clear of the floor, which would break it at once.
+            auto box = o.Add<BoxCollider>();
+            box->size = {0.9f, 0.8f, 0.9f};
+            box->center = {0, 0.5f, 0};
             box->isTrigger = true;
             auto effects = o.Add<PotEffects>();
             effects->pot = pot;

@@ -5,6 +5,7 @@
 #include "economy/shop/InGameShop.h"
 #include "economy/shop/PurchaseConfig.h"
 #include "economy/shop/screens/ConfirmBoxUI.h"
+#include "economy/shop/screens/StoreItemToolTipTrigger.h"
 #include "economy/shop/screens/StorePurchaseUI.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
@@ -74,6 +75,8 @@ void BuildTile(Object& rootObject) {
     kit::RectOf(tile->ConsumableImageHolder).SetPivot({0.5f, 1});
     tile->ConsumableImages.push_back(kit::Icon(tile->ConsumableImageHolder, "Icon", "Potion"));
     kit::Fill(Obj(tile->ConsumableImages[0]));
+    // A press and hold on a potion's picture shows what it does.
+    tile->ConsumableImageHolder->Add<game::StoreItemToolTipTrigger>()->storePurchaseUI = tile;
     tile->ConsumableImageHolder->SetActive(false);
     tile->ConsumableTitle = kit::Label(root, "PotionName", "", kit::LabelStyle::Heading);
     kit::RectOf(Obj(tile->ConsumableTitle)).SetAnchors({0, 1}, {1, 1});

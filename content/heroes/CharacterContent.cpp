@@ -1,8 +1,10 @@
 // The hero tab: the hero list, the viewed hero in the three-dimensional view, its numbers, ability and weapon, the
 // buttons its state offers, the unlock confirmation and celebration, and the hero details pop-up.
 
+#include "content/economy/EnergyBar.h"
 #include "content/heroes/HeroContent.h"
 #include "content/kit/Kit.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "heroes/screens/CharacterScreen.h"
@@ -185,6 +187,9 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto heroView = kit::Node(inside, "HeroView");
     kit::Place(heroView, {0.5f, 1}, {560, 560}, {0, -450});
     screen->HeroView = heroView;
+    auto energy = economy::BuildEnergyBar(inside, "HeroEnergy", {520, 80});
+    kit::Place(O(*energy), {0.5f, 1}, {520, 80}, {0, -940});
+    screen->currentActivePlayerFatigueSats = energy;
     Ref<platform::Camera> camera;
     auto world = Ref<Object>(&parent->Root());
     auto model = BuildHeroModel(world, {30, -600, 0}, camera);

@@ -1,8 +1,10 @@
 // The inventory tab: the hero between its nine slots, health, damage and gear score, the four item lists, the
 // forge with its fusion result, and the item details pop-up.
 
+#include "content/economy/EnergyBar.h"
 #include "content/heroes/HeroContent.h"
 #include "content/kit/Kit.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "heroes/screens/EquipmentDetailsScreen.h"
 #include "heroes/screens/EquipmentScreen.h"
 #include "heroes/screens/FusionStatsUpgrade.h"
@@ -205,6 +207,9 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     (void)model;
+    auto energy = economy::BuildEnergyBar(left, "HeroEnergy", {380, 60});
+    kit::Place(O(*energy), {0.5f, 1}, {380, 60}, {0, -500});
+    screen->currentActivefatigueStatsUI = energy;
     const float top = -30, step = 170;
     screen->HelmetSlot = Slot(left, "HelmetSlot", "Helmet", {0, 1}, {110, top});
     screen->UpperBodySlot = Slot(left, "UpperBodySlot", "Shield", {0, 1}, {110, top - step});

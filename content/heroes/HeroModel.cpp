@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/heroes/HeroContent.h"
+#include "content/kit/MeshPart.h"
 #include "content/kit/Skin.h"
 #include "platform/json/Enum.h"
 #include "platform/render/Mesh.h"
@@ -19,15 +20,6 @@ using game::WeaponID;
 using platform::Hex;
 using platform::Mesh;
 using platform::MeshRenderer;
-
-Ref<Object> Part(Ref<Object> parent, std::string name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 colour) {
-    auto o = Object::Create(std::move(name), parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = colour;
-    return o;
-}
 
 glm::vec4 TierColour(int tier) {
     int index = tier < 1 ? 0 : tier > 5 ? 4 : tier - 1;

@@ -4,7 +4,9 @@
 #include "content/heroes/HeroContent.h"
 #include "content/kit/Kit.h"
 #include "content/widgets/Widgets.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "heroes/screens/CharacterIconVisual.h"
+#include "platform/ui/Slider.h"
 
 namespace content::heroes {
 
@@ -29,6 +31,17 @@ void BuildHeroIcon(Object& self) {
     kit::Fill(O(*picture), {22, 22, 22, 22});
     picture->raycastTarget = false;
     icon->IconImage = picture;
+    // The hero's energy, a thin bar along the bottom of the round frame.
+    auto fill = kit::ProgressBar(root, "Energy", 1);
+    auto bar = Ref<Object>(&fill->Owner())->Parent();
+    kit::Place(bar, {0.5f, 0}, {110, 16}, {0, 14});
+    auto slider = bar->Add<platform::Slider>();
+    slider->fillRect = fill->Owner().Get<platform::RectTransform>();
+    slider->SetInteractable(false);
+    auto energy = bar->Add<game::FatigueStatsUI>();
+    energy->slider = slider;
+    energy->grayableObjects = {fill};
+    icon->fatigueStatsUI = energy;
     auto button = self.Add<platform::Button>();
     platform::Ref<game::CharacterIconVisual> target = icon;
     button->onClick.Add([target] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/MeshPart.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -144,17 +145,6 @@ void BuildGallery() {
 }
 
 namespace {
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
 
 /// A figure of primitives: a body, a head and what it holds.
 Ref<Object> Figure(const char* name, glm::vec3 at, glm::vec4 body, glm::vec4 head, float scale) {

@@ -5,6 +5,7 @@
 #include "combat/enemies/EnemyConfig.h"
 #include "content/combat/PlaystyleScreen.h"
 #include "content/download/DownloadScreens.h"
+#include "content/economy/ChestScreens.h"
 #include "content/foundation/DeveloperMenu.h"
 #include "content/foundation/Development.h"
 #include "content/foundation/Icons.h"
@@ -113,7 +114,7 @@ void AddManagers(Ref<Object> root) {
     Holder<game::MissionConfig>(managers, "MissionConfig");
     Holder<game::LevelConfig>(managers, "LevelConfig");
     WireLevelBuilder(*Holder<game::LevelManager>(managers, "LevelManager"));
-    Holder<game::GameManager>(managers, "GameManager");
+    Holder<game::GameManager>(managers, "GameManager")->enableCombo = true;
     Holder<game::UserExpRewardsConfig>(managers, "UserExpRewardsConfig");
     Holder<game::LoginRewardConfig>(managers, "LoginRewardConfig");
     Holder<game::LoginRewardManager>(managers, "LoginRewardManager");
@@ -621,6 +622,7 @@ void BuildMenuScene() {
     ui->SpecialOfferScreen = BuildSpecialOfferScreen(safe);
     ui->CurrencyScreen = BuildCurrencyScreen(safe);
     ui->NewChestScreen = BuildChestScreen(safe);
+    ui->ChestScreen = economy::BuildInRunChestScreen(safe);
     runscreens::BuildEnergyPopUpScreen(safe);
     ui->PlaystyleScreen = BuildPlaystyleScreen(safe);
     ui->PauseMenu = runscreens::BuildPauseMenuScreen(safe);

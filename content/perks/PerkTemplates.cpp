@@ -14,6 +14,7 @@
 #include "combat/perks/TurretPerks.h"
 #include "combat/perks/WavePerks.h"
 #include "combat/perks/display/PerkFXManager.h"
+#include "content/kit/MeshPart.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -55,15 +56,6 @@ glm::vec4 ElementColour(StatusAilment element) {
         case StatusAilment::EXPLOSION: return Hex(0xE8442E);
         default: return Hex(0xE8E8F0);
     }
-}
-
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 colour) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<platform::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = colour;
-    return o;
 }
 
 /// A flash that shows once and hides itself.

@@ -6,7 +6,9 @@
 
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "content/economy/RunLoot.h"
 #include "content/foundation/Development.h"
+#include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
@@ -17,6 +19,9 @@
 #include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/screens/RunMenus.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -43,6 +48,52 @@ Ref<Object> OwnerOf(Component& c) {
 
 void Shown(Ref<Object> o, bool on) {
     o->SetActive(on);
+}
+
+/// Shows the story page again when the menu comes back from a run that the page started.
+class ReturnsWithMenu : public Component {
+public:
+    Ref<Object> page;
+    std::shared_ptr<bool> openForRun;
+
+    void OnEnable() override {
+        if (!openForRun || !*openForRun) return;
+        *openForRun = false;
+        if (page) page->SetActive(true);
+    }
+};
+
+/// The level pages' titles: they shrink a little while a finger drags the pages and spring back when it lets go;
+/// on a page change the old title shrinks away as the new one pops in.
+std::shared_ptr<const AnimatorController> TitlesController() {
+    static std::shared_ptr<const AnimatorController> controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("State", AnimatorParameterType::Int);
+        c->AddState("Idle");
+        auto scaled = [](const char* name, Curve curve) {
+            auto clip = std::make_shared<AnimationClip>(name);
+            for (const char* title : {"LevelTitle", "LevelArenas"}) {
+                clip->AddTrack(title, AnimatedProperty::ScaleX, curve);
+                clip->AddTrack(title, AnimatedProperty::ScaleY, curve);
+            }
+            return clip;
+        };
+        c->AddState("Dragging", scaled("Dragging", Curve({{0, 1}, {0.1f, 0.9f}})));
+        c->AddState("Settled", scaled("Settled", Curve({{0, 0.9f}, {0.12f, 1.04f}, {0.2f, 1}})));
+        auto bump = scaled("ButtonBump", Curve({{0, 0.6f}, {0.15f, 1.08f}, {0.25f, 1}}));
+        for (const char* previous : {"PreviousTitle", "PreviousArenas"}) {
+            bump->AddTrack(previous, AnimatedProperty::Active, Curve({{0, 1}, {0.2f, 1}, {0.21f, 0}}));
+            bump->AddTrack(previous, AnimatedProperty::ScaleY, Curve({{0, 1}, {0.2f, 0}}));
+        }
+        c->AddState("ButtonBump", bump);
+        for (const char* from : {"Idle", "Settled", "ButtonBump"})
+            c->AddTransition(from, "Dragging").When("State", ConditionMode::Equals, 1);
+        c->AddTransition("Dragging", "Settled").When("State", ConditionMode::Equals, 2);
+        c->AddTransition("Settled", "Idle").AtExitTime(1);
+        c->AddTransition("ButtonBump", "Idle").AtExitTime(1);
+        return c;
+    }();
+    return controller;
 }
 
 /// The island pictures by biome; entry 6 is the "Coming Soon" page's. The night biomes come after it.
@@ -150,6 +201,13 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Size(OwnerOf(*battle), 480, Skin::kButtonHeight);
     auto back = kit::SecondaryButton(view, "BackButton", Term("BACK"), {select, &S::StoryModeDeselected});
     kit::Place(OwnerOf(*back), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    // The level's milestone rewards: a list over the best run's bar, opened here and after a better run.
+    BuildLevelRewardsView(root, select);
+    auto rewards = kit::IconButton(view, "RewardsButton", "Crown", {select, &S::RewardsButtonPressed});
+    kit::Place(OwnerOf(*rewards), {1, 0.55f}, {Skin::kTouch + 24, Skin::kTouch + 24}, {-110, 0});
+    auto rewardsCaption = kit::Label(view, "RewardsCaption", Term("META_MILESTONES"), kit::LabelStyle::Caption);
+    kit::Place(OwnerOf(*rewardsCaption), {1, 0.55f}, {240, 50}, {-62, -100});
+    rewardsCaption->SetAlignment(TextAnchor::MiddleCenter);
 
     // The level pages: one island per level and a last "Coming Soon" page, swiped sideways.
     auto pages = kit::Panel(root, "ChooseLevelView", kit::PanelStyle::Card);
@@ -199,14 +257,24 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->lockedButtonText->SetBestFit(true, Skin::kSmall);
     auto pagesBack = kit::SecondaryButton(chooser, "PagesBackButton", Term("BACK"), {select, &S::BackButtonPressed});
     kit::Place(OwnerOf(*pagesBack), {0.5f, 0}, {420, Skin::kButtonHeight}, {0, 60});
+    select->titlesAnimatior = chooser->Add<Animator>(TitlesController());
     Shown(chooser, false);
 
-    // The page belongs to the menu, which a run hides.
+    // The page belongs to the menu, which a run hides; a run started from it comes back to it with the menu, in
+    // time for the best run's milestone rewards.
+    auto openForRun = std::make_shared<bool>(false);
     game::GameManager::OnGamestart.Add(
-        [root] {
-            if (root) root->SetActive(false);
+        [root, openForRun] {
+            if (!root) return;
+            *openForRun = root->ActiveSelf();
+            root->SetActive(false);
         },
         root.TryGet());
+    if (auto menu = parent->Find("MenuScene")) {
+        auto back = menu->Add<ReturnsWithMenu>();
+        back->page = root;
+        back->openForRun = openForRun;
+    }
     root->SetActive(false);
     return root;
 }
@@ -383,9 +451,7 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Heading);
     kit::Fill(OwnerOf(*hud->WaveTxt));
     hud->InfiniteModeUI->SetActive(false);
-    auto coins = kit::CurrencyChip(OwnerOf(*top), "RunCoins", "Coin", "0");
-    kit::Place(OwnerOf(*coins)->Parent() ? OwnerOf(*coins)->Parent() : OwnerOf(*coins), {1, 0}, {170, 70},
-               {-Skin::kGap - 85, 50});
+    hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {
                                      if (auto ui = game::UIManager::Instance()) ui->EnablePauseMenu();
                                  }));
@@ -395,9 +461,9 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->InGameInputOverlay = kit::Node(rig, "InGameInputOverlay");
     kit::Fill(hud->InGameInputOverlay, {0, 0, 0, 400});
     hud->DPS = kit::Label(ui, "DPS", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {300, 100}, {170, -450});
+    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {260, 100}, {150, -530});
     hud->Timer = kit::Label(ui, "Timer", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {300, 100}, {170, -550});
+    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {260, 100}, {150, -630});
     // Beside the bars rather than under them: the bars hide while a perk is picked, and the pick flies in then.
     auto perks = kit::Node(rig, "Perks");
     kit::Fill(perks);
@@ -426,7 +492,7 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
     kit::SecondaryButton(d.footer, "ReturnToMenu", Term("MENU"), {menu, &P::ReturnToMenu});
     kit::PrimaryButton(d.footer, "Continue", Term("CONTINUE"), {menu, &P::ContinueGame});
     d.close->onClick.Add(menu.Get(), &P::ContinueGame);
-    // Left shown: the menu hides itself when it is created, so its first opening finds it created already.
+    d.root->SetActive(false);
     return d.root;
 }
 

@@ -5,28 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
-#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/screens/PerkTrader.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
-#include "content/foundation/Icons.h"
+#include "content/combat/HeroInput.h"
+#include "content/combat/RunEffects.h"
+#include "content/combat/StandAloneServices.h"
+#include "content/economy/LevelDrops.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshPart.h"
 #include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
 #include "content/traps/TrapTemplates.h"
-#include "economy/chests/ChestConfig.h"
-#include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/LootManager.h"
-#include "economy/shop/InGameShop.h"
-#include "economy/shop/PurchaseConfig.h"
-#include "foundation/tuning/MiscellaneousConfig.h"
-#include "heroes/characters/CharacterConfig.h"
-#include "heroes/items/ItemConfig.h"
-#include "heroes/items/MaxItemLevelRewards.h"
-#include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/assets/BundleBuilder.h"
@@ -36,10 +30,6 @@
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "levelruns/stage/StageTriggers.h"
 #include "levelruns/stage/TileReferences.h"
-#include "meta/challenges/ChallengeConfig.h"
-#include "meta/challenges/ChallengeManager.h"
-#include "meta/milestones/LevelRewardsConfig.h"
-#include "meta/missions/MissionConfig.h"
 #include "platform/core/Time.h"
 #include "platform/machines/MachineAction.h"
 #include "platform/machines/StateMachine.h"
@@ -52,7 +42,6 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
 
 namespace content {
@@ -151,41 +140,7 @@ std::shared_ptr<game::BrindlecoveLevelAssetAddressableSO> TileAsset(const char* 
     return asset;
 }
 
-Ref<Object> Part(Ref<Object> parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec4 color,
-                 float shadow = 0) {
-    auto o = Object::Create(name, parent);
-    o->SetLocalPosition(at);
-    auto r = o->Add<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->tint = color;
-    r->blobShadow = shadow;
-    return o;
-}
-
-// ---- the chest stand-in and the trader figures ----
-
-/// A chest on a chest tile: a moment after its tile appears it bursts open, and the tile ends.
-// TODO(#9): the chest and its reward screen replace this stand-in; it finishes the tile the way they will.
-class StandInChest : public Component {
-public:
-    Ref<Object> lid;
-    float shownAt = -1;
-    bool done = false;
-
-    void OnEnable() override { shownAt = Time::GameTime(); }
-    void OnUpdate() override {
-        auto run = game::GameManager::Instance();
-        if (done || !run) return;
-        const float age = Time::GameTime() - shownAt;
-        if (age < 1.5f) return;
-        if (lid) lid->SetLocalEulerAngles({-70, 0, 0});
-        if (age < 2.7f) return;
-        done = true;
-        SpawnRing(Owner().Position(), 2.2f, Hex(0xF2C94C));
-        if (auto levels = game::LevelManager::Instance()) levels->PreviousArenaCount += 1;
-        run->FinishedArena();
-    }
-};
+// ---- the trader figures ----
 
 /// A trader figure on a trader tile: a moment after its tile appears it glows and opens its screen, once. Leaving
 /// that screen completes the arena.
@@ -204,19 +159,6 @@ public:
         if (auto figure = Owner().Get<game::Fairy>()) figure->TriggerFairyScreen();
     }
 };
-
-const Template& ChestTemplate() {
-    static const Template t{"Chest", [](Object& root) {
-                                auto self = Ref<Object>(&root);
-                                Part(self, "Base", Mesh::Box({1.3f, 0.8f, 0.9f}), {0, 0.4f, 0}, Hex(0x9A5B2A), 1.0f);
-                                Part(self, "Band", Mesh::Box({1.34f, 0.14f, 0.94f}), {0, 0.55f, 0}, Hex(0xE8C15A));
-                                auto hinge = Object::Create("Hinge", self);
-                                hinge->SetLocalPosition({0, 0.8f, -0.45f});
-                                Part(hinge, "Lid", Mesh::Box({1.3f, 0.3f, 0.9f}), {0, 0.15f, 0.45f}, Hex(0xB06A30));
-                                root.Add<StandInChest>()->lid = hinge;
-                            }};
-    return t;
-}
 
 const Template& TraderTemplate(bool devil) {
     static const Template fairy{
@@ -243,49 +185,6 @@ const Template& TraderTemplate(bool devil) {
 }
 
 // ---- the scene ----
-
-/// What a stage scene needs of the app when it is started on its own: the screen manager, the profile, the
-/// tables and the run.
-void BuildServices() {
-    if (game::ProfileManager::Instance()) return;
-    auto ui = Object::Create("UIManager");
-    auto screens = ui->Add<game::UIManager>();
-    auto error = Object::Create("ErrorScreen", ui);
-    error->Add<game::ErrorScreen>()->ErrorText = error->Add<Text>();
-    error->SetActive(false);
-    screens->ErrorScreen = error;
-    screens->LoadingScreen = Object::Create("LoadingScreen", ui);
-    screens->LoadingScreen->SetActive(false);
-    auto profile = Object::Create("ProfileManager")->Add<game::ProfileManager>();
-    profile->TestEnvironment = true;
-    auto add = [&ui](auto tag) {
-        using T = typename decltype(tag)::type;
-        Object::Create(TypeNameOf<T>(), ui)->template Add<T>();
-    };
-    add(std::type_identity<game::AnalyticsManager>{});
-    add(std::type_identity<game::MiscellaneousConfig>{});
-    add(std::type_identity<game::ChallengeConfig>{});
-    add(std::type_identity<game::ChallengeManager>{});
-    add(std::type_identity<game::CharacterConfig>{});
-    add(std::type_identity<game::TalentConfig>{});
-    add(std::type_identity<game::MaxItemLevelRewards>{});
-    add(std::type_identity<game::ItemConfig>{});
-    add(std::type_identity<game::ChestConfig>{});
-    add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    add(std::type_identity<game::LevelConfig>{});
-    add(std::type_identity<game::MissionConfig>{});
-    add(std::type_identity<game::PurchaseConfig>{});
-    add(std::type_identity<game::InGameShop>{});
-    add(std::type_identity<game::ConsumableManager>{});
-    add(std::type_identity<game::LevelRewardsConfig>{});
-    AddIconConfig(ui);  // the perk cards' and the bar's icons
-    AddPerkSystem(ui);  // with the perk table: a second table would take the perk system down with it
-    add(std::type_identity<game::GameManager>{});
-    add(std::type_identity<game::LootManager>{});
-    WireLevelBuilder(*Object::Create("LevelManager", ui)->Add<game::LevelManager>());
-    BuildPerkOffers(ui, *screens);
-}
 
 /// Starts the level of a stage scene that was opened on its own (not through a level select, whose scene load
 /// builds the level itself): once the profile and the tables are in, the first level of the biome is built.
@@ -347,66 +246,17 @@ private:
 constexpr int kHudLayer = -6;
 constexpr int kFadeLayer = -4;
 
-/// The fade cover, told by the level's broadcasts.
-void BuildFader() {
-    auto screen = Object::Create("Fade");
-    screen->Add<Canvas>()->sortOrder = kFadeLayer;
-    auto cover = kit::Panel(screen, "Cover", kit::PanelStyle::Shade);
-    kit::Fill(cover->Owner());
-    cover->raycastTarget = false;
-    cover->SetAlpha(0);
-    auto m = screen->Add<StateMachine>("Fader");
-    m->State("Clear").On("FadeIn", "Covered");
-    m->State("Covered").On("FadeOut", "Clear").On("Boss FadeOut", "Boss").On("FadeOutWithoutText", "Clear");
-    m->State("Boss").OnFinished("Clear");
-    class SetAlpha : public MachineAction {
-    public:
-        SetAlpha(Ref<Image> img, float a, bool ui) : image(img), alpha(a), showUi(ui) {}
-        Ref<Image> image;
-        float alpha;
-        bool showUi;
-        void OnEnter() override {
-            if (image) image->SetAlpha(alpha);
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
-            Finish();
-        }
-    };
-    m->FindState("Clear")->Do<SetAlpha>(cover, 0.0f, false);
-    m->FindState("Covered")->Do<SetAlpha>(cover, 1.0f, false);
-    m->FindState("Boss")->Do<SetAlpha>(cover, 0.0f, true);
-    m->Start("Clear");
-}
-
-/// Slow motion at the last killing blow of an arena, ended on a real-time timer.
-void BuildSlowMotion() {
-    auto o = Object::Create("SlowMotion");
-    auto m = o->Add<StateMachine>("SlowMo");
-    class Slow : public MachineAction {
-    public:
-        void OnEnter() override {
-            Time::SetTimeScale(0.3f);
-            t_ = 0;
-        }
-        void OnUpdate() override {
-            t_ += Time::UnscaledDeltaTime();
-            if (t_ >= 1.0f) Finish();
-        }
-        void OnExit() override { Time::SetTimeScale(1); }
-
-    private:
-        float t_ = 0;
-    };
-    m->State("Normal").On("Slow Mo Start", "Slow");
-    m->State("Slow").Do<Slow>();
-    m->State("Slow").OnFinished("Normal").On("Slow Mo Stop", "Normal");
-    m->Start("Normal");
-}
-
 void BuildStage(const Biome& biome) {
     kit::RegisterAssets();
     RegisterEnemyTemplates();
-    BuildServices();
+    if (auto screens = BuildStandAloneServices()) {
+        // The level's own tables and builders, kept with the rest.
+        auto kept = Ref<Object>(&screens->Owner());
+        Object::Create("LevelConfig", kept)->Add<game::LevelConfig>();
+        Object::Create("LootManager", kept)->Add<game::LootManager>();
+        WireLevelBuilder(*Object::Create("LevelManager", kept)->Add<game::LevelManager>());
+        BuildPerkOffers(kept, *screens);
+    }
     // A builder that the menu scene kept gets this content's groups, unless it has its own.
     if (auto levels = game::LevelManager::Instance(); levels && levels->propScriptableGroupList.empty())
         WireLevelBuilder(*levels);
@@ -446,13 +296,19 @@ void BuildStage(const Biome& biome) {
         if (heroRig->model) AddPerkAnchors(heroRig->model, heroRig->model->Find("Pose/Sword"), *refs);
     }
     refs->LongRangeCam = Object::Create("LongRangeCam", world);
+    // Pots on the hero's way in: a hit or a touch breaks one for a few coins.
+    for (glm::vec3 at : {glm::vec3(0, 0, -2.6f), glm::vec3(3.2f, 0, -1.5f), glm::vec3(-3.4f, 0, 0.5f)})
+        Instantiate(economy::PotTemplate(), at, glm::quat(1, 0, 0, 0), world);
 
     // The in-run bars over the world.
     auto hud = Object::Create("InGameCanvas");
     hud->Add<Canvas>()->sortOrder = kHudLayer;
     auto hudArea = kit::Node(hud, "Safe");
     hudArea->Add<SafeArea>();
+    BuildDamageNumbers(hudArea);
     runscreens::BuildRunHud(hudArea, *refs);
+    BuildComboCounter(refs->InGameUI);
+    BuildFightControls(refs->InGameInputOverlay, hero->Get<HeroInput>());
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
@@ -465,7 +321,7 @@ void BuildStage(const Biome& biome) {
     camera->clearColor = Hex(biome.sky);
     eye->Add<FollowCamera>()->target = hero;
 
-    BuildFader();
+    BuildFader(kFadeLayer);
     BuildSlowMotion();
     Object::Create("StageDirector")->Add<StageDirector>()->biome = biome.level;
     (void)ground;
@@ -500,7 +356,7 @@ void WireLevelBuilder(game::LevelManager& levels) {
     levels.propScriptableGroupList = StageGroups();
     levels.ChestPrefabs.clear();
     for (game::ChestTypes type : json::EnumValues<game::ChestTypes>())
-        levels.ChestPrefabs.push_back({type, &ChestTemplate()});
+        levels.ChestPrefabs.push_back({type, &economy::LevelChestTemplate(type)});
     levels.FairyPrefabs = {{game::FairyType::Fairy, &TraderTemplate(false)},
                            {game::FairyType::Devil, &TraderTemplate(true)}};
 }

@@ -178,6 +178,8 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     icon->AudioSource = root->Add<platform::AudioSource>();
     icon->AnimatorEquipment = root->Add<platform::Animator>(CellController());
+    // Cells pop in on screens that freeze the game, too.
+    icon->AnimatorEquipment->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
     auto button = root->Add<Button>();
     button->onClick.Add([icon] { icon->OpenDetails(); }, icon.TryGet());
 }

@@ -13,7 +13,9 @@
 #include "foundation/logging/HSDebug.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/download/AssetDownloadManager.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "levelruns/screens/PlayerReferences.h"
+#include "levelruns/screens/RunMenus.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
@@ -74,9 +76,12 @@ platform::Routine GameManager::WaitForPlayerData() {
                ProfileManager::IsEverythingLoaded();
     };
     co_await platform::Until(ready);
-    // TODO(#7): activate the pause menu's object when the pause menu has not created itself yet, and ask the
-    // story level select to show the newest level on return, once the run's screens exist.
+    // The pause menu creates itself (and hides again) the first time its object is activated.
+    if (!PauseMenu::Instance) {
+        if (auto ui = UIManager::Instance(); ui && ui->PauseMenu) ui->PauseMenu->SetActive(true);
+    }
     if (ProfileManager::Instance()->TestEnvironment) SetCurrentHealth(MaxHealth());
+    if (auto select = NewLevelSelect::Instance()) select->showMostRecentLevelOnReturn = true;
     startTime = platform::Clock::Now();
 }
 
@@ -187,7 +192,9 @@ platform::Routine GameManager::PromptDownload() {
 }
 
 void GameManager::UpdateDownloadPromptStatus(bool isPrompted) {
-    // TODO(#7): tell the story level select to refresh its download state when isPrompted is false.
+    if (!isPrompted) {
+        if (auto select = NewLevelSelect::Instance()) select->OnDownloadRefresh();
+    }
     hasPrmptedDownloadScreen = isPrompted;
 }
 

@@ -34,6 +34,7 @@
 namespace game {
 
 class BrindlecoveLevelAssetAddressableSO;
+class Chest;
 class Enemy;
 class EnemyAddressableSO;
 class EnemyPoolManager;
@@ -82,8 +83,7 @@ public:
     int LastlevelStarted = 0;
     std::vector<platform::Ref<Enemy>> RandomlyDispersedEnemyList;
     /// The chest placed in each chest arena, by arena number.
-    // TODO(#9): hold the chest's Chest component once chests exist; until then the chest copy's object.
-    std::map<int, platform::Ref<platform::Object>> ArenaWithChestList;
+    std::map<int, platform::Ref<Chest>> ArenaWithChestList;
     /// Raised by every dying enemy not called up by a boss.
     platform::Event<> UpdateArenaUI;
     int PreviousArenaCount = 0;

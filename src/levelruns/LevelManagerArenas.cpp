@@ -11,6 +11,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyConfig.h"
+#include "economy/chests/Chest.h"
 #include "foundation/logging/HSDebug.h"
 #include "foundation/random/RandomNormalInRange.h"
 #include "foundation/random/WeightedRandomizer.h"
@@ -282,7 +283,7 @@ void LevelManager::SpawnChest(platform::Ref<platform::Object> SpawnPos, int aren
     const platform::Template* chestTemplate = GetChestObject(type);
     if (!chestTemplate) return;
     auto chest = platform::Instantiate(*chestTemplate, SpawnPos->Position(), SpawnPos->Rotation(), SpawnPos);
-    ArenaWithChestList[arenaNumber] = chest;
+    ArenaWithChestList[arenaNumber] = chest->Get<Chest>();
     chest->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyPoolManager.h"
+#include "economy/chests/Chest.h"
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/talents/TalentConfig.h"
@@ -62,7 +63,7 @@ void LevelManager::CloseArena(int arenaNumber) {
     }
     if (tracker->TypeOfTile == TileType::Chest) {
         auto chest = ArenaWithChestList.find(arenaNumber);
-        if (chest != ArenaWithChestList.end() && chest->second) chest->second->SetActive(false);
+        if (chest != ArenaWithChestList.end() && chest->second) chest->second->Owner().SetActive(false);
     }
     ShowTile(*tracker, false);
 }
@@ -102,14 +103,14 @@ void LevelManager::ActivateEnemiesFallBack(int arenaNumber) {
         auto& previous = *(*arenaTrackerList)[n - 1];
         if (previous.TypeOfTile == TileType::Chest) {
             auto chest = ArenaWithChestList.find(n - 1);
-            if (chest != ArenaWithChestList.end() && chest->second) chest->second->SetActive(false);
+            if (chest != ArenaWithChestList.end() && chest->second) chest->second->Owner().SetActive(false);
         }
         ShowTile(previous, false);
     }
     ShowTile(tracker, true);
     if (tracker.TypeOfTile == TileType::Chest) {
         auto chest = ArenaWithChestList.find(n);
-        if (chest != ArenaWithChestList.end() && chest->second) chest->second->SetActive(true);
+        if (chest != ArenaWithChestList.end() && chest->second) chest->second->Owner().SetActive(true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "heroes/screens/TalentScreen.h"
 #include "heroes/talents/PlayerTalent.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/screens/LevelSelectScreen.h"
 #include "levelruns/screens/NewLevelSelect.h"
 #include "meta/events/screens/EventsRewardsScreen.h"
 #include "platform/core/Time.h"
@@ -112,7 +113,9 @@ void UIManager::EnableMenuScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
     if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
     Show(MenuScene, true);
-    // TODO(#7): LevelSelectScreen::BaseRefresh() when MenuScene carries the older level select.
+    if (MenuScene) {
+        if (auto portal = MenuScene->Get<game::LevelSelectScreen>()) portal->BaseRefresh();
+    }
     ActiveScreen = UiScreens::MenuScreen;
     if (ProfileManager::DoHandHolding) ProfileManager::WentToMainMenu = true;
     RefreshBotMenu();

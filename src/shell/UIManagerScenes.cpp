@@ -6,6 +6,7 @@
 #include "levelruns/LevelManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/ProfileManager.h"
@@ -125,7 +126,7 @@ void UIManager::EnableEndOfGameScreenByComplete(int arenas) {
 
 void UIManager::CheckIfAreaRewardsProgress() {
     if (arenasRecentlyCompleted == 0) return;
-    // TODO(#7): NewLevelSelect::LevelCompleteWithArenas(arenasRecentlyCompleted) once the story select exists.
+    if (auto select = NewLevelSelect::Instance()) select->LevelCompleteWithArenas(arenasRecentlyCompleted);
     arenasRecentlyCompleted = 0;
 }
 

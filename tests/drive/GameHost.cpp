@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/json/Value.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AnalyticsLog.h"
@@ -633,6 +634,10 @@ void GameHost::Shot(const std::string& file) {
     if (!Canvas::DrawToPng(file, {int(Canvas::kCanvasSize.x / 2), int(Canvas::kCanvasSize.y / 2)}, error)) {
         throw std::runtime_error("cannot write " + file + ": " + error);
     }
+    const auto world = platform::Renderer3D::Last();
+    std::printf("%s: %d draw calls (%d world, %d canvas), %d triangles\n", file.c_str(),
+                world.drawCalls + platform::CanvasSystem::Counters().drawCalls, world.drawCalls,
+                platform::CanvasSystem::Counters().drawCalls, world.triangles);
 }
 
 std::optional<std::string> GameHost::Stored(const std::string& key) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/economy/RunLoot.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
@@ -12,6 +13,7 @@
 #include "levelruns/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -198,6 +200,34 @@ TEST_F(LootRolls, TheRunScreenCountsUpToTheRunsLootAndPresentsEachItemOnce) {
     EXPECT_TRUE(loot->InGameLootUI.ItemList.front().second) << "presented";
     counters->UpdateLoot();  // nothing new: nothing is presented twice
     EXPECT_EQ(loot->InGameLootUI.ItemList.size(), 1u);
+}
+
+TEST_F(LootRolls, TheRunScreensMaterialCountersPopOpenWhileTheCoinsCountAndTheCoinsStayUp) {
+    auto hud = Object::Create("InGameUI");
+    auto counters = content::economy::BuildRunLoot(hud, Object::Create("TopBar", hud));
+    // A closed counter has shrunk away.
+    auto shown = [&](const std::string& path) { return hud->Find(path)->LocalScale().x > 0.01f; };
+    platform::test::Frame();
+    EXPECT_TRUE(shown("TopBar/GoldText/Look"));
+    EXPECT_FALSE(shown("RunLoot/Counters/CharacterUpgradeMaterialText/Look"));
+    EXPECT_FALSE(shown("RunLoot/ItemSlot/Look"));
+
+    Loot roll;
+    roll.goldAmount = 40;
+    roll.UpgradeList[WeaponID::CharacterUpgradeMaterial] = 3;
+    loot->SaveInGameLoot(roll);
+    counters->UpdateLoot();
+    platform::test::Frame(2);
+    EXPECT_TRUE(shown("RunLoot/Counters/CharacterUpgradeMaterialText/Look"));
+    EXPECT_FALSE(shown("RunLoot/Counters/ArmorUpgradeText/Look")) << "only what the run gained opens";
+    platform::test::Frame(60);
+    EXPECT_EQ(hud->Find("RunLoot/Counters/CharacterUpgradeMaterialText/Look/Amount")->Get<platform::Text>()->Value(),
+              "3");
+    platform::test::Frame(90);
+    EXPECT_EQ(counters->Materials[1].text->Value(), 3);
+    EXPECT_FALSE(shown("RunLoot/Counters/CharacterUpgradeMaterialText/Look")) << "closed once the coins are counted";
+    EXPECT_TRUE(shown("TopBar/GoldText/Look"));
+    EXPECT_EQ(counters->Gold.text->Value(), 40);
 }
 
 class Potions : public LootRolls {

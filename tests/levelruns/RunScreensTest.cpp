@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyConfig.h"
+#include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "economy/chests/ChestConfig.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
+#include "heroes/items/ItemConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/assets/LevelGroupSO.h"
@@ -17,6 +21,7 @@
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/screens/RunMenus.h"
 #include "levelruns/stage/PropsetReferenceBase.h"
+#include "meta/milestones/LevelRewardsConfig.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -407,6 +412,53 @@ TEST_F(RunScreens, VolumesAreStoredByTheirWholePartWhenThePauseMenuClosesOrTheAp
     copy->Add<PauseMenu>();
     platform::test::Frame();
     EXPECT_FALSE(static_cast<bool>(copy));
+}
+
+TEST_F(RunScreens, TheRunStartCreatesThePauseMenuAndAClosedDownloadOfferRedrawsTheStoryPage) {
+    CampaignStage(1);
+    auto select = LevelSelect();
+    platform::test::Frame(2);
+    ASSERT_TRUE(select->completedGeneration);
+    select->showMostRecentLevelOnReturn = false;
+    // The pause menu's object has never been active: its menu has not made itself the instance yet.
+    auto pause = Object::Create("PauseMenu");
+    pause->SetActive(false);
+    pause->Add<PauseMenu>();
+    screens->PauseMenu = pause;
+    ASSERT_FALSE(PauseMenu::Instance);
+
+    auto run = Object::Create("GameManager")->Add<GameManager>();
+    run->StartGame();
+    platform::test::Frame(2);
+    ASSERT_FALSE(PauseMenu::Instance) << "the run waits for the tables";
+    // The tables the run waits for.
+    auto table = [](auto tag, bool decltype(tag)::type::*loaded) {
+        using T = typename decltype(tag)::type;
+        auto owner = Object::Create(platform::TypeNameOf<T>())->template Add<T>();
+        owner->SetEnabled(false);
+        owner.Get()->*loaded = true;
+    };
+    table(std::type_identity<ItemConfig>{}, &ItemConfig::ItemConfigLoaded);
+    table(std::type_identity<ChestConfig>{}, &ChestConfig::ChestConfigLoaded);
+    table(std::type_identity<EnemyConfig>{}, &EnemyConfig::EnemyConfigLoaded);
+    table(std::type_identity<PerkConfig>{}, &PerkConfig::PerkConfigLoaded);
+    table(std::type_identity<LevelRewardsConfig>{}, &LevelRewardsConfig::LevelRewardsConfigLoaded);
+    ProfileManager::PlayerInventoryNTalentsLoaded = true;
+    platform::test::Frame(2);
+    EXPECT_TRUE(PauseMenu::Instance);
+    EXPECT_FALSE(pause->ActiveSelf()) << "the menu hides again once it exists";
+    EXPECT_TRUE(select->showMostRecentLevelOnReturn);
+
+    // Level 2 is shown locked; it unlocks meanwhile. Only the end of an offer redraws the page.
+    select->SelectedLevelNumber = 2;
+    select->LevelNumberChanged();
+    ASSERT_FALSE(select->EnterButton->ActiveSelf());
+    CampaignStage(2);
+    run->UpdateDownloadPromptStatus(true);
+    EXPECT_FALSE(select->EnterButton->ActiveSelf());
+    run->UpdateDownloadPromptStatus(false);
+    EXPECT_TRUE(select->EnterButton->ActiveSelf());
+    ProfileManager::PlayerInventoryNTalentsLoaded = false;
 }
 
 TEST_F(RunScreens, TheReviveOfferShowsTheAdvertAndPotionButtonsItCanUse) {

@@ -126,5 +126,20 @@ TEST_F(ChallengeReports, ClaimsWithoutAnEntryOrADefinitionPayNothing) {
     EXPECT_EQ(persistence->Coins().Value(), coins);
 }
 
+TEST(ChallengeList, RemoveDuplicatesKeepsTheFirstOfEachIdInOrder) {
+    std::vector<ChallengeData> list(4);
+    const char* ids[] = {"Kill", "Open", "Kill", "Equip"};
+    for (int i = 0; i < 4; ++i) {
+        list[i].ChallengeID = ids[i];
+        list[i].target = i;
+    }
+    const auto kept = ChallengeManager::RemoveDuplicates(list);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].ChallengeID, "Kill");
+    EXPECT_EQ(kept[0].target, 0);
+    EXPECT_EQ(kept[1].ChallengeID, "Open");
+    EXPECT_EQ(kept[2].ChallengeID, "Equip");
+}
+
 }  // namespace
 }  // namespace game::test

@@ -7,11 +7,13 @@
 #include "combat/motion/ArcProjectile.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/drops/ChestDrop.h"
+#include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/screens/PlayerReferences.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
@@ -54,7 +56,8 @@ void Chest::TriggerChestScreen() {
     }
     StartRoutine(SpawnDrop(loot));
     if (auto run = GameManager::Instance()) run->SaveChestTaken();
-    // TODO(#7): refresh the in-run loot display (InGameUILootManager.UpdateLoot) once the run screen has it.
+    if (auto run = GameManager::Instance(); run && run->PlayerRef && run->PlayerRef->inGameUILootManager)
+        run->PlayerRef->inGameUILootManager->UpdateLoot();
     if (auto challenges = ChallengeManager::Instance())
         challenges->UpdateChallenge(ChallengeTypes::Open, 1, ThisChestType);
     Logging::Log("Chest opened");

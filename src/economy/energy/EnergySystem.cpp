@@ -12,6 +12,7 @@
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/currency/CurrencyAnimationManager.h"
 
 namespace game {
 
@@ -157,7 +158,7 @@ void EnergySystem::WatchAdForEnergy() {
             auto& left = playerPersistence_->EnergyAdsRemainingForToday();
             left.SetValue(left.Value() - 1);
             ProfileManager::AddEnergy(amountForWatchingAd, true);
-            // TODO(#8): the energy fly-in (CurrencyAnimationManager::Play) once it exists.
+            CurrencyAnimationManager::Play(amountForWatchingAd, {}, CurrencyType::ENERGY);
             platform::Log::Info(platform::Format("Added {0} energy for watching an ad.", amountForWatchingAd));
         };
         adverts->StartRewardedAd();

@@ -43,8 +43,8 @@ public:
     const platform::Template* HealthPickUp = nullptr;
     const platform::Template* ItemDropVisual = nullptr;
     std::vector<platform::Ref<platform::Object>> HealthCurrentlyOnTheFloor;
-    // TODO(#7): declared for the drops in the level: the coin and gem particle counts by amount (ascending), the
-    // template of a chest's thrown piece, and the in-game model of each item.
+    // Wired by content: the coin and gem particle counts by amount (ascending), the template of a chest's thrown
+    // piece, and the in-game model of each item.
     std::vector<LootSpawnParameters> GoldParticlesThreshold, GemParticlesThreshold;
     const platform::Template* ChestDrop = nullptr;
     struct ItemInGameVisual {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "economy/drops/ItemDropEffect.h"
 #include "economy/loot/LootManager.h"
 #include "economy/rewards/RewardWrapper.h"
 #include "foundation/random/WeightedRandomizer.h"
@@ -115,7 +116,8 @@ void LootManager::CompletedArenaLoot() {
     auto gone = [](const platform::Ref<platform::Object>& o) { return !o; };
     std::erase_if(HealthCurrentlyOnTheFloor, gone);
     std::erase_if(ItemsCurrentlyOnTheFloor, gone);
-    // TODO(#9): set each listed health pick-up moving, once the pick-up component exists.
+    for (const auto& pickUp : HealthCurrentlyOnTheFloor)
+        if (auto effect = pickUp->Get<ItemDropEffect>()) effect->isMoving = true;
 }
 
 void LootManager::AddDailyLevelLootToEndScreen(const RewardWrapper& rewardWrapper) {

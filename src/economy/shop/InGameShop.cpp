@@ -117,7 +117,13 @@ void InGameShop::BuildShop() {
                         [this, tile] {
                             ConfirmGemPurchase(tile, [this, tile] {
                                 ProcessPurchase(tile->Info(), false);
-                                // TODO(#8): the energy fly-in from the tile's energy picture.
+                                const int energy = tile->Info() ? tile->Info()->energyAmount : 0;
+                                if (energy > 0) {
+                                    platform::Ref<platform::Object> from;
+                                    if (auto rect = tile->EnergyImageRect())
+                                        from = platform::Ref<platform::Object>(&rect->Owner());
+                                    CurrencyAnimationManager::Play(energy, from, CurrencyType::ENERGY);
+                                }
                                 ShowPurchaseSuccessBox();
                             });
                         },

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/energy/FatigueSystem.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "economy/shop/IAPPurchaseResult.h"
 #include "economy/shop/IAPService.h"
 #include "economy/shop/InGameShop.h"
@@ -14,6 +17,7 @@
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "meta/missions/MissionManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -72,7 +76,14 @@ std::shared_ptr<PurchasableItem> CharacterScreen::CatalogueRow(CharacterTypes ty
 }
 
 void CharacterScreen::OnStart() {
-    // TODO(#9): subscribe the energy bar to the equipped hero's energy updates once they are declared.
+    // The energy bar follows the equipped hero's energy while the screen lives.
+    auto popUp = FatiguePopUpUI::Instance();
+    if (popUp && currentActivePlayerFatigueSats)
+        popUp->OnCurrentActivePlayerFatigueUpdate.Add(
+            [bar = currentActivePlayerFatigueSats](std::shared_ptr<EnergySystemWrapper> wrapper) {
+                if (bar) bar->UpdateFatigueStatsSlider(std::move(wrapper));
+            },
+            this);
     Refresh();
 }
 
@@ -103,11 +114,29 @@ void CharacterScreen::Refresh() {
     if (hero) Refresh(hero->CharacterType, hero);
 }
 
+void CharacterScreen::UpdateCurrentActiveFatigueBar(CharacterTypes type) {
+    auto energy = FatigueSystem::Instance();
+    if (!currentActivePlayerFatigueSats || !energy) return;
+    const auto& current = energy->CurrentActiveWrapper();
+    if (current && current->playerCharacter && current->characterType() == type) {
+        currentActivePlayerFatigueSats->SetVisable(true);
+        currentActivePlayerFatigueSats->UpdateFatigueStatsSlider(current);
+        return;
+    }
+    auto record = ProfileManager::PlayerPersistence->CharacterInventory().GetItem(type);
+    if (!record || !record->Unlocked) {
+        currentActivePlayerFatigueSats->SetVisable(false);
+        return;
+    }
+    currentActivePlayerFatigueSats->SetVisable(true);
+    currentActivePlayerFatigueSats->UpdateFatigueStatsSlider(energy->GetCharacterData(type));
+}
+
 void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharacter> standardRefresh) {
     auto heroes = CharacterConfig::Instance();
     if (!heroes || !ProfileManager::PlayerPersistence) return;
     viewed_ = type;
-    // TODO(#9): the energy bar of the viewed hero once the energy system is declared.
+    UpdateCurrentActiveFatigueBar(type);
     ActiveCharacterData = heroes->GetCharacterConfigData(type);
     auto record =
         standardRefresh ? standardRefresh : ProfileManager::PlayerPersistence->CharacterInventory().GetItem(type);
@@ -300,8 +329,7 @@ void CharacterScreen::SpoofNewCharacter() {
     if (!run) return;
     run->CharacterTestLevel = true;
     run->TestCharacterType = viewed_;
-    // TODO(#7): LevelManager::LoadSceneAsync once the level builder declares it; the scene loads directly meanwhile.
-    platform::SceneManager::Load("Character Test Level");
+    if (auto builder = LevelManager::Instance()) StartRoutine(builder->LoadSceneAsync("Character Test Level"));
     if (auto ui = UIManager::Instance()) {
         ui->EnableLoadingScreen();
         ui->SetLoadingBar(0.4f);

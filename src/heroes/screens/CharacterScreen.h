@@ -84,6 +84,9 @@ public:
     void ToggleAbilityDescription(bool show);
     void ToggleWeaponDescription(bool show);
     void UnlockButtonSetup();
+    /// Shows the energy of hero `type`: the energy system's live record for the equipped hero, nothing for a
+    /// locked one.
+    void UpdateCurrentActiveFatigueBar(CharacterTypes type);
     void CloseConfirm();
 
     CharacterTypes ViewedType() const { return viewed_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "analytics/AnalyticsManager.h"
+#include "economy/energy/FatigueSystem.h"
+#include "economy/energy/screens/FatiguePopUpUI.h"
+#include "economy/energy/screens/FatigueStatsUI.h"
 #include "foundation/icons/IconConfig.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
@@ -138,10 +141,22 @@ void EquipmentScreen::ForgetCell(const Icon& icon) {
     if (icon) platform::Destroy(platform::Ref<platform::Object>(&icon->Owner()));
 }
 
+void EquipmentScreen::OnStart() {
+    // The energy bar follows the equipped hero's energy while the screen lives.
+    auto popUp = FatiguePopUpUI::Instance();
+    if (popUp && currentActivefatigueStatsUI)
+        popUp->OnCurrentActivePlayerFatigueUpdate.Add(
+            [bar = currentActivefatigueStatsUI](std::shared_ptr<EnergySystemWrapper> wrapper) {
+                if (bar) bar->UpdateFatigueStatsSlider(std::move(wrapper));
+            },
+            this);
+}
+
 void EquipmentScreen::OnEnable() {
     if (!EquipedSlotHolders.contains(ItemSubType::PrimaryWeapon))
         for (auto slot : kSlots) EquipedSlotHolders[slot] = WeaponID::None;
-    // TODO(#9): redraw the energy bar from the energy system's current wrapper once it exists.
+    if (auto energy = FatigueSystem::Instance(); energy && currentActivefatigueStatsUI)
+        currentActivefatigueStatsUI->UpdateFatigueStatsSlider(energy->CurrentActiveWrapper());
     Refresh();
     ProfileManager::OnItemUpdate.Add(this, &EquipmentScreen::Refresh);
     subscribed_ = true;

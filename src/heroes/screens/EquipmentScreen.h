@@ -67,6 +67,7 @@ public:
     bool inForge = false;
 
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
     /// Rebuilds the lists and slots from the owned items.

@@ -218,7 +218,7 @@ void NewLevelSelect::LevelNumberChanged() {
 }
 
 void NewLevelSelect::DragStarted() {
-    // TODO(#7): the titles animator's "State" 1 once the animator is wired.
+    if (titlesAnimatior) titlesAnimatior->SetInteger("State", 1);
     const int index = SelectedLevelNumber - 1;
     auto screens = UIManager::Instance();
     if (screens && index >= 0 && index < static_cast<int>(panelIconTransforms.size()))
@@ -226,6 +226,7 @@ void NewLevelSelect::DragStarted() {
 }
 
 void NewLevelSelect::DragEnded() {
+    if (titlesAnimatior) titlesAnimatior->SetInteger("State", 2);
     const int index = SelectedLevelNumber - 1;
     auto screens = UIManager::Instance();
     if (screens && index >= 0 && index < static_cast<int>(panelIconTransforms.size()))
@@ -236,6 +237,7 @@ void NewLevelSelect::DragEnded() {
 void NewLevelSelect::BumpButton() {
     if (previousTitle && levelTitle) previousTitle->SetValue(levelTitle->Value());
     if (previousArenas && levelArenas) previousArenas->SetValue(levelArenas->Value());
+    if (titlesAnimatior) titlesAnimatior->Play("ButtonBump");
 }
 
 void NewLevelSelect::LeftButton() {
@@ -335,8 +337,9 @@ void NewLevelSelect::BattleButtonPressed() {
     SetShown(mainView, true);
     SetShown(levelRewardsView, false);
     MenuButtons(true);
-    // TODO(#7): the milestone reward widgets are emptied here once the rewards view exists; the menu tutorial
-    // step (UITutorialManager::GoToNextTutorialStep) likewise.
+    ClearRewardRows();
+    // TODO(#13): the menu guide's next step (UITutorialManager::GoToNextTutorialStep) while a menu tutorial is
+    // unfinished and the first-run tutorial is not running.
 
     auto builder = LevelManager::Instance();
     const int active = builder ? builder->ActiveLevel : SelectedLevelNumber;

@@ -10,6 +10,7 @@
 #include "foundation/Singleton.h"
 #include "levelruns/levels/LevelIslandImageTypes.h"
 #include "meta/milestones/LevelRewardsConfig.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
@@ -66,6 +67,7 @@ public:
     platform::Ref<platform::Object> newLevelSelectParent;
     platform::Ref<platform::Object> leftButton;
     platform::Ref<platform::Object> rightButton;
+    platform::Ref<platform::Animator> titlesAnimatior;  // integer "State" (1 dragging, 2 settled), state "ButtonBump"
     std::vector<LevelIslandImage> levelImages;
     // Main-menu pieces that the pages hide: the energy widget, the bottom bar.
     platform::Ref<platform::Object> energyWidget;

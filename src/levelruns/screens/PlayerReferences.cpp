@@ -2,6 +2,7 @@
 
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -52,8 +53,7 @@ void PlayerReferences::OnDisable() {
 }
 
 void PlayerReferences::RefreshLoot() {
-    // The in-run loot counters refresh themselves from the run loot.
-    // TODO(#9): the in-run loot counter's refresh once it is a component of its own.
+    if (inGameUILootManager) inGameUILootManager->UpdateLoot();
 }
 
 void PlayerReferences::RefreshPerks() {

@@ -13,6 +13,7 @@
 namespace game {
 
 class PerkIngameUIManager;
+class InGameUILootManager;
 
 class PlayerReferences : public platform::Component {
 public:
@@ -49,6 +50,8 @@ public:
     platform::Ref<platform::Object> DashPlosionFX;
     platform::Ref<platform::Object> LongRangeCam;
     platform::Ref<PerkIngameUIManager> PerkUiManager;
+    /// The run's loot counters.
+    platform::Ref<InGameUILootManager> inGameUILootManager;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -132,6 +132,14 @@ void ChallengeManager::SaveChallenges() {
         if (auto* list = Stored(daily)) list->ForceSaveChallenges();
 }
 
+std::vector<ChallengeData> ChallengeManager::RemoveDuplicates(const std::vector<ChallengeData>& challenges) {
+    std::vector<ChallengeData> kept;
+    std::set<std::string> seen;
+    for (const auto& challenge : challenges)
+        if (seen.insert(challenge.ChallengeID).second) kept.push_back(challenge);
+    return kept;
+}
+
 bool ChallengeManager::ClaimChallengeReward(const std::string& challengeId, bool isDaily) {
     auto config = ChallengeConfig::Instance();
     auto* list = Stored(isDaily);

@@ -7,6 +7,7 @@
 // or SaveChallenges after a cleared arena carries them to the backend.
 
 #include <string>
+#include <vector>
 
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/perks/Perks.h"
@@ -14,6 +15,7 @@
 #include "foundation/Singleton.h"
 #include "heroes/items/WeaponID.h"
 #include "heroes/talents/TalentIds.h"
+#include "meta/challenges/ChallengeData.h"
 #include "meta/challenges/ChallengeTypes.h"
 
 namespace game {
@@ -43,6 +45,9 @@ public:
 
     /// Writes the endless and then the daily record as they stand (after every cleared arena).
     void SaveChallenges();
+
+    /// The definitions in order, keeping only the first of each ChallengeID.
+    static std::vector<ChallengeData> RemoveDuplicates(const std::vector<ChallengeData>& challenges);
 
     /// Pays one challenge of the daily (`isDaily`) or endless list: every entry with that id in that list is
     /// marked claimed, both records are written, and the definition's coins, gems and items are paid once; a

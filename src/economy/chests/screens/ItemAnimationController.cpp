@@ -81,8 +81,9 @@ void ItemAnimationController::SetParticleColor(int tier) {
             particles->startColour = platform::MinMaxColour(glm::vec4(colour.x, colour.y, colour.z, c.w));
         }
     };
-    tint(RevealFX);
-    tint(RevealLight);
+    for (const auto* fx : {&RevealFX, &RevealLight, &RevealFrontCircle, &RevealFrontSquare, &PlaceDownEdge1,
+                           &PlaceDownEdge2, &PlaceDownEdge3, &PlaceDownEdge4})
+        tint(*fx);
     if (tier >= 3) tint(GlowOrbFX);
 }
 
@@ -133,6 +134,12 @@ void ItemAnimationController::SetChestScreen(platform::Ref<game::ChestScreenMana
 void ItemAnimationController::SetSpecialOfferScreen(platform::Ref<game::SpecialOfferScreen> screen) {
     SpecialOfferScreen = screen;
     ChestScreenManager = {};
+}
+
+void ItemAnimationController::OnStart() {
+    if (!PopUp || !PopUp->Controller()) return;
+    animatorOverrideController = platform::AnimatorController::Override(PopUp->Controller(), {});
+    PopUp->SetController(animatorOverrideController);
 }
 
 void ItemAnimationController::OnEnable() {

@@ -33,7 +33,9 @@ public:
     const platform::Sprite* Question = nullptr;
     platform::Ref<platform::Text> Amount;
     // Effects: objects switched on and off; one that carries a particle system counts as playing while it lives.
-    platform::Ref<platform::Object> RevealFX, RevealFXFront, PlacedDownFX, GlowOrbFX, HighRevealFX, RevealLight;
+    platform::Ref<platform::Object> RevealFX, RevealFXFront, PlacedDownFX, GlowOrbFX, HighRevealFX;
+    platform::Ref<platform::Object> PlaceDownEdge1, PlaceDownEdge2, PlaceDownEdge3, PlaceDownEdge4;
+    platform::Ref<platform::Object> RevealLight, RevealFrontCircle, RevealFrontSquare, HighRevealSparkles;
 
     AnimatinState _currentAnimationState = AnimatinState::DEFAULT;
     std::shared_ptr<game::Item> item;
@@ -47,6 +49,8 @@ public:
     bool IsGold = false, IsGem = false, IsUpgrade = false;
     WeaponID Id = WeaponID::None;
     int SiblingIndex = 0;
+    /// The display animator's own copy of its controller, made before the first frame.
+    std::shared_ptr<platform::AnimatorController> animatorOverrideController;
     platform::Ref<game::ChestScreenManager> ChestScreenManager;
     platform::Ref<game::SpecialOfferScreen> SpecialOfferScreen;
 
@@ -54,6 +58,7 @@ public:
     static constexpr float kSpotlightHold = 3.066f;
     static constexpr float kLandingTime = 0.16666f;
 
+    void OnStart() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;

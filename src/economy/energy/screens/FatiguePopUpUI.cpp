@@ -4,6 +4,7 @@
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Input.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -45,8 +46,14 @@ void FatiguePopUpUI::OnCreate() {
 void FatiguePopUpUI::OnStart() {
     if (!IsME()) return;
     Refresh();
-    if (watchAdButton) watchAdButton->onClick.Add(this, &FatiguePopUpUI::OnWatchAddButtonClicked);
-    if (usePotionButton) usePotionButton->onClick.Add(this, &FatiguePopUpUI::OnUsePostionButton);
+    if (watchAdButton)
+        watchAdButton->onClick.Add(this, &FatiguePopUpUI::OnWatchAddButtonClicked);
+    else
+        platform::Log::Error("Watch Ad Button is Not Assigned");
+    if (usePotionButton)
+        usePotionButton->onClick.Add(this, &FatiguePopUpUI::OnUsePostionButton);
+    else
+        platform::Log::Error("Potion Button is Not Assigned");
     if (closeButton) closeButton->onClick.Add(this, &FatiguePopUpUI::HidePopUp);
     if (confirmButton) confirmButton->onClick.Add(this, &FatiguePopUpUI::ConfirmPurchase);
     if (cancelButton) cancelButton->onClick.Add(this, &FatiguePopUpUI::CancelPurchase);
@@ -122,7 +129,7 @@ void FatiguePopUpUI::RegisterCharacterVisual(CharacterTypes type, platform::Trac
 
 void FatiguePopUpUI::GoToCharacterScreen() {
     HidePopUp();
-    // TODO(#8): UIManager::EnableCharacterScreen once the hero screen is in the screen table.
+    if (auto screens = UIManager::Instance()) screens->EnableCharacterScreen();
 }
 
 void FatiguePopUpUI::OnWatchAddButtonClicked() {

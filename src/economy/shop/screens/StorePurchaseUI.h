@@ -13,6 +13,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -84,6 +85,11 @@ public:
     std::string ConfirmPurchasePrice2() const;
     std::string ConfirmSecondaryPurchasePrice() const;
     std::string ConfirmPurchaseName() const { return itemName ? itemName->Value() : std::string(); }
+    /// The energy picture's rectangle, where an energy fly-in starts; none without a picture.
+    platform::Ref<platform::RectTransform> EnergyImageRect() const {
+        return EnergyImage ? EnergyImage->Owner().Get<platform::RectTransform>()
+                           : platform::Ref<platform::RectTransform>();
+    }
     std::string ConfirmPurchasePrice() const { return itemPrice ? itemPrice->Value() : std::string(); }
     static std::string GetCorrectKeySprite(WeaponID key);
     std::string ContentDescription() const;

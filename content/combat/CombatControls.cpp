@@ -1,0 +1,138 @@
+#include "content/combat/CombatControls.h"
+
+#include "combat/damage/ComboHitDisplay.h"
+#include "combat/damage/DmgDisplayLogic.h"
+#include "combat/damage/DmgDisplayManager.h"
+#include "content/combat/HeroInput.h"
+#include "content/kit/Kit.h"
+#include "heroes/characters/CharacterAbilityUIManager.h"
+#include "platform/core/Localisation.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Template.h"
+#include "playerdata/ProfileManager.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+/// A floating damage number: a label the display manager moves, scales and fades.
+const Template& NumberTemplate() {
+    static const Template t{"DamageNumber", [](Object& root) {
+                                kit::RectOf(Ref<Object>(&root)).SetSize({360, 110});
+                                kit::RectOf(Ref<Object>(&root)).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                                auto label = kit::Label(Ref<Object>(&root), "Number", "0", kit::LabelStyle::Number);
+                                kit::Fill(label->Owner());
+                                label->SetAlignment(TextAnchor::MiddleCenter);
+                                label->raycastTarget = false;
+                                auto logic = root.Add<game::DmgDisplayLogic>();
+                                logic->_Text = label;
+                                logic->_MinFontSize = 44;
+                                logic->_MaxFontSize = 76;
+                            }};
+    return t;
+}
+
+/// Gives the ability button its reader of the hero's ability once the profile and the tables are in.
+class AbilityButtonSetUp : public Component {
+public:
+    Ref<Button> button;
+    Ref<Image> charge;
+    Ref<Object> ready;
+    Ref<Object> lock;
+
+    void OnStart() override { StartRoutine(SetUp()); }
+
+private:
+    Routine SetUp() {
+        co_await Until([] { return game::ProfileManager::IsEverythingLoaded(); });
+        if (!button || Owner().Get<game::CharacterAbilityUIManager>()) co_return;
+        auto ability = Owner().Add<game::CharacterAbilityUIManager>();
+        ability->CooldownSlider = charge;
+        ability->AbilityAvailableImage = ready;
+        ability->LockedImage = lock;
+        button->onClick.Add([ability] { ability->FireAbilty(); });
+    }
+};
+
+}  // namespace
+
+void BuildDamageNumbers(Ref<Object> parent) {
+    auto numbers = kit::Node(parent, "DamageNumbers");
+    kit::Fill(numbers);
+    auto display = numbers->Add<game::DmgDisplayManager>();
+    display->_NumberObjectToPool = &NumberTemplate();
+    display->_Canvas = numbers;
+    display->_AmountToPool = 40;
+    display->_CritText = "CRIT";
+    display->_CritColor = kit::Skin::kTabOn;
+}
+
+void BuildComboCounter(Ref<Object> parent) {
+    auto combo = kit::Node(parent, "Combo");
+    kit::Place(combo, {1, 0.6f}, {420, 240}, {-40, 0});
+    auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
+    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
+    glow->Owner().SetActive(false);
+    auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
+    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
+    count->SetAlignment(TextAnchor::MiddleCenter);
+    auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
+    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
+    word->SetAlignment(TextAnchor::MiddleCenter);
+    auto display = combo->Add<game::ComboHitDisplay>();
+    display->_DisplayNumber = count;
+    display->_DisplayText = word;
+    display->_TextGlow = glow;
+    display->_StartColor = kit::Skin::kLight;
+    display->_Milestones = {{5, kit::Skin::kProgressTop, Term("COMBAT_COMBO_1")},
+                            {10, kit::Skin::kTabOnBottom, Term("COMBAT_COMBO_2")},
+                            {20, kit::Skin::kDangerTop, Term("COMBAT_COMBO_3")},
+                            {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
+}
+
+void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
+    // The stick, bottom left.
+    auto pad = kit::Panel(parent, "Stick", kit::PanelStyle::Shade);
+    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
+    pad->radius = 190;
+    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
+    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
+    knob->radius = 80;
+    knob->raycastTarget = false;
+    auto stick = pad->Owner().Add<TouchStick>();
+    stick->knob = knob->Owner();
+    stick->input = input;
+
+    // The buttons, bottom right.
+    auto attack = kit::IconButton(parent, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
+    kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
+    auto dash = kit::IconButton(parent, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
+    kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
+    auto secondary =
+        kit::IconButton(parent, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
+    kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
+    auto ability = kit::IconButton(parent, "AbilityButton", "Fire");
+    kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
+    // The icon uncovers as the charge fills, over a faint copy of itself.
+    auto faint = kit::Icon(ability->Owner(), "Uncharged", "Fire");
+    kit::Fill(faint->Owner(), {28, 28, 28, 28});
+    faint->SetAlpha(0.3f);
+    faint->raycastTarget = false;
+    faint->Owner().SetAsFirstSibling();
+    auto charge = ability->Owner().Find("Icon")->Get<Image>();
+    charge->fillMethod = Image::FillMethod::Radial;
+    auto ready = kit::Badge(ability->Owner(), "!");
+    auto lock = kit::Icon(ability->Owner(), "Locked", "Lock");
+    kit::Fill(lock->Owner(), {40, 40, 40, 40});
+    lock->Owner().SetActive(false);
+    ready->Owner().SetActive(false);
+    auto setUp = ability->Owner().Add<AbilityButtonSetUp>();
+    setUp->button = ability;
+    setUp->charge = charge;
+    setUp->ready = ready->Owner().Parent() ? ready->Owner().Parent() : Ref<Object>(&ready->Owner());
+    setUp->lock = lock->Owner();
+}
+
+}  // namespace content
