@@ -84,7 +84,7 @@ platform::Template PerkCard() {
                 kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 60}, {0, -196});
                 visual->PerkText->SetBestFit(true, 26);
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 110}, {0, -298});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 96}, {0, -290});
                 visual->PerkDescription->SetBestFit(true, 20);
                 auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
                 kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 36}, {0, -258});
