@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyObjectPool.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/MeshPart.h"
+#include "content/perks/PerkTemplates.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/LevelManager.h"
 #include "platform/core/Time.h"
@@ -486,6 +487,7 @@ void BuildEnemy(Object& root, game::EnemyTypes type) {
 
     auto enemy = body->Add<game::Enemy>();
     enemy->ThisEnemyType = type;
+    AddStatusEffects(body, enemy);
     auto brain = body->Add<EnemyBrain>();
     brain->kind = type;
     brain->radius = 0.55f * k.scale;

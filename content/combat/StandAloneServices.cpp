@@ -4,7 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
-#include "combat/perks/PerkConfig.h"
+#include "content/foundation/Icons.h"
 #include "content/perks/PerkTemplates.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/consumables/ConsumableManager.h"
@@ -56,13 +56,13 @@ Ref<game::UIManager> BuildStandAloneServices() {
     add(std::type_identity<game::ItemConfig>{});
     add(std::type_identity<game::ChestConfig>{});
     add(std::type_identity<game::EnemyConfig>{});
-    add(std::type_identity<game::PerkConfig>{});
     add(std::type_identity<game::LevelRewardsConfig>{});
     add(std::type_identity<game::MissionConfig>{});
     add(std::type_identity<game::PurchaseConfig>{});
     add(std::type_identity<game::InGameShop>{});
     add(std::type_identity<game::ConsumableManager>{});
-    AddPerkSystem(ui);
+    AddIconConfig(ui);  // the perk cards' and the bar's icons
+    AddPerkSystem(ui);  // with the perk table: a second table would take the perk system down with it
     Object::Create("GameManager", ui)->Add<game::GameManager>()->enableCombo = true;
     return screens;
 }

@@ -14,6 +14,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -28,6 +29,8 @@ using platform::Ref;
 namespace {
 
 constexpr glm::vec2 kCardSize{300, 520};
+/// Over the pop-ups of the menu's interface (30), where the pause menu is.
+constexpr int kDetailLayer = 40;
 
 /// The card's entrance: it grows in on "StartAnim" (on real time, as the game is frozen), with its sound, and
 /// becomes tappable when it has landed.
@@ -81,7 +84,7 @@ platform::Template PerkCard() {
                 kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 60}, {0, -196});
                 visual->PerkText->SetBestFit(true, 26);
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 110}, {0, -298});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 96}, {0, -290});
                 visual->PerkDescription->SetBestFit(true, 20);
                 auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
                 kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 36}, {0, -258});
@@ -223,11 +226,14 @@ void BuildChoice(Ref<Object> parent, game::UIManager& ui) {
     auto screen = dialog.root->Add<game::PerkScreenChoice>();
     kit::Label(dialog.body, "Hint", "Six perks at most: pick one to discard", kit::LabelStyle::Caption);
     auto held = kit::Grid(dialog.body, "Held", {150, 150}, {24, 24});
+    held->Get<platform::GridLayout>()->columns = 3;
     kit::Size(held, 3 * 150 + 2 * 24, 2 * 150 + 24);
     for (int i = 1; i <= 6; ++i)
         screen->EquippedPerkItemChoiceList.push_back(ChoiceCell(held, "Slot" + std::to_string(i)));
     kit::Label(dialog.body, "NewLabel", "NEW", kit::LabelStyle::Heading);
-    screen->NewPerk = ChoiceCell(dialog.body, "NewPerk");
+    auto newRow = kit::Row(dialog.body, "NewRow");
+    kit::Size(newRow, 150, 150);
+    screen->NewPerk = ChoiceCell(newRow, "NewPerk");
     screen->PerkText = kit::Label(dialog.body, "PerkText", "", kit::LabelStyle::Heading);
     screen->PerkDescription = kit::Label(dialog.body, "PerkDescription", "", kit::LabelStyle::Caption);
     kit::Size(screen->PerkDescription->Owner(), 860, 130);
@@ -263,8 +269,13 @@ Ref<game::PerkItemInGame> BarCell(Ref<Object> parent, const std::string& name, f
     return slot;
 }
 
+/// The detail view opens from the pause menu: it has a layer of its own over the pop-ups.
 void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
-    auto dialog = kit::Dialog(parent, "PerkDisplayScreen", "PERK", {820, 760});
+    auto layer = Object::Create("PerkDetail", parent);
+    layer->Add<platform::Canvas>()->sortOrder = kDetailLayer;
+    auto safe = kit::Node(layer, "Safe");
+    safe->Add<platform::SafeArea>();
+    auto dialog = kit::Dialog(safe, "PerkDisplayScreen", "PERK", {820, 760});
     auto screen = dialog.root->Add<game::PerkDisplayScreen>();
     dialog.close->onClick.Add([screen] { screen->CloseScreen(); }, screen.Get());
     screen->displayedPerk = BarCell(dialog.body, "Perk", 180);
@@ -297,14 +308,17 @@ void BuildPerkOffers(Ref<Object> parent, game::UIManager& ui) {
     BuildPerkScreens(safe, ui);
 }
 
-Ref<Object> BuildPerkBar(Ref<Object> parent) {
+Ref<Object> BuildPerkBar(Ref<Object> parent, std::function<void(Ref<game::PerkItemInGame>)> onTap) {
     auto bar = kit::Node(parent, "PerkBar");
     kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -330});
     auto manager = bar->Add<game::PerkIngameUIManager>();
     auto cells = kit::Row(bar, "Slots", 10);
     kit::Fill(cells);
-    for (int i = 1; i <= 7; ++i)
-        manager->EquippedPerkItemChoiceList.push_back(BarCell(cells, "Slot" + std::to_string(i), 96));
+    for (int i = 1; i <= 7; ++i) {
+        auto slot = BarCell(cells, "Slot" + std::to_string(i), 96);
+        manager->EquippedPerkItemChoiceList.push_back(slot);
+        if (onTap) slot->Owner().Add<platform::Button>()->onClick.Add([onTap, slot] { onTap(slot); }, slot.Get());
+    }
 
     auto flying = kit::Node(parent, "PerkArrival");
     kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -460});
@@ -314,11 +328,12 @@ Ref<Object> BuildPerkBar(Ref<Object> parent) {
     flying->SetActive(false);
 
     auto description = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
-    kit::Place(description->Owner(), {0.5f, 1}, {900, 200}, {0, -600});
+    kit::Place(description->Owner(), {0.5f, 1}, {900, 260}, {0, -640});
     manager->PerkTextTitle = kit::Label(description->Owner(), "Title", "", kit::LabelStyle::Heading);
-    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -45});
+    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -40});
+    manager->PerkTextTitle->SetBestFit(true, 26);
     manager->PerkTextDescription = kit::Label(description->Owner(), "Description", "", kit::LabelStyle::OnDark);
-    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 0}, {860, 110}, {0, 60});
+    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 1}, {860, 130}, {0, -125});
     manager->PerkTextDescription->SetBestFit(true, 22);
     description->Owner().SetActive(false);
     manager->DescObject = description->Owner();

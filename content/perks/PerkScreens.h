@@ -3,11 +3,14 @@
 // devil trader, the replace screen, the perk detail view, and the in-run perk bar. All but the bar start hidden
 // and are opened through the screen manager.
 
+#include <functional>
+
 #include "platform/scene/Object.h"
 
 namespace game {
+class PerkItemInGame;
 class UIManager;
-}
+}  // namespace game
 
 namespace content {
 
@@ -15,7 +18,9 @@ namespace content {
 void BuildPerkScreens(platform::Ref<platform::Object> parent, game::UIManager& ui);
 /// The same on a canvas of its own over a fight, for the scenes that run without the menu's screens.
 void BuildPerkOffers(platform::Ref<platform::Object> parent, game::UIManager& ui);
-/// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references.
-platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent);
+/// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references. With
+/// `onTap`, a tap on a slot hands that slot to it (the pause menu's bar opens the perk's details).
+platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent,
+                                             std::function<void(platform::Ref<game::PerkItemInGame>)> onTap = {});
 
 }  // namespace content

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "combat/enemies/Enemy.h"
 #include "combat/motion/ArcProjectile.h"
 #include "combat/perks/CirclingPerk.h"
 #include "combat/perks/DashPerks.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/SkullPerks.h"
+#include "combat/perks/StatusEffect.h"
 #include "combat/perks/TurretPerks.h"
 #include "combat/perks/WavePerks.h"
 #include "combat/perks/display/PerkFXManager.h"
@@ -203,6 +205,29 @@ void AddPerkSystem(Ref<Object> kept) {
     // At most six different perks are held; a seventh goes through the replace screen.
     perks->Add<game::PerkManager>()->LimitedPerkMode = true;
     perks->Add<game::PerkConfig>();
+}
+
+void AddStatusEffects(Ref<Object> body, Ref<game::Enemy> enemy) {
+    auto glow = [&body](const char* name, glm::vec4 colour) {
+        auto visual = Part(body, name, Mesh::Sphere(0.75f, 1), {0, 0.9f, 0}, glm::vec4(glm::vec3(colour), 0.35f));
+        visual->SetActive(false);
+        return visual;
+    };
+    auto effects = body->Add<game::StatusEffect>();
+    effects->_BurnEffect = body->Add<game::BurnEffect>();
+    effects->_BurnEffect->Visual = glow("BurnVFX", ElementColour(StatusAilment::BURN));
+    effects->_Poisoneffect = body->Add<game::PoisonEffect>();
+    effects->_Poisoneffect->Visual = glow("PoisonVFX", ElementColour(StatusAilment::POISON));
+    effects->_BleedEffect = body->Add<game::BleedEffect>();
+    effects->_BleedEffect->Visual = glow("BleedVFX", Hex(0xB01E2A));
+    effects->_ElectroEffect = body->Add<game::ElectrocuteEffect>();
+    effects->_ElectroEffect->_ElectricVFX = glow("ElectricVFX", ElementColour(StatusAilment::LIGHTNING));
+    for (game::DamageOverTimeEffect* effect : {static_cast<game::DamageOverTimeEffect*>(effects->_BurnEffect.Get()),
+                                               static_cast<game::DamageOverTimeEffect*>(effects->_Poisoneffect.Get()),
+                                               static_cast<game::DamageOverTimeEffect*>(effects->_BleedEffect.Get())})
+        effect->_Enemy = enemy;
+    effects->_ElectroEffect->_Enemy = enemy;
+    enemy->StatusEffect = effects;
 }
 
 void AddPerkAnchors(Ref<Object> model, Ref<Object> weapon, game::PlayerReferences& references) {

@@ -5,8 +5,9 @@
 #include "platform/scene/Object.h"
 
 namespace game {
+class Enemy;
 class PlayerReferences;
-}
+}  // namespace game
 
 namespace content {
 
@@ -18,5 +19,9 @@ void AddPerkSystem(platform::Ref<platform::Object> kept);
 /// facing aims the perks), `weapon` the object the glows follow.
 void AddPerkAnchors(platform::Ref<platform::Object> model, platform::Ref<platform::Object> weapon,
                     game::PlayerReferences& references);
+
+/// Gives an enemy body its four status effects (burn, poison, bleed, electrocute), each with a glow that shows
+/// while it runs.
+void AddStatusEffects(platform::Ref<platform::Object> body, platform::Ref<game::Enemy> enemy);
 
 }  // namespace content

@@ -458,7 +458,8 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     kit::Place(OwnerOf(*hud->DPS), {0, 1}, {260, 100}, {150, -530});
     hud->Timer = kit::Label(ui, "Timer", "", kit::LabelStyle::Caption);
     kit::Place(OwnerOf(*hud->Timer), {0, 1}, {260, 100}, {150, -630});
-    auto perks = kit::Node(ui, "Perks");
+    // Beside the bars rather than under them: the bars hide while a perk is picked, and the pick flies in then.
+    auto perks = kit::Node(rig, "Perks");
     kit::Fill(perks);
     hud->PerkUiManager = BuildPerkBar(perks)->Get<game::PerkIngameUIManager>();
 }
@@ -477,7 +478,9 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
     menu->SFXSlider->onValueChanged.Add(menu.Get(), &P::ChangeSFXVolume);
     auto perks = kit::Node(d.body, "Perks");
     kit::Size(perks, -1, 180);
-    menu->perkIngameUIManager = BuildPerkBar(perks)->Get<game::PerkIngameUIManager>();
+    menu->perkIngameUIManager = BuildPerkBar(perks, [menu](Ref<game::PerkItemInGame> slot) {
+                                    menu->ViewPerk(slot);
+                                })->Get<game::PerkIngameUIManager>();
     menu->PlayerIdText = kit::Label(d.body, "PlayerIdText", "", kit::LabelStyle::Caption);
     kit::Size(OwnerOf(*menu->PlayerIdText), -1, 60);
     kit::SecondaryButton(d.footer, "ReturnToMenu", Term("MENU"), {menu, &P::ReturnToMenu});

@@ -7,6 +7,7 @@
 
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "combat/perks/screens/PerkTrader.h"
 #include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
@@ -16,8 +17,10 @@
 #include "content/infinite/InfiniteContent.h"
 #include "content/kit/Kit.h"
 #include "content/kit/MeshPart.h"
+#include "content/perks/PerkScreens.h"
 #include "content/perks/PerkTemplates.h"
 #include "content/runscreens/RunScreens.h"
+#include "content/traps/TrapTemplates.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -139,23 +142,23 @@ std::shared_ptr<game::BrindlecoveLevelAssetAddressableSO> TileAsset(const char* 
     return asset;
 }
 
-// ---- stand-in for the traders ----
+// ---- the trader figures ----
 
-/// A trader on a trader tile: it greets the hero and moves on.
-// TODO(#8): the fairy and devil traders and their screens replace this stand-in.
-class StandInTrader : public Component {
+/// A trader figure on a trader tile: a moment after its tile appears it glows and opens its screen, once. Leaving
+/// that screen completes the arena.
+class TraderFigure : public Component {
 public:
     float shownAt = -1;
-    bool done = false;
+    bool called = false;
 
     void OnEnable() override { shownAt = Time::GameTime(); }
     void OnUpdate() override {
-        auto run = game::GameManager::Instance();
-        if (done || !run || Time::GameTime() - shownAt < 2.5f) return;
-        done = true;
+        if (called || !game::GameManager::Instance() || !game::UIManager::Instance() ||
+            Time::GameTime() - shownAt < 1.5f)
+            return;
+        called = true;
         SpawnRing(Owner().Position(), 2.2f, Hex(0xB58CF2));
-        if (auto levels = game::LevelManager::Instance()) levels->PreviousArenaCount += 1;
-        run->FinishedArena();
+        if (auto figure = Owner().Get<game::Fairy>()) figure->TriggerFairyScreen();
     }
 };
 
@@ -168,7 +171,8 @@ const Template& TraderTemplate(bool devil) {
                 ->emission = {0.5f, 0.4f, 0.7f};
             Part(self, "WingL", Mesh::Box({0.7f, 0.5f, 0.04f}), {-0.45f, 1.7f, -0.1f}, Hex(0xC9B3F2));
             Part(self, "WingR", Mesh::Box({0.7f, 0.5f, 0.04f}), {0.45f, 1.7f, -0.1f}, Hex(0xC9B3F2));
-            root.Add<StandInTrader>();
+            root.Add<game::Fairy>()->ThisFairyType = game::FairyType::Trader;
+            root.Add<TraderFigure>();
         }};
     static const Template imp{"Devil", [](Object& root) {
                                   auto self = Ref<Object>(&root);
@@ -176,7 +180,8 @@ const Template& TraderTemplate(bool devil) {
                                   Part(self, "Head", Mesh::Sphere(0.35f, 1), {0, 1.35f, 0}, Hex(0xB23B3B));
                                   Part(self, "HornL", Mesh::Cone(0.08f, 0.35f, 5), {-0.18f, 1.65f, 0}, Hex(0x2A2A2A));
                                   Part(self, "HornR", Mesh::Cone(0.08f, 0.35f, 5), {0.18f, 1.65f, 0}, Hex(0x2A2A2A));
-                                  root.Add<StandInTrader>();
+                                  root.Add<game::Fairy>()->ThisFairyType = game::FairyType::Devil;
+                                  root.Add<TraderFigure>();
                               }};
     return devil ? imp : fairy;
 }
@@ -221,11 +226,15 @@ private:
         game::GameManager::OnGamestart.Raise();
         run->ResetPersistentStats();
         levels->GenerateLevel();
-        // A stage opened on its own has none of the run's screens: a choice that would hold the time for a screen
-        // that is not there is closed at once.
+        // A stage opened on its own has the perk screens but not the playstyle choice: a choice that would hold
+        // the time for a screen that is not there is closed at once.
         auto held = [] {
             auto ui = game::UIManager::Instance();
-            return ui && ui->FreezeTime() && !ui->PlaystyleScreen && !ui->PerkScreen;
+            if (!ui || !ui->FreezeTime() || ui->PlaystyleScreen) return false;
+            for (const auto& screen :
+                 {ui->PerkScreen, ui->PerkScreenFirst3, ui->PerkTrader, ui->PerkTraderDevil, ui->PerkChoiceScreen})
+                if (screen && screen->ActiveSelf()) return false;
+            return true;
         };
         for (;;) {
             co_await Until(held);
@@ -248,6 +257,7 @@ void BuildStage(const Biome& biome) {
         Object::Create("LevelConfig", kept)->Add<game::LevelConfig>();
         Object::Create("LootManager", kept)->Add<game::LootManager>();
         WireLevelBuilder(*Object::Create("LevelManager", kept)->Add<game::LevelManager>());
+        BuildPerkOffers(kept, *screens);
     }
     // A builder that the menu scene kept gets this content's groups, unless it has its own.
     if (auto levels = game::LevelManager::Instance(); levels && levels->propScriptableGroupList.empty())
@@ -355,6 +365,7 @@ void WireLevelBuilder(game::LevelManager& levels) {
 
 void RegisterStages() {
     infinite::RegisterWaveTileComponents();
+    RegisterTraps();
     game::BundleBuilder::RegisterComponent("NewFlowPropSetReferences", [](Object& object, const json::Value& fields,
                                                                           const game::BundleBuilder::Resolve& resolve) {
         auto tile = object.Add<game::NewFlowPropSetReferences>();

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/perks/PerkManager.h"
+#include "combat/perks/display/PerkIngameUIManager.h"
 #include "economy/loot/LootManager.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -261,7 +262,7 @@ platform::Routine GameManager::ResumeSavedArena() {
             perks->ActivatePerk(perk, static_cast<int>(std::count(list.begin(), list.end(), perk)), false);
         }
     }
-    // TODO(#8): rebuild the in-run perk bar without animation once it exists.
+    if (PlayerRef && PlayerRef->PerkUiManager) PlayerRef->PerkUiManager->LoadperksWithoutAnim();
     if (auto loot = LootManager::Instance()) {
         loot->AddSavedLoot();
         loot->itemsGainedFromEnemiesThisLevel = saved->DropsReceived();

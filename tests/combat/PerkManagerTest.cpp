@@ -2,7 +2,10 @@
 // stat sums, the run's reset, and the offer draws with their tiers.
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,11 +19,14 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/StatPerks.h"
 #include "combat/perks/StatusEffect.h"
+#include "combat/perks/TurretPerks.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
+#include "combat/perks/screens/PerkCardText.h"
 #include "combat/perks/screens/PerkScreen.h"
 #include "combat/perks/screens/PerkScreenChoice.h"
 #include "combat/perks/screens/PerkTrader.h"
 #include "combat/traps/Traps.h"
+#include "content/perks/PerkTemplates.h"
 #include "foundation/TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -29,12 +35,14 @@
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/screens/PlayerReferences.h"
+#include "platform/core/Localisation.h"
 #include "platform/json/Enum.h"
 #include "platform/machines/Call.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -46,13 +54,33 @@ using platform::Object;
 
 constexpr int kKinds = static_cast<int>(Perks::TOTAL);
 
+/// The kinds that act on a roll of their chance: `PerkTable(true)` makes them act every time.
+bool ActsOnARoll(Perks perk) {
+    switch (perk) {
+        case Perks::DashTrail:
+        case Perks::DeathBomb:
+        case Perks::RandomProjectileSpawner:
+        case Perks::Turret:
+        case Perks::FireTurret:
+        case Perks::ElectricTurret:
+        case Perks::ExplosiveTurret:
+        case Perks::PoisonTurret:
+        case Perks::FireWave:
+        case Perks::ElectricWave:
+        case Perks::ExplosiveWave:
+        case Perks::PoisonWave: return true;
+        default: return false;
+    }
+}
+
 /// Every kind with the same numbers: 10 % and 20 % per stack, five stacks, 3 s, a 10 % chance; the dash blast,
 /// which goes off when the roll is above its chance, always goes off.
-std::string PerkTable() {
+std::string PerkTable(bool sureRolls = false) {
     std::string rows;
     for (int i = 0; i < kKinds; ++i) {
         const std::string kind(platform::json::EnumName(static_cast<Perks>(i)));
-        const std::string chance = kind == "DashPlosion" ? "-1" : "0.1";
+        const std::string chance =
+            kind == "DashPlosion" ? "-1" : (sureRolls && ActsOnARoll(static_cast<Perks>(i)) ? "1" : "0.1");
         rows += std::string(i ? "," : "") + R"({"PerkType": ")" + kind +
                 R"(", "PercentValue": 0.1, "PercentValue2": 0.2, "MaxStack": 5, "Duration": 3, "Chance": )" + chance +
                 R"(, "Name": ")" + kind + R"(_NAME", "Description": "{0}"})";
@@ -67,8 +95,9 @@ const char* kTierCurve = R"({"Mean": 0, "StandardDeviation": 1, "Multiplier": 10
 
 class PerkSystem : public test::TuningFixture {
 protected:
-    void Load(const std::string& tuning = kTierCurve) {
-        Put("PerkConfig", PerkTable());
+    /// `withTemplates` loads the perk system as the game does, with the content's templates.
+    void Load(const std::string& tuning = kTierCurve, bool withTemplates = false) {
+        Put("PerkConfig", PerkTable(withTemplates));
         Put("MiscellaneousConfig", tuning);
         Activate();
         Object::Create("ProfileManager")->Add<ProfileManager>();
@@ -77,8 +106,14 @@ protected:
         game = holder->Add<GameManager>();
         levels = holder->Add<LevelManager>();
         misc = holder->Add<MiscellaneousConfig>();
-        manager = holder->Add<PerkManager>();
-        table = holder->Add<PerkConfig>();
+        if (withTemplates) {
+            content::AddPerkSystem(holder);
+            manager = PerkManager::Instance();
+            table = PerkConfig::Instance();
+        } else {
+            manager = holder->Add<PerkManager>();
+            table = holder->Add<PerkConfig>();
+        }
         ProfileManager::loadingPlayerProfile = true;
         platform::test::Frame(30);
         ASSERT_TRUE(table->PerkConfigLoaded);
@@ -297,8 +332,8 @@ TEST_F(PerkSystem, TheTraderUpgradesAHeldPerkAndNeverOffersFewerStacksThanHeld) 
 /// A run whose hero deals 100 and has 100 health, with its perk machine and anchors, and an arena.
 class PerkEffects : public PerkSystem {
 protected:
-    PerkEffects() {
-        Load();
+    explicit PerkEffects(bool withTemplates = false) {
+        Load(kTierCurve, withTemplates);
         auto definition = std::make_shared<CharacterConfigData>();
         definition->CharcterType = CharacterTypes::Brindlecove;
         definition->DamageStat = {{1, 100}};
@@ -315,7 +350,14 @@ protected:
         hero->PerkFSM = heroObject->Add<platform::StateMachine>("Perks");
         hero->PerkFSM->Vars().Declare<platform::Ref<Object>>("Hit Enemy");
         hero->PerkFSM->State("Idle");
-        hero->DashPlosionPoint = Object::Create("DashPoint", heroObject);
+        if (withTemplates) {
+            // The model comes first: its facing aims waves and places turrets.
+            auto model = Object::Create("Model", heroObject);
+            content::AddPerkAnchors(model, model, *hero);
+            hero->EnemyHealthUI = hero->PerkFSM;
+        } else {
+            hero->DashPlosionPoint = Object::Create("DashPoint", heroObject);
+        }
         game->PlayerRef = hero;
         game->PlayerObject = heroObject;
         trackers = std::make_shared<std::vector<std::shared_ptr<ArenaTracker>>>();
@@ -451,6 +493,228 @@ TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanI
     EXPECT_FLOAT_EQ(Lost(close), 150);
 }
 
+// ---- every perk, in numbers ----
+
+/// The perk system as the game loads it, with the content's templates, a hero with its anchors, and the kinds that
+/// act on a roll acting every time.
+class EveryPerk : public PerkEffects {
+protected:
+    EveryPerk() : PerkEffects(true) {}
+
+    /// A fresh run: no perks, full health, no enemies left over from the last case.
+    void NewRun() {
+        GameManager::OnGameEnd.Raise();
+        for (auto& entry : *trackers->front()->ArenaEnemyTracker)
+            if (entry.EnemyScript) platform::Destroy(platform::Ref<Object>(&entry.EnemyScript->Owner()));
+        trackers->front()->ArenaEnemyTracker->clear();
+        levels->ArenaTrackerList() = trackers;  // the end of the run took the level's arenas
+        levels->CountTilesCompleted = 0;
+        game->SetCurrentHealth(game->MaxHealth());
+        Seconds(3);  // what the last case set off settles and returns to its pools
+    }
+    static int Shown(const ObjectPooling* pool) {
+        if (!pool) return 0;
+        return static_cast<int>(std::count_if(pool->ObjectPool.begin(), pool->ObjectPool.end(),
+                                              [](const auto& o) { return o && o->ActiveInHierarchy(); }));
+    }
+
+public:
+    using PerkEffects::Foe;
+    using PerkEffects::Hit;
+    using PerkSystem::game;
+    using PerkSystem::manager;
+    Perks Held() const { return held_; }
+
+    platform::Ref<Enemy> target;
+    float baseline = 0;
+    Perks held_ = Perks::TOTAL;
+};
+
+/// One row: what a perk does, set up by `before` (if any) and read by `measure` once the perk is held.
+struct PerkCase {
+    Perks perk;
+    std::function<void(EveryPerk&)> before;
+    std::function<float(EveryPerk&)> measure;
+    float atOneStack, atThreeStacks;
+};
+
+TEST_F(EveryPerk, EachPerkActsByItsNumbersAtOneAndAtThreeStacks) {
+    // The hero deals 100 and has 100 health; every row of the table gives 0.1 per stack (0.2 for the second
+    // value) and a tenth chance. What each case reads:
+    const auto sum = [](float (PerkManager::*read)() const) {
+        return [read](EveryPerk& f) { return ((*f.manager).*read)(); };
+    };
+    const auto strike = [](glm::vec3 at) {  // an enemy the hero has just hit
+        return [at](EveryPerk& f) {
+            f.target = f.Foe(at);
+            f.Hit(f.target);
+        };
+    };
+    const auto lostAfter = [](float seconds) {  // the perk set off once: what the target lost
+        return [seconds](EveryPerk& f) {
+            f.manager->ActivatingPerk(f.Held());
+            Seconds(seconds);
+            return Lost(f.target);
+        };
+    };
+    const auto blades = [](EveryPerk& f) {  // the damage of all the blades out, one hit each
+        auto* perk = dynamic_cast<CirclingPerk*>(f.manager->GetActivePerk(f.Held()));
+        float total = 0;
+        for (const auto& blade : perk->ProjectilesLoaded)
+            if (blade->ActiveInHierarchy())
+                if (auto collision = blade->Get<CirclingKnifesCollision>()) total += collision->DamageAmount(perk);
+        return total;
+    };
+    const auto turretShot = [](StatusAilment element) {  // one shot of the turret, at once
+        return [element](EveryPerk& f) {
+            auto* perk = dynamic_cast<TurretSpawnerPerk*>(f.manager->GetActivePerk(f.Held()));
+            auto shot = Object::Create("Shot")->Add<TurretProjectile>();
+            shot->damageColor = element;
+            shot->damage = perk->DamageAmount(perk);
+            shot->Impact(*f.target);
+            return Lost(f.target);
+        };
+    };
+    const auto stat = [](float (BasePerk::*read)() const) {
+        return [read](EveryPerk& f) { return (f.manager->GetActivePerk(f.Held())->*read)(); };
+    };
+    const auto lowHealth = [](EveryPerk& f) { f.game->SetCurrentHealth(20); };
+    const std::vector<PerkCase> cases = {
+        {Perks::DamageIncrease, {}, sum(&PerkManager::PerkDamageIncrease), 0.1f, 0.3f},
+        {Perks::CritChanceIncrease, {}, sum(&PerkManager::PerkCritChanceIncrease), 0.1f, 0.3f},
+        {Perks::CritDamageIncrease, {}, sum(&PerkManager::PerkCritDamageIncrease), 0.1f, 0.3f},
+        {Perks::IncreaseMaxHp, {}, [](EveryPerk& f) { return f.game->MaxHealth(); }, 110, 130},
+        // A tenth of the maximum per stack, from 20.
+        {Perks::Heal, lowHealth, [](EveryPerk& f) { return f.game->CurrentHealth(); }, 30, 50},
+        // Ten ticks in five seconds, each 0.1 of the damage per stack.
+        {Perks::Burn, strike({0, 0, 3}), lostAfter(5.5f), 100, 300},
+        {Perks::Ice, {}, stat(&BasePerk::GetCurrentPerkDataChance), 0.1f, 0.3f},
+        // One shock at once, also to a neighbour within reach.
+        {Perks::ElectricCharge, strike({0, 0, 3}), lostAfter(0), 10, 30},
+        {Perks::DashPlosion, strike({0, 0, 3}), lostAfter(0), 10, 30},
+        // The bomb left where the hero stands.
+        {Perks::DashTrail, strike({0, 0, 2}), lostAfter(3), 10, 30},
+        // A dying enemy's bomb hurts its neighbour by the flat share, more stacks only raising the chance.
+        {Perks::DeathBomb, strike({0, 0, 4}),
+         [](EveryPerk& f) {
+             auto dying = f.Foe({0, 0, 3});
+             dying->CurrentHealth = 0;
+             dying->IDiedBeforeAnim();
+             Seconds(3);
+             return Lost(f.target);
+         },
+         10, 10},
+        {Perks::DeathStun, {}, stat(&BasePerk::GetCurrentPerkDataPercentageValue), 0.1f, 0.3f},
+        {Perks::BloodThirst, {}, sum(&PerkManager::BloodThirstPercentage), 0.1f, 0.3f},
+        // A blade per stack, each dealing the flat share.
+        {Perks::Circling, {}, blades, 10, 30},
+        {Perks::Adrenaline, lowHealth, sum(&PerkManager::PerkDamageIncrease), 0.1f, 0.3f},
+        // A homing bolt per stack, each dealing the flat share.
+        {Perks::RandomProjectileSpawner, strike({0, 0, 6}), lostAfter(4), 10, 30},
+        // From behind: the crit chance rises by the flat share, whatever the stacks.
+        {Perks::Backstab,
+         [strike](EveryPerk& f) {
+             f.baseline = f.game->CritChance();
+             strike({0, 0, 3})(f);
+         },
+         [](EveryPerk& f) {
+             f.manager->OnHitPerk();
+             return f.game->CritChance() - f.baseline;
+         },
+         0.1f, 0.1f},
+        // A missile per stack in a fan.
+        {Perks::DashProjectile,
+         {},
+         [](EveryPerk& f) {
+             f.manager->ActivatingPerk(Perks::DashProjectile);
+             platform::test::Frame();
+             return static_cast<float>(
+                 Shown(dynamic_cast<DashProjectileSpawner*>(f.manager->GetActivePerk(f.Held()))->ObjectPool.get()));
+         },
+         1,
+         3},
+        {Perks::CirclingFire, {}, blades, 10, 30},
+        {Perks::CirclingElectric, {}, blades, 10, 30},
+        {Perks::CirclingExplosive, {}, blades, 10, 30},
+        {Perks::CirclingPosion, {}, blades, 10, 30},
+        {Perks::FireDamageIncrease, {}, sum(&PerkManager::FireDamageModifier), 0.1f, 0.3f},
+        {Perks::ElectricDamageIncrease, {}, sum(&PerkManager::ElectricityDamageModifier), 0.1f, 0.3f},
+        {Perks::ExplosionDamageIncrease, {}, sum(&PerkManager::ExplosiveDamageModifier), 0.1f, 0.3f},
+        {Perks::PosionDamageIncrease, {}, sum(&PerkManager::PoisonDamageModifier), 0.1f, 0.3f},
+        // A shot deals the share by stacks; the electric one shocks by the flat share instead.
+        {Perks::Turret, strike({0, 0, 3}), turretShot(StatusAilment::NONE), 10, 30},
+        {Perks::FireTurret, strike({0, 0, 3}), turretShot(StatusAilment::BURN), 10, 30},
+        {Perks::ElectricTurret, strike({0, 0, 3}), turretShot(StatusAilment::LIGHTNING), 10, 10},
+        {Perks::ExplosiveTurret, strike({0, 0, 3}), turretShot(StatusAilment::EXPLOSION), 10, 30},
+        // A wave hits once near the hero: the flat share plus a tenth per stack of what the same pooled wave dealt
+        // before (1 on its first launch): 10.1, then 10 + 0.3 x 10.1.
+        {Perks::FireWave, strike({0, 0, 1}), lostAfter(1), 10.1f, 13.03f},
+        {Perks::ElectricWave, strike({0, 0, 1}), lostAfter(1), 10.1f, 13.03f},
+        {Perks::PoisonTurret, strike({0, 0, 3}), turretShot(StatusAilment::POISON), 10, 30},
+        {Perks::Poison, strike({0, 0, 3}), lostAfter(5.5f), 100, 300},
+        {Perks::ExplosiveWave, strike({0, 0, 1}), lostAfter(1), 10.1f, 13.03f},
+        {Perks::PoisonWave, strike({0, 0, 1}), lostAfter(1), 10.1f, 13.03f},
+    };
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(kKinds));
+    for (int i = 0; i < kKinds; ++i) {
+        const PerkCase& row = cases[i];
+        ASSERT_EQ(row.perk, static_cast<Perks>(i)) << "the table is in the order of the kinds";
+        for (const auto& [stacks, expected] : {std::pair{1, row.atOneStack}, {3, row.atThreeStacks}}) {
+            NewRun();
+            held_ = row.perk;
+            if (row.before) row.before(*this);
+            Hold(row.perk, stacks);
+            EXPECT_NEAR(row.measure(*this), expected, 1e-3f)
+                << platform::json::EnumName(row.perk) << " at " << stacks << " stacks";
+        }
+    }
+}
+
+// ---- the stand-in table's cards ----
+
+std::string ReadContent(const std::string& path) {
+    std::ifstream in(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(PerkSystem, EveryCardOfTheStandInTableReadsWithItsNumbersAtEveryTier) {
+    Put("PerkConfig", ReadContent("tuning/PerkConfig.json"));
+    Put("MiscellaneousConfig", ReadContent("tuning/MiscellaneousConfig.json"));
+    Activate();
+    platform::Localisation::LoadFile(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/terms/en.json", "en");
+    Object::Create("ProfileManager")->Add<ProfileManager>();
+    ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
+    auto holder = Object::Create("Run");
+    holder->Add<GameManager>();
+    holder->Add<LevelManager>();
+    holder->Add<MiscellaneousConfig>();
+    manager = holder->Add<PerkManager>();
+    table = holder->Add<PerkConfig>();
+    ProfileManager::loadingPlayerProfile = true;
+    platform::test::Frame(30);
+    ASSERT_TRUE(manager->ArePerksLoaded);
+
+    for (int i = 0; i < kKinds; ++i) {
+        const Perks perk = static_cast<Perks>(i);
+        const PerkData& row = table->GetPerkData(perk);
+        EXPECT_TRUE(platform::Localisation::TryTerm(row.Name)) << row.Name;
+        EXPECT_TRUE(platform::Localisation::TryTerm(row.Description)) << row.Description;
+        const std::string name = PerkCardText::Name(perk);
+        EXPECT_FALSE(name.empty() || name == row.Name) << name;
+        for (int tier = 1; tier <= 5; ++tier) {
+            const std::string text = PerkCardText::Description(perk, tier);
+            EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << name << " at " << tier << ": " << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << name << ": " << text;
+            EXPECT_NE(text, row.Description) << name;
+        }
+        const std::string info = PerkCardText::InfoDescription(perk);
+        EXPECT_EQ(info.find_first_of("{}"), std::string::npos) << name << ": " << info;
+    }
+    platform::Localisation::Clear();
+}
+
 // ---- the screens' rules ----
 
 class PerkScreens : public PerkEffects {
@@ -527,6 +791,30 @@ TEST_F(PerkScreens, TheBarsEmptySlotsNameNoPerkAndAResumeAnimatesNothingAlreadyS
     Seconds(3);
     EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 3);
     EXPECT_TRUE(bar->EquippedPerkItemChoiceList[1]->Blank);
+}
+
+TEST_F(PerkScreens, TwoPicksInQuickSuccessionBothLandInTheirCells) {
+    auto bar = Object::Create("Bar")->Add<PerkIngameUIManager>();
+    for (int i = 0; i < 7; ++i) {
+        auto cell = Object::Create("Slot");
+        cell->Add<platform::RectTransform>()->SetAnchoredPosition({100.0f * static_cast<float>(i), 0});
+        bar->EquippedPerkItemChoiceList.push_back(cell->Add<PerkItemInGame>());
+    }
+    auto icon = Object::Create("Icon");
+    bar->IconObject = icon;
+    bar->IconObjectRectTr = icon->Add<platform::RectTransform>();
+    bar->IconObjectRectTr->SetAnchoredPosition({300, -400});
+    bar->LoadperksWithoutAnim();
+    Hold(Perks::Ice, 1);
+    bar->Refresh();
+    Seconds(1);
+    Hold(Perks::Burn, 1);  // while the first is still announced
+    bar->Refresh();
+    Seconds(6);
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[0]->LocalTier, 1) << "the first landed";
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[1]->LocalTier, 1) << "the second landed";
+    EXPECT_EQ(bar->EquippedPerkItemChoiceList[1]->LocalPerk, Perks::Burn);
+    EXPECT_FALSE(icon->ActiveSelf());
 }
 
 TEST_F(PerkScreens, ADisabledDashBlastEndsItsVisualAndTouchesNothingAfterwards) {

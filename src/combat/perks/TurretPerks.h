@@ -104,10 +104,11 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    /// What the shot does to the enemy it meets, by its element.
+    void Impact(class Enemy& enemy);
 
 private:
     platform::Routine Impacts();
-    void Impact(class Enemy& enemy);
     platform::Routine Explode();
 };
 

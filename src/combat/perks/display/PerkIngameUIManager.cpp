@@ -141,6 +141,8 @@ void PerkIngameUIManager::Refresh() {
 }
 
 platform::Routine PerkIngameUIManager::Animate(platform::Ref<PerkItemInGame> cell, Perks perk) {
+    const int arrival = ++arrivals_;
+    const auto latest = [this, arrival] { return arrivals_ == arrival; };
     cell->LocalPerk = perk;
     cell->Blank = false;
     RebuildSlotOrder();
@@ -157,9 +159,10 @@ platform::Routine PerkIngameUIManager::Animate(platform::Ref<PerkItemInGame> cel
     }
     if (PerkTextDescription) PerkTextDescription->SetValue(PerkCardText::Description(perk, tier));
     co_await platform::RealSeconds(2);
-    if (DescObject) DescObject->SetActive(false);
+    if (latest() && DescObject) DescObject->SetActive(false);
     auto target = cell->Owner().Get<platform::RectTransform>();
-    while (IconObjectRectTr && target) {
+    // Two arrivals cannot both steer the one icon: each would hold it short of its own cell for ever.
+    while (latest() && IconObjectRectTr && target) {
         const glm::vec2 from = IconObjectRectTr->AnchoredPosition();
         const glm::vec2 to = target->AnchoredPosition();
         if (glm::length(to - from) <= 2) break;
@@ -167,7 +170,7 @@ platform::Routine PerkIngameUIManager::Animate(platform::Ref<PerkItemInGame> cel
         IconObjectRectTr->SetAnchoredPosition(from + (to - from) * share);
         co_await platform::NextFrame();
     }
-    if (IconObject) IconObject->SetActive(false);
+    if (latest() && IconObject) IconObject->SetActive(false);
     cell->Initialise(perk);
     co_await platform::NextFrame();
 }

@@ -68,7 +68,10 @@ private:
     void DrawSlots();
     void ClearSlotOrder();
     void RebuildSlotOrder();
+    /// One arrival: the news, then the flying icon into the cell. A later arrival takes the icon and the news
+    /// over, and an earlier one still on its way lands in its cell at once.
     platform::Routine Animate(platform::Ref<PerkItemInGame> cell, Perks perk);
+    int arrivals_ = 0;
 };
 
 /// The pause menu's detail view of one held perk.
