@@ -128,6 +128,7 @@ protected:
                                                       tile->ChestKeyModeText = label("KeyMode");
                                                       tile->SpecialOfferPrice = label("OfferPrice");
                                                       tile->EnergyPrice = label("EnergyPrice");
+                                                      tile->ConsumableTitle = label("ConsumableTitle");
                                                       auto gem = Object::Create("GemBuy");
                                                       gem->SetParent(Ref(&root));
                                                       tile->AlternateGemBuyButton = gem->Add<platform::Button>();

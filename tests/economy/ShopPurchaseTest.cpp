@@ -159,9 +159,13 @@ TEST_F(Shop, AnOfferPaysSilentlyThenLeavesAndTheSectionGoesWithTheLast) {
 }
 
 TEST_F(Shop, AStatBoostPotionGivesItsAmountForGemsAndOneForCoins) {
+    ItemConfig::GetConfigItem(WeaponID::AttackDamagePotion)->m_Name = "Attack potion";
     Open();
     auto tile = Tile(shop->statBoostingConsumablesUiParent);
     tile->AlternateGemBuyButton->Press();
+    EXPECT_EQ(ConfirmText(),
+              platform::Format(shop->CONFIRM_PURCHASE_FORMAT, "Attack potion", "<sprite name=\"GemIcon\"> 5"))
+        << "the tile has no title, so the confirmation names the potion";
     Confirm();
     EXPECT_EQ(Held(WeaponID::AttackDamagePotion), 3);
     EXPECT_EQ(Gems(), 95);

@@ -365,6 +365,7 @@ TEST_F(RunScreens, TheRunXpBarShowsProgressInsideTheLevelAndTheComingLevelUps) {
     hud->LevelUpIncoming = Child(rig, "LevelUp");
     hud->LevelUpTxt = TextChild(rig, "LevelUpText");
     hud->HealthSlider = Child(rig, "Health")->Add<SliderFill2>();
+    hud->HealthSlider->LoadingText = Child(rig, "HealthLabel")->Add<platform::Text>();
     ProfileManager::ExpConfig.insert_or_assign(2, 100);
     ProfileManager::ExpConfig.insert_or_assign(5, 900);
 
@@ -381,6 +382,9 @@ TEST_F(RunScreens, TheRunXpBarShowsProgressInsideTheLevelAndTheComingLevelUps) {
 
     hud->SetHealthBar(30, 120);
     EXPECT_FLOAT_EQ(hud->HealthSlider->targetValue, 0.25f);
+    hud->SetHealthBar(-5, 120);
+    EXPECT_FLOAT_EQ(hud->HealthSlider->targetValue, 0.0f) << "the killing blow leaves the bar empty, not below";
+    EXPECT_EQ(hud->HealthSlider->LoadingText->Value(), "0/120");
 }
 
 TEST_F(RunScreens, VolumesAreStoredByTheirWholePartWhenThePauseMenuClosesOrTheAppQuits) {

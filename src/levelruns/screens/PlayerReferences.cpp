@@ -1,5 +1,7 @@
 #include "levelruns/screens/PlayerReferences.h"
 
+#include <algorithm>
+
 #include "combat/perks/PerkManager.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "economy/loot/InGameUILootManager.h"
@@ -63,8 +65,10 @@ void PlayerReferences::RefreshPerks() {
 void PlayerReferences::SetHealthBar(float currentHealth, float maxHealth) {
     lastHealth = currentHealth;
     lastMaxHealth = maxHealth;
-    if (HealthSlider) HealthSlider->ValueChange(currentHealth, maxHealth);
-    if (HealthSlider2) HealthSlider2->ValueChange(currentHealth, maxHealth);
+    // The killing blow may take health below 0; the bar stops at empty.
+    const float shown = std::max(currentHealth, 0.0f);
+    if (HealthSlider) HealthSlider->ValueChange(shown, maxHealth);
+    if (HealthSlider2) HealthSlider2->ValueChange(shown, maxHealth);
 }
 
 void PlayerReferences::SetExpBar(float value, int level, float maxExp) {

@@ -84,7 +84,11 @@ public:
 
     std::string ConfirmPurchasePrice2() const;
     std::string ConfirmSecondaryPurchasePrice() const;
-    std::string ConfirmPurchaseName() const { return itemName ? itemName->Value() : std::string(); }
+    /// The tile's title; a consumable's tile has none, so its confirmation names the consumable.
+    std::string ConfirmPurchaseName() const {
+        if (itemName && !itemName->Value().empty()) return itemName->Value();
+        return ConsumableTitle ? ConsumableTitle->Value() : std::string();
+    }
     /// The energy picture's rectangle, where an energy fly-in starts; none without a picture.
     platform::Ref<platform::RectTransform> EnergyImageRect() const {
         return EnergyImage ? EnergyImage->Owner().Get<platform::RectTransform>()
