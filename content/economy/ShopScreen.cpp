@@ -217,7 +217,10 @@ Ref<Object> BuildShopScreen(Ref<Object> parent) {
         Object::Create("AdManager", root)->Add<game::AdManager>();
     auto shop = root->GetInChildren<game::InGameShop>(true);
     if (!shop) shop = game::InGameShop::Instance();
-    if (!shop) shop = Object::Create("InGameShop", root)->Add<game::InGameShop>();
+    // A kept shop whose screen still stands keeps it. Each later load of the menu scene builds a copy of the
+    // interface that removes itself at once; wired to that copy, the kept shop would open onto nothing.
+    if (!shop || (shop->shopCanvas && !shop->shopCanvas->IsDoomed() && &shop->shopCanvas->Root() != root.TryGet()))
+        shop = Object::Create("InGameShop", root)->Add<game::InGameShop>();
 
     auto canvas = kit::Node(parent, "ShopScreen");
     kit::Fill(canvas);

@@ -79,7 +79,8 @@ Section ListSection(Ref<Object> column, const char* name, const char* heading) {
 }
 
 Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
-    auto d = kit::Dialog(parent, "EquipmentDetailPopUp", "", {980, 1560});
+    // Clear of both bars, which draw over the full screens and the pop-ups beside them.
+    auto d = kit::Dialog(parent, "EquipmentDetailPopUp", "", {980, 1480});
     d.root->Add<DrawOnTop>();
     auto details = d.root->Add<EquipmentDetailsScreen>();
     details->ItemName = d.title;

@@ -50,19 +50,6 @@ void Shown(Ref<Object> o, bool on) {
     o->SetActive(on);
 }
 
-/// Shows the story page again when the menu comes back from a run that the page started.
-class ReturnsWithMenu : public Component {
-public:
-    Ref<Object> page;
-    std::shared_ptr<bool> openForRun;
-
-    void OnEnable() override {
-        if (!openForRun || !*openForRun) return;
-        *openForRun = false;
-        if (page) page->SetActive(true);
-    }
-};
-
 /// The level pages' titles: they shrink a little while a finger drags the pages and spring back when it lets go;
 /// on a page change the old title shrinks away as the new one pops in.
 std::shared_ptr<const AnimatorController> TitlesController() {
@@ -169,8 +156,11 @@ Ref<game::SliderFill2> Bar(Ref<Object> parent, std::string name, std::string tex
 
 Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     RegisterIslands();
-    auto root = kit::Node(parent, "StoryLevelSelect");
-    kit::Fill(root, kBetweenBars);
+    // The page is part of the main menu's view: whatever hides the menu (another tab, a run) hides the page too,
+    // and the menu comes back with the page as it was left.
+    auto menu = parent->Find("MenuScene");
+    auto root = kit::Node(menu ? menu : parent, "StoryLevelSelect");
+    kit::Fill(root, menu ? glm::vec4(Skin::kGap, Skin::kGap, Skin::kGap, 0) : kBetweenBars);
     auto select = root->Add<game::NewLevelSelect>();
     select->levelImages = IslandTable();
     using S = game::NewLevelSelect;
@@ -254,21 +244,6 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->titlesAnimatior = chooser->Add<Animator>(TitlesController());
     Shown(chooser, false);
 
-    // The page belongs to the menu, which a run hides; a run started from it comes back to it with the menu, in
-    // time for the best run's milestone rewards.
-    auto openForRun = std::make_shared<bool>(false);
-    game::GameManager::OnGamestart.Add(
-        [root, openForRun] {
-            if (!root) return;
-            *openForRun = root->ActiveSelf();
-            root->SetActive(false);
-        },
-        root.TryGet());
-    if (auto menu = parent->Find("MenuScene")) {
-        auto back = menu->Add<ReturnsWithMenu>();
-        back->page = root;
-        back->openForRun = openForRun;
-    }
     root->SetActive(false);
     return root;
 }

@@ -99,8 +99,9 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
         Card(holder, "GotoEquipmentOverlay", "Sword", "You found a Sword! Open your Inventory to look at it.");
     guide->TapEquipmentIcon = Card(holder, "TapEquipmentIcon", "Sword", "Tap the Sword.");
     guide->TapEquipmentUpgrade =
-        Card(holder, "TapEquipmentUpgrade", "Sword", "Upgrade it to make every swing hit harder.", Where::Top);
-    guide->TapEquipmentEquip = Card(holder, "TapEquipmentEquip", "Sword", "Now equip it!", Where::Top);
+        Card(holder, "TapEquipmentUpgrade", "Sword", "Tap UPGRADE: every swing will hit harder.", Where::Top);
+    guide->TapEquipmentEquip =
+        Card(holder, "TapEquipmentEquip", "Sword", "Now tap EQUIP to fight with it!", Where::Top);
     guide->TapEquipDetClose = Card(holder, "TapEquipDetClose", "Sword", "Close the details when you are done.");
     // Talents.
     guide->GoToTalent = Card(holder, "GoToTalent", "Book", "You have talent tokens! Open your Talents.");
@@ -112,9 +113,9 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
     guide->GotoBattleMenu = Card(holder, "GotoBattleMenu", "Castle", "Your first battle awaits! Tap BATTLE.");
     guide->GoToBattle = Card(holder, "GoToBattle", "Castle", "Tap BATTLE to fight.");
     // Heroes.
-    guide->TypeMenu = Card(holder, "TypeMenu", "Hero", "Open your Heroes.");
+    guide->TypeMenu = Card(holder, "TypeMenu", "Hero", "Tap HEROES to see your heroes.");
     guide->DescriptionMenu =
-        Card(holder, "DescriptionMenu", "Hero", "Open your hero's details and upgrade it with crystals.");
+        Card(holder, "DescriptionMenu", "Hero", "Tap DETAILS, then Upgrade: crystals make your hero stronger.");
     guide->UnlockNewHero = Card(holder, "UnlockNewHero", "Hero", "A new hero can join you! Open your Inventory.");
     guide->SelectMaori = Card(holder, "SelectMaori", "Hero", "Tap the new hero.", Where::Bottom);
     guide->UnlockMaori = Card(holder, "UnlockMaori", "Hero", "You have enough tokens: unlock the hero!", Where::Bottom);

@@ -60,14 +60,14 @@ constexpr const char* kHints[] = {
     "Roll out of harm's way: tap the boots button, or press K.",
     "Roll once more: boots button, or K.",
     "Roll back: turn round with the stick (or S), then roll (K).",
-    "An orc! Walk up to it and swing your sword (J).",
+    "An orc! Walk up to it and swing: sword button, or J.",
     "Shoot your bow: tap the bow button, or press L.",
     "Shoot again when the bow is ready: bow button, or L.",
-    "A goblin archer! Shoot it or cut it down.",
+    "A goblin archer! Shoot it (bow button, or L) or cut it down (sword button, or J).",
     "You grew stronger: tap a perk to take it.",
-    "A spider! Defeat it.",
+    "A spider! Cut it down: sword button, or J.",
     "Unleash your power: tap the fire button, or press Q.",
-    "Walk into the chest to open it.",
+    "Walk into the chest to open it: drag the stick, or use W A S D.",
     "Well done! Off to the castle.",
 };
 

@@ -138,7 +138,9 @@ public:
     /// Connects the level scene's hero (tagged "Player") and its parent's interface references with the run.
     void FindPlayer();
     void CompleteTutorial();
-    void ReturnToMenuEndTutorial();
+    /// Leaves the first-run tutorial for the menu and drops the perks it gave. Needs no run: the tutorial's own
+    /// return to the menu takes the same steps.
+    static void ReturnToMenuEndTutorial();
     void Event_EnabledLoadingScreen();
     void Event_DisabledLoadingScreenEvent();
     /// The perk listener: refreshes the maximum health.

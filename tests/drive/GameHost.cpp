@@ -1,5 +1,6 @@
 #include "drive/GameHost.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <unistd.h>
 
@@ -758,7 +760,23 @@ void GameHost::MonkeyStep() {
 }
 
 void GameHost::AutoplayFrame() {
+    if (!autoplaying_) {
+        keysBeforeAutoplay_ = platform::Input::KeysHeld();
+        autoplaying_ = true;
+    }
     platform::Autoplay::PlayFrame();
+}
+
+void GameHost::AutoplayEnded() {
+    if (!std::exchange(autoplaying_, false)) return;
+    bool released = false;
+    for (const std::string& key : platform::Input::KeysHeld()) {
+        if (std::find(keysBeforeAutoplay_.begin(), keysBeforeAutoplay_.end(), key) != keysBeforeAutoplay_.end())
+            continue;
+        platform::Input::KeyUp(key);
+        released = true;
+    }
+    if (released) Frame();
 }
 
 }  // namespace drive

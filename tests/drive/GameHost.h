@@ -81,6 +81,7 @@ public:
     void Key(const std::string& name, double seconds) override;
     void MonkeyStep() override;
     void AutoplayFrame() override;
+    void AutoplayEnded() override;
 
     /// The fixed device id every run uses.
     static const char* DeviceId();
@@ -100,6 +101,8 @@ private:
     long frames_ = 0;
     std::int64_t clockMoved_ = 0;  // ticks the frames have moved the clock
     std::uint64_t monkeyState_ = 0;
+    bool autoplaying_ = false;
+    std::vector<std::string> keysBeforeAutoplay_;  // held when the bot took over: not the bot's to release
 };
 
 /// Text without the rich-text tags it is written with ("<color=red>5</color> <sprite name=Gem>" is "5 ").

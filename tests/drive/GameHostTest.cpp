@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "drive/GameHost.h"
+#include "platform/core/Autoplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@
 #include "platform/services/Failures.h"
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Input.h"
 
 namespace drive {
 namespace {
@@ -182,6 +184,33 @@ TEST_F(DriveHost, WhatTheGameDidIsSeenSinceThisStart) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("it broke"), std::string::npos);
     EXPECT_TRUE(host.TakeErrors().empty());
+}
+
+TEST_F(DriveHost, TheEndOfAnAutoplayStepLiftsTheKeysTheBotHoldsAndNoOthers) {
+    GameHost host(Fresh());
+    host.Start("KitGallery");
+    platform::Input::KeyDown("Space");  // held before the bot takes over
+    host.Frame();
+    int played = 0;
+    platform::Autoplay::Register([&played] {
+        if (played++ == 0) {
+            platform::Input::KeyDown("W");
+            platform::Input::KeyDown("J");
+        } else {
+            platform::Input::KeyUp("J");
+        }
+    });
+    for (int i = 0; i < 3; ++i) {
+        host.AutoplayFrame();
+        host.Frame();
+    }
+    ASSERT_TRUE(platform::Input::KeyHeld("W"));
+    host.AutoplayEnded();
+    EXPECT_FALSE(platform::Input::KeyHeld("W")) << "lifted as the step ends, before the next step looks";
+    EXPECT_TRUE(platform::Input::KeyHeld("Space")) << "not the bot's";
+    host.AutoplayEnded();
+    EXPECT_TRUE(platform::Input::KeyHeld("Space"));
+    platform::Autoplay::Register({});
 }
 
 TEST_F(DriveHost, APictureShowsTheScreenAsItIsAfterInput) {

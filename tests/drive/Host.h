@@ -56,6 +56,8 @@ public:
     virtual void MonkeyStep() = 0;
     /// One frame of the bot's play: moving, fighting, picking perks.
     virtual void AutoplayFrame() = 0;
+    /// The end of an autoplay step: lets go of the keys the bot still holds, as a player lifts a finger.
+    virtual void AutoplayEnded() {}
 };
 
 }  // namespace drive

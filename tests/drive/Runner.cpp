@@ -174,6 +174,7 @@ void Runner::Do(const Step& step) {
                            host_.AutoplayFrame();
                            Frames(1);
                        }
+                       host_.AutoplayEnded();
                    },
                    [&](const steps::Let& s) {
                        needStart();

@@ -62,7 +62,12 @@ public:
     InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
     void Key(const std::string&, double) override {}
     void MonkeyStep() override {}
-    void AutoplayFrame() override { throw std::logic_error("no bot here"); }
+    bool bot = false;
+    void AutoplayFrame() override {
+        if (!bot) throw std::logic_error("no bot here");
+        log.push_back("bot plays");
+    }
+    void AutoplayEnded() override { log.push_back("bot stops"); }
 };
 
 RunResult Play(FakeHost& host, const std::string& text) {
@@ -122,6 +127,14 @@ TEST(Runner, AnExceptionFromTheHostFailsItsStepWithTheReason) {
     EXPECT_EQ(result.report.rfind("t.play:2: autoplay until scene Fight within 1\n  no bot here\n", 0), 0u)
         << result.report;
     EXPECT_EQ(host.coins, 0) << "nothing runs after the failed step";
+}
+
+TEST(Runner, AnAutoplayStepPlaysTheBotEachFrameUntilItHoldsThenStopsIt) {
+    FakeHost host;
+    host.bot = true;
+    const RunResult result = Play(host, "start\nautoplay until stored Frames is 3 within 1\nwait 0.05\n");
+    EXPECT_TRUE(result.passed) << result.report;
+    EXPECT_EQ(host.log, (std::vector<std::string>{"bot plays", "bot plays", "bot plays", "bot stops"}));
 }
 
 TEST(Runner, ARunGoesOnWhereARestartLeftItWithWhatItKept) {

@@ -9,7 +9,7 @@
 //   wait SECONDS                             expect CONDITION          until CONDITION [within SECONDS]
 //   let NAME = number OBJECT | stored KEY [/POINTER] | count event NAME
 //   allow error "…"                          tap OBJECT | tap "text"   drag OBJECT DX DY   key NAME [SECONDS]
-//   autoplay until CONDITION [within SECONDS]                          monkey N
+//   autoplay until CONDITION [within SECONDS] (the bot's keys are lifted at its end)   monkey N
 //   screen                                   shot FILE                 include FILE        # a comment
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME, log "…",
 // A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.

@@ -11,7 +11,9 @@
 #include "levelruns/daily/DailyLevelConfig.h"
 #include "levelruns/screens/DailyLevelGroup.h"
 #include "levelruns/screens/DailyLevelSelect.h"
+#include "platform/scene/Scene.h"
 #include "playerdata/ProfileManagerFixture.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game::test {
 namespace {
@@ -162,6 +164,39 @@ TEST_F(DailySelect, ALevelWhoseContentIsMissingOffersTheDownloadAndStartsNothing
     EXPECT_EQ(builder->ActiveLevel, 3) << "nothing starts";
     EXPECT_EQ(run->CurrentGameMode, GameModeType::Long);
     EXPECT_TRUE(select->levelsView->ActiveSelf()) << "the path stays open";
+}
+
+TEST_F(DailySelect, TheFightAdvancesTheMenuGuideOnlyWhileOneOfTheFirstThreeGuidesIsOpen) {
+    Prepare(10, 0, 0);
+    platform::SceneManager::Register("ForestStage", [](platform::Scene&) {});
+    auto builder = Object::Create("LevelManager")->Add<LevelManager>();
+    builder->SetEnabled(false);  // holds the active level; builds nothing here
+    auto forest = std::make_shared<LevelGroupSO>();
+    forest->biomType = Level::Forest;
+    forest->sceneReference.SetScenePath("Scenes/ForestStage.scene");
+    forest->assetStatus.isInBuild = true;
+    builder->propScriptableGroupList.push_back(forest);
+    auto holder = Object::Create("UITutorialManager");
+    holder->SetActive(false);
+    auto guide = holder->Add<UITutorialManager>();
+    holder->SetActive(true);
+
+    for (bool firstThreeDone : {false, true}) {
+        SCOPED_TRACE(firstThreeDone);
+        ProfileManager::CompleteEquipandUpgradeTutorial();
+        ProfileManager::CompleteTalentUnlockTutorial();
+        if (firstThreeDone) ProfileManager::CompletePlaystyleTutorial();
+        guide->GoToBattleTutorialInProgress = true;
+        guide->TutorialStep = 27;  // the go-to-battle guide's last step is due
+        builder->ActiveLevel = 0;
+        select->FightButtonPressed();
+        EXPECT_EQ(builder->ActiveLevel, 1) << "the daily level starts";
+        EXPECT_EQ(guide->TutorialStep, firstThreeDone ? 27 : 28);
+        EXPECT_EQ(guide->GoToBattleTutorialInProgress, firstThreeDone);
+        if (!firstThreeDone) {
+            EXPECT_TRUE(ProfileManager::GoToBattleCompleted());
+        }
+    }
 }
 
 }  // namespace

@@ -143,8 +143,7 @@ TEST_F(Guide, EachNewArmourPieceIsAnnouncedInTurnUntilItIsEquipped) {
 
 TEST_F(ProfileRules, TheFirstRunTutorialsEndTakesItsPerkOutOfTheNextRun) {
     platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
-    auto run = Object::Create("Run");
-    run->Add<GameManager>();
+    auto run = Object::Create("Run");  // the perks alone: the return needs no run manager
     auto perks = run->Add<PerkManager>();
     PerkData data;
     data.MaxStack = 3;

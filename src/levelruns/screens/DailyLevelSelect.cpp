@@ -21,6 +21,7 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
@@ -273,7 +274,7 @@ void DailyLevelSelect::FightButtonPressed() {
     auto energy = FatigueSystem::Instance();
     if (energy && !energy->TryStartLevel()) return;
     DailyModeDeselectedNoRefresh();
-    // TODO(#13): UITutorialManager::GoToNextTutorialStep() while one of the first three menu tutorials is open.
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
 
     auto builder = LevelManager::Instance();
     auto run = GameManager::Instance();

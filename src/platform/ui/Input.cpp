@@ -81,6 +81,9 @@ bool KeyHeld(std::string_view name) {
     const auto& k = state().keys;
     return std::find(k.begin(), k.end(), name) != k.end();
 }
+std::vector<std::string> KeysHeld() {
+    return state().keys;
+}
 bool KeyPressed(std::string_view name) {
     const auto& k = state().pressed;
     return std::find(k.begin(), k.end(), name) != k.end();

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -29,6 +30,8 @@ int PointersHeld();
 /// Where the last pointer event happened.
 glm::vec2 PointerPosition();
 bool KeyHeld(std::string_view name);
+/// The keys held, in the order they went down.
+std::vector<std::string> KeysHeld();
 /// The key went down during this frame.
 bool KeyPressed(std::string_view name);
 

@@ -7,7 +7,7 @@ namespace game {
 
 void TutorialManager::ReturnToMenuEndTutorial() {
     // The run's twin takes the same steps; both reset the perks the tutorial gave, so none reaches the first run.
-    if (auto run = GameManager::Instance()) run->ReturnToMenuEndTutorial();
+    GameManager::ReturnToMenuEndTutorial();
 }
 
 void TutorialAnalytics::SendTutorialEnteredEvent() {
