@@ -2,7 +2,6 @@
 
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -12,20 +11,6 @@
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
-
-platform::Ref<platform::Object> NewUserLevelRewardCell(platform::Ref<platform::Object> parent) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell || !parent) return {};
-    return platform::Instantiate(*cell, parent);
-}
-
-void AnimateUserLevelRewardCell(platform::Ref<platform::Object> cell) {
-    if (!cell) return;
-    auto animator = cell->Get<platform::Animator>();
-    if (!animator)
-        if (auto icon = cell->Get<EquipmentIcon>()) animator = icon->AnimatorEquipment;
-    if (animator) animator->SetTrigger("Animate");
-}
 
 bool DressUserLevelRewardCell(platform::Ref<platform::Object> cell, const UserLevelUpReward& reward) {
     if (static_cast<int>(reward.WeaponType) == 0) return false;
@@ -60,21 +45,21 @@ platform::Routine LevelUpScreen::Showcase(UserLevelUpRewardWrapper rewards) {
         co_await std::move(wait);
     }
     if (rewards.GoldAmount > 0) {
-        auto cell = NewUserLevelRewardCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGold(rewards.GoldAmount);
         UISoundManager::PlaySound(UISound::RewardSound2);
-        AnimateUserLevelRewardCell(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
         auto wait = WaitForRealSeconds(0.5f);
         co_await std::move(wait);
     }
     if (!rewards.itemRewards) co_return;
     for (const auto& reward : *rewards.itemRewards) {
         if (static_cast<int>(reward.WeaponType) == 0) continue;
-        auto cell = NewUserLevelRewardCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         DressUserLevelRewardCell(cell, reward);
         UISoundManager::PlaySound(IsUpgradeMaterial(reward.WeaponType) ? UISound::RewardSound2 : UISound::RewardSound3);
-        AnimateUserLevelRewardCell(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
         auto wait = WaitForRealSeconds(0.5f);
         co_await std::move(wait);
     }

@@ -32,9 +32,5 @@ private:
 /// Dresses a level-up reward cell by item id (the listed materials with their amount, other ids at their tier).
 /// False for id 0, which is never shown.
 bool DressUserLevelRewardCell(platform::Ref<platform::Object> cell, const UserLevelUpReward& reward);
-/// A new reward cell under `parent` from the payout's cell template; none without either.
-platform::Ref<platform::Object> NewUserLevelRewardCell(platform::Ref<platform::Object> parent);
-/// Plays a reward cell's "Animate" trigger (its own animator, else its icon's).
-void AnimateUserLevelRewardCell(platform::Ref<platform::Object> cell);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "meta/userlevel/ProfileScreen.h"
 
+#include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "meta/userlevel/LevelUpScreen.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Format.h"
@@ -37,17 +38,17 @@ void ProfileScreen::Initialize() {
     if (!table->GetLevelUpData(level + 1)) return;
     const auto preview = table->GetRewardsForLevel(level + 1);
     if (preview.GoldAmount > 0) {
-        auto cell = NewUserLevelRewardCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGold(preview.GoldAmount);
-        AnimateUserLevelRewardCell(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
     }
     if (!preview.itemRewards) return;
     for (const auto& reward : *preview.itemRewards) {
         if (static_cast<int>(reward.WeaponType) == 0) continue;
-        auto cell = NewUserLevelRewardCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         DressUserLevelRewardCell(cell, reward);
-        AnimateUserLevelRewardCell(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
     }
 }
 

@@ -19,9 +19,8 @@ namespace game {
 namespace {
 
 platform::Ref<EquipmentIcon> NewIcon(platform::Ref<platform::Object> parent) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell || !parent) return {};
-    return platform::Instantiate(*cell, parent)->GetInChildren<EquipmentIcon>(true);
+    auto cell = ItemGivingAndVisualGenerating::NewCell(parent);
+    return cell ? cell->GetInChildren<EquipmentIcon>(true) : platform::Ref<EquipmentIcon>{};
 }
 
 }  // namespace
