@@ -27,6 +27,17 @@ PersistentArenaProgress* SavedRun() {
     return ProfileManager::PlayerPersistence ? &ProfileManager::PlayerPersistence->SavedArenaProgress() : nullptr;
 }
 
+// What every finished arena records: the event run's arena count, and the saved run's level, arena and health.
+void RecordFinishedArena(const GameManager& run, const LevelManager& levels) {
+    if (run.CurrentGameMode == GameModeType::Event && ProfileManager::PlayerPersistence)
+        ProfileManager::PlayerPersistence->SavedEventProgress().SaveEventRun(0, levels.CountTilesCompleted);
+    if (auto saved = SavedRun()) {
+        saved->SetSavedPlayerLevel(run.CurrentLevel);
+        saved->SetSavedArenaNumber(levels.CountTilesCompleted);
+        saved->SetSavedHealth(run.CurrentHealth());
+    }
+}
+
 int TrackerCount(LevelManager& levels) {
     auto& trackers = levels.ArenaTrackerList();
     return trackers ? static_cast<int>(trackers->size()) : 0;
@@ -79,13 +90,7 @@ void GameManager::FinishedArena() {
     transition_ = StartRoutine(FadeTransition());
     SetComboCount(0);
     if (PlayerRef) PlayerRef->SetArenaBar();
-    if (CurrentGameMode == GameModeType::Event && ProfileManager::PlayerPersistence)
-        ProfileManager::PlayerPersistence->SavedEventProgress().SaveEventRun(0, levels->CountTilesCompleted);
-    if (auto saved = SavedRun()) {
-        saved->SetSavedPlayerLevel(CurrentLevel);
-        saved->SetSavedArenaNumber(levels->CountTilesCompleted);
-        saved->SetSavedHealth(CurrentHealth());
-    }
+    RecordFinishedArena(*this, *levels);
 }
 
 void GameManager::FinishedArenaWithoutFade() {
@@ -95,13 +100,7 @@ void GameManager::FinishedArenaWithoutFade() {
     StopRunTransitions();
     transition_ = StartRoutine(TransitionWithoutFade());
     if (PlayerRef) PlayerRef->SetArenaBar();
-    if (CurrentGameMode == GameModeType::Event && ProfileManager::PlayerPersistence)
-        ProfileManager::PlayerPersistence->SavedEventProgress().SaveEventRun(0, levels->CountTilesCompleted);
-    if (auto saved = SavedRun()) {
-        saved->SetSavedPlayerLevel(CurrentLevel);
-        saved->SetSavedArenaNumber(levels->CountTilesCompleted);
-        saved->SetSavedHealth(CurrentHealth());
-    }
+    RecordFinishedArena(*this, *levels);
 }
 
 platform::Routine GameManager::FadeTransition() {

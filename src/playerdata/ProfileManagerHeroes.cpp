@@ -37,10 +37,7 @@ const MiscellaneousConfigData& MiscData() {
 /// The first catalogue entry that sells the hero; none without a shop or an entry.
 std::shared_ptr<PurchasableItem> CatalogueEntry(CharacterTypes type) {
     auto shop = InGameShop::Instance();
-    if (!shop) return nullptr;
-    for (const auto& entry : shop->gamePurchases)
-        if (entry && entry->CharacterType == type) return entry;
-    return nullptr;
+    return shop ? shop->GetCharacterPurchasableObject(type) : nullptr;
 }
 
 /// How a member of the unlock family pays.

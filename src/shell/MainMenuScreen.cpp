@@ -30,20 +30,6 @@ void Show(const platform::Ref<platform::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-bool TutorialRunning() {
-    auto profile = ProfileManager::Instance();
-    return profile && profile->StartTutorial;
-}
-
-bool FirstThreeTutorialsDone() {
-    return ProfileManager::EquipAndUpgradeTutorialCompleted() && ProfileManager::TalentUpgradeTutorialCompleted() &&
-           ProfileManager::PlaystyleTutorialCompleted();
-}
-
-void NextTutorialStep() {
-    UITutorialManager::Advance();
-}
-
 int OpenChallenges(PersistentChallenges& list) {
     int count = 0;
     for (const auto& challenge : list.GetAllChallenges())
@@ -108,7 +94,7 @@ void MainMenuScreen::Refresh() {
         guide && (guide->GoToBattleTutorialInProgress || guide->EquipAndUpgradeUITutorialInProgress ||
                   guide->TalentUpgradeTutInProgress || guide->PlaystylesTutProgress);
     if (ProfileManager::FirstLoginOffTheDay && !ProfileManager::HasSeenLogiinRewardScreen && stored &&
-        stored->DaysLoggedIn().Value() <= 15 && !TutorialRunning() && !guideInProgress) {
+        stored->DaysLoggedIn().Value() <= 15 && !UITutorialManager::FirstRunTutorialRunning() && !guideInProgress) {
         if (screens) screens->EnableLoginRewardMenu();
         return;
     }
@@ -211,7 +197,7 @@ void MainMenuScreen::TogglePlayerFatigueStats(bool state) {
 }
 
 void MainMenuScreen::StoryModeButton() {
-    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     Show(currentActivePlayerFatigueSats, true);
     if (auto screens = UIManager::Instance()) screens->StoryModeOpened();
     DisableLandingPage();
@@ -220,7 +206,7 @@ void MainMenuScreen::StoryModeButton() {
 void MainMenuScreen::DailyLevelButton() {
     Show(currentActivePlayerFatigueSats, true);
     if (auto screens = UIManager::Instance()) screens->DailyLevelModeOpened();
-    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     Show(SettingsAndChallenges, false);
     DisableLandingPage();
 }
@@ -233,7 +219,7 @@ void MainMenuScreen::ToBattle() {
     if (stage && platform::SceneManager::Exists(stage->SceneName)) platform::SceneManager::Load(stage->SceneName);
     GameManager::OnGamestart.Raise();
     if (auto screens = UIManager::Instance()) screens->EnableLoadingScreen();
-    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
 }
 
 void MainMenuScreen::OpenMissionsScreen() {
@@ -242,7 +228,7 @@ void MainMenuScreen::OpenMissionsScreen() {
         Log::Error(platform::Format("{0} is Null", "MissionUI"));
         return;
     }
-    if (UITutorialManager::StartIdleRunning()) NextTutorialStep();
+    if (UITutorialManager::StartIdleRunning()) UITutorialManager::Advance();
     missions->ShowMissionScreen();
 }
 

@@ -29,23 +29,9 @@ using platform::Ref;
 
 namespace {
 
-bool TutorialRunning() {
-    auto profile = ProfileManager::Instance();
-    return profile && profile->StartTutorial;
-}
-
 bool TestEnvironment() {
     auto profile = ProfileManager::Instance();
     return profile && profile->TestEnvironment;
-}
-
-bool FirstThreeTutorialsDone() {
-    return ProfileManager::EquipAndUpgradeTutorialCompleted() && ProfileManager::TalentUpgradeTutorialCompleted() &&
-           ProfileManager::PlaystyleTutorialCompleted();
-}
-
-void NextTutorialStep() {
-    UITutorialManager::Advance();
 }
 
 bool UnlockHeroGuideRunning() {
@@ -119,7 +105,7 @@ void UIManager::OnDisable() {
 
 void UIManager::EnableMenuScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    if (!FirstThreeTutorialsDone() && !TutorialRunning()) NextTutorialStep();
+    if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
     Show(MenuScene, true);
     if (MenuScene) {
         if (auto portal = MenuScene->Get<game::LevelSelectScreen>()) portal->BaseRefresh();
@@ -141,8 +127,8 @@ void UIManager::EnableEquipmentScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
     if ((!ProfileManager::EquipAndUpgradeTutorialCompleted() || !ProfileManager::PlaystyleTutorialCompleted() ||
          UnlockHeroGuideRunning()) &&
-        !TutorialRunning())
-        NextTutorialStep();
+        !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     Show(EquipmentScreen, true);
     SetOpenedEquipment(true);
     ActiveScreen = UiScreens::EquipmentScreen;
@@ -169,9 +155,9 @@ void UIManager::EnableCharacterScreen() {
     else
         DisableOtherScreens();
     if ((ProfileManager::GoToBattleCompleted() && ProfileManager::EquipAndUpgradeTutorialCompleted() &&
-         !ProfileManager::PlaystyleTutorialCompleted() && !TutorialRunning()) ||
+         !ProfileManager::PlaystyleTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning()) ||
         UnlockHeroGuideRunning())
-        NextTutorialStep();
+        UITutorialManager::Advance();
 }
 
 void UIManager::DisableCharacterScreen() {
@@ -184,7 +170,8 @@ void UIManager::DisableCharacterScreen() {
 
 void UIManager::EnableTalentScreen() {
     if (UnlockAnimationPlaying || TalentUnlockAnimPlaying) return;
-    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !TutorialRunning()) NextTutorialStep();
+    if (!ProfileManager::TalentUpgradeTutorialCompleted() && !UITutorialManager::FirstRunTutorialRunning())
+        UITutorialManager::Advance();
     Show(TalentScreen, true);
     SetOpenedTalents(true);
     ActiveScreen = UiScreens::TalentScreen;
@@ -558,7 +545,7 @@ void UIManager::DisableMainMenuButtons() {
 
 void UIManager::EnableInGameUI() {
     Show(InGameInputOverlay, true);
-    if (TutorialRunning()) return;
+    if (UITutorialManager::FirstRunTutorialRunning()) return;
     Show(InGameUI, true);
     Show(InGamePauseButton, true);
 }
@@ -571,7 +558,7 @@ void UIManager::DisableInGameUI() {
 
 void UIManager::EnableInGameUITestLevel() {
     Show(InGameInputOverlay, true);
-    if (!TutorialRunning()) Show(TestLevelExitButton, true);
+    if (!UITutorialManager::FirstRunTutorialRunning()) Show(TestLevelExitButton, true);
 }
 
 void UIManager::DisableInGameUITestLevel() {

@@ -14,20 +14,12 @@
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 #include "shell/currency/CurrencyScreenManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
 using platform::Object;
 using platform::Ref;
-
-namespace {
-
-bool TutorialRunning() {
-    auto profile = ProfileManager::Instance();
-    return profile && profile->StartTutorial;
-}
-
-}  // namespace
 
 void UIManager::OnUpdate() {
     if (platform::Input::PointerWentDown() && !skipAnyUpgradeAnimations) skipAnyUpgradeAnimations = true;
@@ -58,7 +50,7 @@ void UIManager::EnableChestScreen(ChestTypes type) {
 void UIManager::DisableChestScreen() {
     Unfreeze();
     Show(ChestScreen, false);
-    if (TutorialRunning()) platform::StateMachine::Broadcast("ClosedChestScreen");
+    if (UITutorialManager::FirstRunTutorialRunning()) platform::StateMachine::Broadcast("ClosedChestScreen");
     if (InGameInputOverlay) EnableInGameUI();
     RunFunctionLater();
 }
@@ -91,7 +83,7 @@ void UIManager::DisableNewChestScreen() {
         EnableBottomMenu();
         EnableMenuScreen();
     }
-    if (TutorialRunning()) platform::StateMachine::Broadcast("ClosedChestScreen");
+    if (UITutorialManager::FirstRunTutorialRunning()) platform::StateMachine::Broadcast("ClosedChestScreen");
     if (InGameInputOverlay) EnableInGameUI();
     RunFunctionLater();
 }

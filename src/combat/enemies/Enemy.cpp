@@ -17,15 +17,11 @@
 #include "platform/machines/StateMachine.h"
 #include "platform/scene/Object.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 
 namespace game {
 
 namespace {
-
-bool TutorialRuns() {
-    auto profile = ProfileManager::Instance();
-    return profile && profile->StartTutorial;
-}
 
 int LevelNumber() {
     auto levels = LevelManager::Instance();
@@ -155,7 +151,7 @@ void Enemy::Heal(float amount) {
 
 void Enemy::IDiedBeforeAnim() {
     Death();
-    if (Dead || TutorialRuns()) return;
+    if (Dead || UITutorialManager::FirstRunTutorialRunning()) return;
 
     if (auto loot = LootManager::Instance()) {
         const Loot drop = loot->DropLoot(ThisEnemyType, _level, Owner());
@@ -194,7 +190,7 @@ void Enemy::DoSomething() {
 }
 
 void Enemy::IDied() {
-    if (Dead || TutorialRuns()) return;
+    if (Dead || UITutorialManager::FirstRunTutorialRunning()) return;
     Dead = true;
     auto levels = LevelManager::Instance();
     auto run = GameManager::Instance();

@@ -1,7 +1,6 @@
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "shell/UISoundManager.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -26,21 +25,9 @@ platform::Routine ClaimLevelRewardsScreen::DelayThatCanBeStopped(float delay) {
 }
 
 platform::Ref<platform::Object> ClaimLevelRewardsScreen::NewCell(platform::Ref<platform::Object> layout) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell) return {};
-    auto made = platform::Instantiate(*cell, layout);
-    SpawnedItemVisuals.push_back(made);
+    auto made = ItemGivingAndVisualGenerating::NewCell(layout);
+    if (made) SpawnedItemVisuals.push_back(made);
     return made;
-}
-
-void ClaimLevelRewardsScreen::Animate(platform::Ref<platform::Object> cell) {
-    if (!cell) return;
-    auto animator = cell->Get<platform::Animator>();
-    if (!animator)
-        if (auto icon = cell->Get<EquipmentIcon>()) animator = icon->AnimatorEquipment;
-    if (!animator) return;
-    animator->speed = tappedOnce ? 3.0f : 1.0f;
-    animator->SetTrigger("Animate");
 }
 
 platform::Routine ClaimLevelRewardsScreen::Reveal(RewardWrapper rewardGroup) {
@@ -67,7 +54,7 @@ platform::Routine ClaimLevelRewardsScreen::Reveal(RewardWrapper rewardGroup) {
         auto cell = NewCell(layout);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGold(rewardGroup.GoldAmount);
-        Animate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell, tappedOnce ? 3.0f : 1.0f);
         UISoundManager::PlaySound(UISound::RewardSound1);
         if (revealDelay != 0) {
             auto wait = DelayThatCanBeStopped(revealDelay);
@@ -78,7 +65,7 @@ platform::Routine ClaimLevelRewardsScreen::Reveal(RewardWrapper rewardGroup) {
         auto cell = NewCell(layout);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGems(rewardGroup.GemAmount);
-        Animate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell, tappedOnce ? 3.0f : 1.0f);
         UISoundManager::PlaySound(UISound::RewardSound1);
         if (revealDelay != 0) {
             auto wait = DelayThatCanBeStopped(revealDelay);
@@ -88,7 +75,7 @@ platform::Routine ClaimLevelRewardsScreen::Reveal(RewardWrapper rewardGroup) {
     for (const auto& reward : rewardGroup.itemRewards) {
         auto cell = NewCell(layout);
         ItemGivingAndVisualGenerating::DressItemCell(cell, reward);
-        Animate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell, tappedOnce ? 3.0f : 1.0f);
         UISoundManager::PlaySound(UISound::RewardSound3);
         if (revealDelay != 0) {
             auto wait = DelayThatCanBeStopped(revealDelay);

@@ -37,7 +37,6 @@ public:
 private:
     platform::Routine Reveal(RewardWrapper rewardGroup);
     platform::Ref<platform::Object> NewCell(platform::Ref<platform::Object> layout);
-    void Animate(platform::Ref<platform::Object> cell);
 };
 
 }  // namespace game

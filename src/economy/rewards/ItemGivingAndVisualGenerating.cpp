@@ -1,6 +1,7 @@
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 
 #include "heroes/items/ItemConfig.h"
+#include "platform/animation/Animator.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -46,6 +47,22 @@ bool ItemGivingAndVisualGenerating::CheckItemLimit(int itemLimit, platform::Ref<
 const platform::Template* ItemGivingAndVisualGenerating::DefaultCellTemplate() {
     auto screens = UIManager::Instance();
     return screens ? screens->ItemVisualPrefab : nullptr;
+}
+
+platform::Ref<platform::Object> ItemGivingAndVisualGenerating::NewCell(platform::Ref<platform::Object> parent) {
+    const platform::Template* cell = DefaultCellTemplate();
+    if (!cell || !parent) return {};
+    return platform::Instantiate(*cell, parent);
+}
+
+void ItemGivingAndVisualGenerating::AnimateCell(platform::Ref<platform::Object> cell, float speed) {
+    if (!cell) return;
+    auto animator = cell->Get<platform::Animator>();
+    if (!animator)
+        if (auto icon = cell->Get<EquipmentIcon>()) animator = icon->AnimatorEquipment;
+    if (!animator) return;
+    animator->speed = speed;
+    animator->SetTrigger("Animate");
 }
 
 void ItemGivingAndVisualGenerating::DressItemCell(platform::Ref<platform::Object> cell, const ItemReward& reward) {

@@ -28,6 +28,10 @@ public:
     static void DressItemCell(platform::Ref<platform::Object> cell, const ItemReward& reward);
     /// The screen manager's default reward-icon template; null when none is wired.
     static const platform::Template* DefaultCellTemplate();
+    /// A new default reward cell under `parent`; none without a template or a parent.
+    static platform::Ref<platform::Object> NewCell(platform::Ref<platform::Object> parent);
+    /// Plays a reward cell's "Animate" trigger (its own animator, else its icon's) at `speed`.
+    static void AnimateCell(platform::Ref<platform::Object> cell, float speed = 1.0f);
 };
 
 }  // namespace game

@@ -102,4 +102,19 @@ JSON_ENUM(WeaponID, Weapon5, Mace, Axe, Shield, Sword, Hammer, ArmorUpgrade, Wea
           AbilityRechargePotion, FreeRespawnPotion, HeroFatigueRechargePotion, BrindlecoveToken, VikingToken,
           KatanaLadyToken, MonkToken, MaoriToken, None);
 
+/// The six upgrade materials and the hero-upgrade material: rewards count these by amount, any other item is one
+/// piece at a tier.
+constexpr bool IsUpgradeMaterial(WeaponID id) {
+    switch (id) {
+        case WeaponID::ArmorUpgrade:
+        case WeaponID::WeaponUpgrade:
+        case WeaponID::CharacterUpgradeMaterial:
+        case WeaponID::SecondaryWeaponUpgradeMaterial:
+        case WeaponID::JewelryUpgradeMaterial:
+        case WeaponID::LegsUpgradeMaterial:
+        case WeaponID::GlovesUpgradeMaterial: return true;
+        default: return false;
+    }
+}
+
 }  // namespace game

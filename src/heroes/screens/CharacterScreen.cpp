@@ -55,6 +55,12 @@ std::string Plain(float value) {
     return platform::Format("{0}", value);
 }
 
+/// The first catalogue row of the hero; none without a shop or when the shop sells it nowhere.
+std::shared_ptr<PurchasableItem> CatalogueRow(CharacterTypes type) {
+    auto shop = InGameShop::Instance();
+    return shop ? shop->GetCharacterPurchasableObject(type) : nullptr;
+}
+
 }  // namespace
 
 std::string CharacterScreen::UnlockLabel(const PurchasableItem& row) {
@@ -66,14 +72,6 @@ std::string CharacterScreen::MissionTimeLeft(platform::TimeSpan left) {
     double minutes = std::max(0.0, left.TotalMinutes());
     long long whole = static_cast<long long>(minutes);
     return platform::Format("{0}h {1}m", whole / 60, whole % 60);
-}
-
-std::shared_ptr<PurchasableItem> CharacterScreen::CatalogueRow(CharacterTypes type) {
-    auto shop = InGameShop::Instance();
-    if (!shop) return nullptr;
-    for (const auto& row : shop->gamePurchases)
-        if (row && row->CharacterType == type) return row;
-    return nullptr;
 }
 
 void CharacterScreen::OnStart() {

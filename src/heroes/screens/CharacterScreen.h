@@ -98,8 +98,6 @@ public:
     static std::string UnlockLabel(const PurchasableItem& row);
     /// "{h}h {m}m" of what is left of a mission: every hour counted, days included, never below zero.
     static std::string MissionTimeLeft(platform::TimeSpan left);
-    /// The first catalogue row of the hero; none when the shop sells it nowhere.
-    static std::shared_ptr<PurchasableItem> CatalogueRow(CharacterTypes type);
 
 private:
     CharacterTypes viewed_ = CharacterTypes::Brindlecove;

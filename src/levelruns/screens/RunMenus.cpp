@@ -45,21 +45,11 @@ void PauseMenu::OnEnable() {
 }
 
 void PauseMenu::OnDisable() {
-    SaveVolumes();
+    VolumeManager::SaveVolumes();
 }
 
 void PauseMenu::OnApplicationQuit() {
-    if (Owner().ActiveInHierarchy()) SaveVolumes();
-}
-
-void PauseMenu::SaveVolumes() {
-    auto volumes = VolumeManager::Instance();
-    auto persistence = ProfileManager::PlayerPersistence;
-    if (!volumes || !persistence) return;
-    const int music = static_cast<int>(volumes->MusicVolume);
-    const int effects = static_cast<int>(volumes->SFXVolume);
-    if (persistence->MusicVolume().Value() != music) persistence->MusicVolume().SetValue(music);
-    if (persistence->SFXVolume().Value() != effects) persistence->SFXVolume().SetValue(effects);
+    if (Owner().ActiveInHierarchy()) VolumeManager::SaveVolumes();
 }
 
 void PauseMenu::ContinueGame() {

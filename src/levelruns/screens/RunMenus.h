@@ -43,8 +43,6 @@ public:
     void ChangeSFXVolume(float value);
     /// Ends the run at once and goes back to the menu.
     void ReturnToMenu();
-    /// Stores each volume whose whole part differs from the stored one.
-    static void SaveVolumes();
 };
 
 class ReviveScreen : public platform::Component {

@@ -20,17 +20,6 @@ namespace {
 
 using Definitions = std::vector<std::shared_ptr<ChallengeData>>;
 
-// The stored list concerned, or none before the lists are given.
-PersistentChallenges* Stored(bool daily) {
-    if (!ProfileManager::PlayerPersistence) return nullptr;
-    try {
-        return daily ? &ProfileManager::PlayerPersistence->DailyChallenges()
-                     : &ProfileManager::PlayerPersistence->Challenges();
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
-}
-
 // The definitions of that kind that match, endless first, each id once.
 template <class Match>
 Definitions Candidates(ChallengeTypes type, Match matches) {
@@ -56,25 +45,22 @@ void Advance(ChallengeTypes type, int amount, bool save, Match matches) {
 // The progress a streak is compared with: the endless entry's when there is one, else the daily one's.
 int StreakProgress(const std::string& id) {
     for (bool daily : {false, true})
-        if (auto* list = Stored(daily))
+        if (auto* list = ChallengeManager::StoredList(daily))
             if (auto entry = list->GetChallenge(id)) return entry->Progress();
     return 0;
 }
 
-bool IsUpgradeMaterial(WeaponID id) {
-    switch (id) {
-        case WeaponID::ArmorUpgrade:
-        case WeaponID::WeaponUpgrade:
-        case WeaponID::CharacterUpgradeMaterial:
-        case WeaponID::SecondaryWeaponUpgradeMaterial:
-        case WeaponID::JewelryUpgradeMaterial:
-        case WeaponID::LegsUpgradeMaterial:
-        case WeaponID::GlovesUpgradeMaterial: return true;
-        default: return false;
+}  // namespace
+
+PersistentChallenges* ChallengeManager::StoredList(bool daily) {
+    if (!ProfileManager::PlayerPersistence) return nullptr;
+    try {
+        return daily ? &ProfileManager::PlayerPersistence->DailyChallenges()
+                     : &ProfileManager::PlayerPersistence->Challenges();
+    } catch (const std::logic_error&) {
+        return nullptr;
     }
 }
-
-}  // namespace
 
 void ChallengeManager::UpdateChallenge(ChallengeTypes type, int amount, EnemyTypes enemy, int level) {
     switch (type) {
@@ -129,7 +115,7 @@ void ChallengeManager::UpdateChallenge(ChallengeTypes type, int amount, ChestTyp
 
 void ChallengeManager::SaveChallenges() {
     for (bool daily : {false, true})
-        if (auto* list = Stored(daily)) list->ForceSaveChallenges();
+        if (auto* list = StoredList(daily)) list->ForceSaveChallenges();
 }
 
 std::vector<ChallengeData> ChallengeManager::RemoveDuplicates(const std::vector<ChallengeData>& challenges) {
@@ -142,7 +128,7 @@ std::vector<ChallengeData> ChallengeManager::RemoveDuplicates(const std::vector<
 
 bool ChallengeManager::ClaimChallengeReward(const std::string& challengeId, bool isDaily) {
     auto config = ChallengeConfig::Instance();
-    auto* list = Stored(isDaily);
+    auto* list = StoredList(isDaily);
     if (!config || !list) return false;
     auto entry = list->GetChallenge(challengeId);
     auto definition = isDaily ? config->FindDaily(challengeId) : config->FindEndless(challengeId);

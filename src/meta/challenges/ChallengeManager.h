@@ -20,6 +20,8 @@
 
 namespace game {
 
+class PersistentChallenges;
+
 class ChallengeManager : public Singleton::Only<ChallengeManager> {
 public:
     using ChallengeTypes = game::ChallengeTypes;
@@ -45,6 +47,9 @@ public:
 
     /// Writes the endless and then the daily record as they stand (after every cleared arena).
     void SaveChallenges();
+
+    /// The stored daily or endless list, or none before the persistence has been given its lists.
+    static PersistentChallenges* StoredList(bool daily);
 
     /// The definitions in order, keeping only the first of each ChallengeID.
     static std::vector<ChallengeData> RemoveDuplicates(const std::vector<ChallengeData>& challenges);

@@ -13,23 +13,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsUpgradeMaterial(WeaponID id) {
-    switch (id) {
-        case WeaponID::ArmorUpgrade:
-        case WeaponID::WeaponUpgrade:
-        case WeaponID::CharacterUpgradeMaterial:
-        case WeaponID::SecondaryWeaponUpgradeMaterial:
-        case WeaponID::JewelryUpgradeMaterial:
-        case WeaponID::LegsUpgradeMaterial:
-        case WeaponID::GlovesUpgradeMaterial: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
 bool LoginRewardManager::Claim(int DayOfLogin) {
     auto config = LoginRewardConfig::Instance();
     const LoginRewardData* row = config ? config->FindDay(DayOfLogin) : nullptr;

@@ -122,15 +122,6 @@ void MissionManager::SelectRandomMissions() {
     if (auto ui = MissionUI::Instance()) ui->InitUI(selectedRandomMissions);
 }
 
-float MissionManager::MissionModifier(CharacterTypes hero) {
-    auto table = CharacterConfig::Instance();
-    auto definition = table ? table->GetCharacterConfigData(hero) : nullptr;
-    if (!definition) return 0;
-    for (const auto& modifier : definition->MissionStats)
-        if (modifier.MissionType == MissionType::Default) return modifier.MissionSuccessRate;
-    return 0;
-}
-
 void MissionManager::LaunchMission(CharacterTypes character) {
     MissionTick();
     const MissionsConfigData row = currentSelectedMission_;
@@ -141,7 +132,8 @@ void MissionManager::LaunchMission(CharacterTypes character) {
     if (character == CharacterTypes::UNDEFINED) {
         if (!StartIdleTutorialRunning()) ProfileManager::RemoveCoins(row.MissionInfo.MissionMercenaryGoldCost, true);
     } else {
-        modifier = MissionModifier(character);
+        if (auto table = CharacterConfig::Instance())
+            modifier = table->GetCharacterMissionModifier(character, MissionType::Default).MissionSuccessRate;
     }
     record->ActiveHero = character;
     record->SuccessChanceWithModifier = row.BaseSuccessChance + modifier;

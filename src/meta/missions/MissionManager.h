@@ -99,7 +99,6 @@ private:
     void StartTicker();
     void Store();
     bool Debug(DebuggingOptions option) const { return (debuggingOptions & static_cast<int>(option)) != 0; }
-    static float MissionModifier(CharacterTypes hero);
 
     MissionsConfigData currentSelectedMission_;
     platform::RoutineHandle ticker_;

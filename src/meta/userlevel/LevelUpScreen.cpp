@@ -2,7 +2,6 @@
 
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -13,42 +12,11 @@
 
 namespace game {
 
-namespace {
-
-bool IsMaterialId(WeaponID id) {
-    switch (id) {
-        case WeaponID::ArmorUpgrade:
-        case WeaponID::WeaponUpgrade:
-        case WeaponID::CharacterUpgradeMaterial:
-        case WeaponID::SecondaryWeaponUpgradeMaterial:
-        case WeaponID::JewelryUpgradeMaterial:
-        case WeaponID::LegsUpgradeMaterial:
-        case WeaponID::GlovesUpgradeMaterial: return true;
-        default: return false;
-    }
-}
-
-void TriggerAnimate(platform::Ref<platform::Object> cell) {
-    if (!cell) return;
-    auto animator = cell->Get<platform::Animator>();
-    if (!animator)
-        if (auto icon = cell->Get<EquipmentIcon>()) animator = icon->AnimatorEquipment;
-    if (animator) animator->SetTrigger("Animate");
-}
-
-platform::Ref<platform::Object> NewCell(platform::Ref<platform::Object> parent) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell || !parent) return {};
-    return platform::Instantiate(*cell, parent);
-}
-
-}  // namespace
-
 bool DressUserLevelRewardCell(platform::Ref<platform::Object> cell, const UserLevelUpReward& reward) {
     if (static_cast<int>(reward.WeaponType) == 0) return false;
     auto icon = cell ? cell->Get<EquipmentIcon>() : platform::Ref<EquipmentIcon>{};
     if (!icon) return true;
-    if (IsMaterialId(reward.WeaponType)) {
+    if (IsUpgradeMaterial(reward.WeaponType)) {
         icon->Initialize(reward.WeaponType, reward.amount);
     } else {
         icon->InitializeConfigItemTypeWithTier(reward.WeaponType, reward.tier, 0);
@@ -77,21 +45,21 @@ platform::Routine LevelUpScreen::Showcase(UserLevelUpRewardWrapper rewards) {
         co_await std::move(wait);
     }
     if (rewards.GoldAmount > 0) {
-        auto cell = NewCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGold(rewards.GoldAmount);
         UISoundManager::PlaySound(UISound::RewardSound2);
-        TriggerAnimate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
         auto wait = WaitForRealSeconds(0.5f);
         co_await std::move(wait);
     }
     if (!rewards.itemRewards) co_return;
     for (const auto& reward : *rewards.itemRewards) {
         if (static_cast<int>(reward.WeaponType) == 0) continue;
-        auto cell = NewCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         DressUserLevelRewardCell(cell, reward);
-        UISoundManager::PlaySound(IsMaterialId(reward.WeaponType) ? UISound::RewardSound2 : UISound::RewardSound3);
-        TriggerAnimate(cell);
+        UISoundManager::PlaySound(IsUpgradeMaterial(reward.WeaponType) ? UISound::RewardSound2 : UISound::RewardSound3);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
         auto wait = WaitForRealSeconds(0.5f);
         co_await std::move(wait);
     }

@@ -3,7 +3,6 @@
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "meta/userlevel/LevelUpScreen.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -13,24 +12,6 @@
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
-
-namespace {
-
-platform::Ref<platform::Object> AnimatedCell(platform::Ref<platform::Object> parent) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell || !parent) return {};
-    return platform::Instantiate(*cell, parent);
-}
-
-void TriggerAnimate(platform::Ref<platform::Object> cell) {
-    if (!cell) return;
-    auto animator = cell->Get<platform::Animator>();
-    if (!animator)
-        if (auto icon = cell->Get<EquipmentIcon>()) animator = icon->AnimatorEquipment;
-    if (animator) animator->SetTrigger("Animate");
-}
-
-}  // namespace
 
 float ProfileScreen::Progress(int exp, int level) {
     auto table = UserExpRewardsConfig::Instance();
@@ -57,17 +38,17 @@ void ProfileScreen::Initialize() {
     if (!table->GetLevelUpData(level + 1)) return;
     const auto preview = table->GetRewardsForLevel(level + 1);
     if (preview.GoldAmount > 0) {
-        auto cell = AnimatedCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         if (cell)
             if (auto icon = cell->Get<EquipmentIcon>()) icon->InitializeGold(preview.GoldAmount);
-        TriggerAnimate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
     }
     if (!preview.itemRewards) return;
     for (const auto& reward : *preview.itemRewards) {
         if (static_cast<int>(reward.WeaponType) == 0) continue;
-        auto cell = AnimatedCell(RewardParent);
+        auto cell = ItemGivingAndVisualGenerating::NewCell(RewardParent);
         DressUserLevelRewardCell(cell, reward);
-        TriggerAnimate(cell);
+        ItemGivingAndVisualGenerating::AnimateCell(cell);
     }
 }
 

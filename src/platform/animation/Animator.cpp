@@ -217,10 +217,6 @@ float Animator::GetFloat(std::string_view name) {
     return i >= 0 ? values_[i].number : 0.0f;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return controller_ && controller_->ParameterIndex(name) >= 0;
-}
-
 // ---- states ----
 
 void Animator::Play(std::string_view state, float normalizedTime) {

@@ -64,7 +64,6 @@ public:
     bool GetBool(std::string_view name);
     int GetInteger(std::string_view name);
     float GetFloat(std::string_view name);
-    bool HasParameter(std::string_view name) const;
 
     /// Switches to a state at once, at a normalised time, dropping any crossfade.
     void Play(std::string_view state, float normalizedTime = 0);

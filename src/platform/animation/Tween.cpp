@@ -268,17 +268,8 @@ Tween LocalMoveX(Ref<Object> target, float to, float duration) {
 Tween LocalMoveY(Ref<Object> target, float to, float duration) {
     return MoveAxis(target, 1, to, duration, false);
 }
-Tween LocalMoveZ(Ref<Object> target, float to, float duration) {
-    return MoveAxis(target, 2, to, duration, false);
-}
-Tween MoveX(Ref<Object> target, float to, float duration) {
-    return MoveAxis(target, 0, to, duration, true);
-}
 Tween MoveY(Ref<Object> target, float to, float duration) {
     return MoveAxis(target, 1, to, duration, true);
-}
-Tween MoveZ(Ref<Object> target, float to, float duration) {
-    return MoveAxis(target, 2, to, duration, true);
 }
 
 Tween Scale(Ref<Object> target, glm::vec3 to, float duration) {

@@ -92,10 +92,7 @@ Tween LocalMove(Ref<Object> target, glm::vec3 to, float duration);
 Tween Move(Ref<Object> target, glm::vec3 to, float duration);  // world position
 Tween LocalMoveX(Ref<Object> target, float to, float duration);
 Tween LocalMoveY(Ref<Object> target, float to, float duration);
-Tween LocalMoveZ(Ref<Object> target, float to, float duration);
-Tween MoveX(Ref<Object> target, float to, float duration);
 Tween MoveY(Ref<Object> target, float to, float duration);
-Tween MoveZ(Ref<Object> target, float to, float duration);
 Tween Scale(Ref<Object> target, glm::vec3 to, float duration);
 Tween Scale(Ref<Object> target, float to, float duration);
 /// Turns the local rotation to Euler angles (degrees) along the shortest way.

@@ -69,12 +69,6 @@ DateTime Now() {
 
 }  // namespace Clock
 
-Stopwatch Stopwatch::StartNew() {
-    Stopwatch watch;
-    watch.Start();
-    return watch;
-}
-
 void Stopwatch::Start() {
     if (running_) return;
     running_ = true;

@@ -33,8 +33,6 @@ DateTime Now();
 /// Measures real time on the monotonic clock, whatever the wall clock says. Starts stopped.
 class Stopwatch {
 public:
-    static Stopwatch StartNew();
-
     void Start();    // no effect while running
     void Stop();     // keeps the time so far
     void Reset();    // stops and clears

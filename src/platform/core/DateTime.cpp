@@ -169,9 +169,7 @@ DateTime DateTime::operator-(TimeSpan span) const {
     DateTime DateTime::Name(double value) const {                                            \
         return DateTime(AddChecked(ticks_, DoubleTicks(value, Scale, #Name), #Name), kind_); \
     }
-PLATFORM_DATE_ADD(AddMilliseconds, TimeSpan::TicksPerMillisecond)
 PLATFORM_DATE_ADD(AddSeconds, TimeSpan::TicksPerSecond)
-PLATFORM_DATE_ADD(AddMinutes, TimeSpan::TicksPerMinute)
 PLATFORM_DATE_ADD(AddHours, TimeSpan::TicksPerHour)
 PLATFORM_DATE_ADD(AddDays, TimeSpan::TicksPerDay)
 #undef PLATFORM_DATE_ADD
@@ -183,15 +181,6 @@ DateTime DateTime::AddMonths(int months) const {
     int year = static_cast<int>(index / 12), month = static_cast<int>(index % 12) + 1;
     int day = std::min(c.day, DaysInMonth(year, month));
     return DateTime(DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + ticks_ % TimeSpan::TicksPerDay, kind_);
-}
-
-DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) OutOfRange("AddYears");
-    try {
-        return AddMonths(years * 12);
-    } catch (const std::out_of_range&) {
-        OutOfRange("AddYears");
-    }
 }
 
 DateTime DateTime::ToLocalTime() const {

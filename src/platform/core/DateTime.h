@@ -64,14 +64,11 @@ public:
     // round to the nearest tick.
     DateTime Add(TimeSpan span) const;
     DateTime AddTicks(std::int64_t ticks) const;
-    DateTime AddMilliseconds(double value) const;
     DateTime AddSeconds(double value) const;
-    DateTime AddMinutes(double value) const;
     DateTime AddHours(double value) const;
     DateTime AddDays(double value) const;
     /// Keeps the day of month where it exists, else takes the month's last day (Jan 31 + 1 month = Feb 28/29).
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const;
     DateTime operator+(TimeSpan span) const { return Add(span); }
     DateTime operator-(TimeSpan span) const;
     /// The span between two dates; kinds are not converted (as with comparisons).

@@ -88,10 +88,6 @@ void OpenFile(const std::string& path, std::uintmax_t maxBytes) {
     s.file.open(path, std::ios::out | std::ios::app);
 }
 
-void CloseFile() {
-    state().file.close();
-}
-
 int AddListener(Listener listener) {
     State& s = state();
     int id = s.nextListener++;

@@ -38,7 +38,6 @@ bool Enabled();
 /// Mirrors every line into a file, which starts afresh once it would pass `maxBytes` (the previous one is kept
 /// beside it as `<path>.1`).
 void OpenFile(const std::string& path, std::uintmax_t maxBytes = 4 * 1024 * 1024);
-void CloseFile();
 
 /// Echo to standard error (on by default; the test driver turns it off and prints only failures).
 void SetEcho(bool echo);

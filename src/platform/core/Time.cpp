@@ -52,9 +52,6 @@ void SetTimeScale(float scale) {
 int FrameCount() {
     return state().frame;
 }
-bool InFixedStep() {
-    return state().inFixedStep;
-}
 
 namespace detail {
 

@@ -18,7 +18,6 @@ float FixedDeltaTime();
 float TimeScale();
 void SetTimeScale(float scale);
 int FrameCount();
-bool InFixedStep();
 
 /// Longest frame the game is shown; a longer pause (a breakpoint, a suspended app) counts as this much.
 inline constexpr float kMaxDeltaTime = 1.0f / 3.0f;

@@ -647,10 +647,6 @@ glm::vec3 Gravity() {
     return detail::world().gravity;
 }
 
-void SetGravity(glm::vec3 gravity) {
-    detail::world().gravity = gravity;
-}
-
 void SyncTransforms() {
     for (Collider* c : detail::world().members) detail::PhysicsWorld::Sync(*c);
 }

@@ -60,7 +60,6 @@ bool CheckSphere(glm::vec3 center, float radius, LayerMask mask = LayerMask::Eve
 
 /// The acceleration of CharacterController::SimpleMove and of falling agents; (0, -9.81, 0) at start.
 glm::vec3 Gravity();
-void SetGravity(glm::vec3 gravity);
 
 /// Reads every collider's pose from its object now (queries and fixed steps do it themselves).
 void SyncTransforms();

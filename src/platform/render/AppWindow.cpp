@@ -127,10 +127,6 @@ void DrawFrame() {
 
 }  // namespace
 
-void RequestQuit() {
-    quitAsked = true;
-}
-
 int Run(const Options& options, const std::function<void()>& start) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

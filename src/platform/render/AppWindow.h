@@ -20,7 +20,4 @@ struct Options {
 /// written one line saying why to standard error).
 int Run(const Options& options, const std::function<void()>& start);
 
-/// Ends the loop after the current frame.
-void RequestQuit();
-
 }  // namespace platform::AppWindow

@@ -19,15 +19,6 @@ void LineRenderer::SetCircle(float radius, int segments) {
     local = true;
 }
 
-std::vector<glm::vec3> LineRenderer::WorldPoints() const {
-    if (!local) return points;
-    const glm::mat4 m = Owner().WorldMatrix();
-    std::vector<glm::vec3> out;
-    out.reserve(points.size());
-    for (const glm::vec3& p : points) out.emplace_back(m * glm::vec4(p, 1));
-    return out;
-}
-
 void LineRenderer::OnEnable() {
     Renderer3D::detail::Register(this);
 }

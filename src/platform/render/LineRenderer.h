@@ -25,8 +25,6 @@ public:
 
     /// Sets the points to a circle of `radius` about the origin in the X-Z plane, as a loop (in local space).
     void SetCircle(float radius, int segments = 32);
-    /// The points in world space.
-    std::vector<glm::vec3> WorldPoints() const;
 
     void OnEnable() override;
     void OnDisable() override;

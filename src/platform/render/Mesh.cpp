@@ -106,12 +106,6 @@ float Mesh::Radius() const {
     return std::sqrt(r);
 }
 
-glm::vec3 Mesh::Extent() const {
-    glm::vec3 e(0);
-    for (const Vertex& v : vertices_) e = glm::max(e, glm::abs(v.position));
-    return e;
-}
-
 std::shared_ptr<Mesh> Mesh::Box(glm::vec3 size, glm::vec4 color) {
     return Shared(Shape::Box, glm::vec4(size, 0), color, [&](Mesh& m) {
         const glm::vec3 h = size * 0.5f;

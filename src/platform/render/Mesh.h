@@ -29,8 +29,6 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     int TriangleCount() const { return int(vertices_.size() / 3); }
-    /// Half the size of the box around the mesh, about its origin.
-    glm::vec3 Extent() const;
     /// The radius of a ball about the origin that holds every vertex (for culling).
     float Radius() const;
 

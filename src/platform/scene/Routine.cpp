@@ -166,19 +166,12 @@ void Scheduler::Finish(RoutineEntry* entry) {
     Collect();
 }
 
-void Scheduler::Resumed(RoutineEntry* entry) {
-    entry->running = true;
-}
-
 void Scheduler::Report(RoutineEntry* entry, std::exception_ptr error) {
     Guard([&] { return WhereOf(entry); }, [&] { std::rethrow_exception(error); });
 }
 
 Ref<Component> Scheduler::OwnerOf(const RoutineEntry* entry) {
     return entry->owner;
-}
-bool Scheduler::HasOwner(const RoutineEntry* entry) {
-    return entry->hasOwner;
 }
 
 void Scheduler::Run(Phase phase) {
@@ -260,9 +253,3 @@ RoutineHandle StartRoutineFor(Routine routine, Ref<Component> owner, bool hasOwn
 }
 
 }  // namespace platform::detail
-
-namespace platform {
-void StopGlobalRoutine(RoutineHandle handle) {
-    detail::Scheduler::Stop(handle.id);
-}
-}  // namespace platform

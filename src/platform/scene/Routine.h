@@ -115,10 +115,8 @@ public:
     }
     static void SuspendUntil(RoutineEntry* entry, std::function<bool()> pred);
     static void Finish(RoutineEntry* entry);
-    static void Resumed(RoutineEntry* entry);
     static void Report(RoutineEntry* entry, std::exception_ptr error);
     static Ref<Component> OwnerOf(const RoutineEntry* entry);
-    static bool HasOwner(const RoutineEntry* entry);
 
     static void Run(Phase phase);
     static void Stop(std::uint64_t id);
@@ -357,6 +355,5 @@ auto PromiseBase::await_transform(Task<T>& task) {
 inline RoutineHandle StartGlobalRoutine(Routine routine) {
     return detail::StartRoutineFor(std::move(routine), {}, false);
 }
-void StopGlobalRoutine(RoutineHandle handle);
 
 }  // namespace platform

@@ -46,9 +46,6 @@ void SetString(const std::string& key, const std::string& value) {
 bool HasKey(const std::string& key) {
     return values.count(key) != 0;
 }
-void DeleteKey(const std::string& key) {
-    values.erase(key);
-}
 
 bool Save() {
     if (path.empty()) return false;

@@ -15,7 +15,6 @@ void Load(const std::string& path);
 std::optional<std::string> GetString(const std::string& key);
 void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
-void DeleteKey(const std::string& key);
 
 /// Writes the set to disk now. Returns false (logged, old file kept) when it cannot.
 bool Save();

@@ -5,16 +5,6 @@
 
 namespace platform {
 
-void RectTransform::SetAnchorMin(glm::vec2 v) {
-    if (v == anchorMin_) return;
-    anchorMin_ = v;
-    Changed();
-}
-void RectTransform::SetAnchorMax(glm::vec2 v) {
-    if (v == anchorMax_) return;
-    anchorMax_ = v;
-    Changed();
-}
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
@@ -130,11 +120,6 @@ void RectTransform::SetWorldPosition(glm::vec2 canvasPoint) {
 
 glm::vec2 RectTransform::WorldScale() const {
     return ComputeGeometry().scale;
-}
-
-glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
-    const Geometry g = ComputeGeometry();
-    return (canvasPoint - g.min) / glm::max(glm::abs(g.scale), glm::vec2(1e-6f));
 }
 
 bool RectTransform::Contains(glm::vec2 p) const {

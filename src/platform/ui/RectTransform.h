@@ -25,8 +25,6 @@ public:
     glm::vec2 Pivot() const { return pivot_; }
     glm::vec2 SizeDelta() const { return sizeDelta_; }
     glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchorMin(glm::vec2 v);
-    void SetAnchorMax(glm::vec2 v);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     /// Moving the pivot keeps the anchored position, so the rectangle moves around the new pivot.
     void SetPivot(glm::vec2 v);
@@ -58,8 +56,6 @@ public:
     void SetWorldPosition(glm::vec2 canvasPoint);
     /// Canvas units per unit of this rectangle (the product of scales above and at it).
     glm::vec2 WorldScale() const;
-    /// A canvas point in this rectangle's units, from its lower-left corner.
-    glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
     bool Contains(glm::vec2 canvasPoint) const;
 
     /// The parent's rectangle, or null at the top of a canvas tree.

@@ -10,18 +10,10 @@
 #include "platform/scene/Template.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
+#include "shell/tutorial/UITutorialManager.h"
 #include "shell/widgets/EquipmentIcon.h"
 
 namespace game {
-
-namespace {
-
-bool TutorialRunning() {
-    auto profile = ProfileManager::Instance();
-    return profile && profile->StartTutorial;
-}
-
-}  // namespace
 
 void ChestScreen::Initialise(ChestTypes type) {
     ChestToOpen = type;
@@ -102,7 +94,7 @@ platform::Routine ChestScreen::ShowcaseLoot(Loot loot) {
 
 void ChestScreen::OnDisable() {
     ClearIcons();
-    if (TutorialRunning()) return;
+    if (UITutorialManager::FirstRunTutorialRunning()) return;
     if (auto screens = UIManager::Instance()) screens->ChestScreenClosed.Raise();
     auto levels = LevelManager::Instance();
     if (!levels) return;

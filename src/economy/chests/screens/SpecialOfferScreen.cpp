@@ -8,13 +8,6 @@
 
 namespace game {
 
-bool SpecialOfferScreen::IsMaterial(WeaponID id) {
-    using W = WeaponID;
-    return id == W::ArmorUpgrade || id == W::WeaponUpgrade || id == W::CharacterUpgradeMaterial ||
-           id == W::SecondaryWeaponUpgradeMaterial || id == W::JewelryUpgradeMaterial || id == W::LegsUpgradeMaterial ||
-           id == W::GlovesUpgradeMaterial;
-}
-
 void SpecialOfferScreen::OnCreate() {
     Singleton::Only<SpecialOfferScreen>::OnCreate();
     if (!IsME() || !ConfirmButton) return;
@@ -35,7 +28,7 @@ void SpecialOfferScreen::Initialise(const PurchasableItem& info) {
     std::vector<std::pair<WeaponID, int>> materials;
     std::vector<std::shared_ptr<Item>> items;
     for (const ShopItem& entry : info.items) {
-        if (IsMaterial(entry.id)) {
+        if (IsUpgradeMaterial(entry.id)) {
             materials.emplace_back(entry.id, entry.amount);
         } else {
             auto shown = std::make_shared<Item>();

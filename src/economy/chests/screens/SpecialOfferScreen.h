@@ -37,9 +37,6 @@ public:
     void Initialise(const PurchasableItem& info);
     void AddPlacedDown();
 
-    /// Whether an offer entry is an upgrade material, shown with its amount rather than as an item.
-    static bool IsMaterial(WeaponID id);
-
 private:
     void AllLanded();
 };

@@ -1,8 +1,7 @@
 #include "meta/challenges/screens/ChallengeMenu.h"
 
-#include <stdexcept>
-
 #include "meta/challenges/ChallengeConfig.h"
+#include "meta/challenges/ChallengeManager.h"
 #include "meta/challenges/screens/ChallengeVisualObject.h"
 #include "platform/core/Format.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -14,16 +13,6 @@ namespace game {
 namespace {
 
 using Definitions = std::vector<std::shared_ptr<ChallengeData>>;
-
-PersistentChallenges* Stored(bool daily) {
-    if (!ProfileManager::PlayerPersistence) return nullptr;
-    try {
-        return daily ? &ProfileManager::PlayerPersistence->DailyChallenges()
-                     : &ProfileManager::PlayerPersistence->Challenges();
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
-}
 
 bool ReadyToClaim(PersistentChallenges& list, const std::string& id) {
     auto entry = list.GetChallenge(id);
@@ -74,7 +63,7 @@ void ChallengeMenu::RefreshDaily() {
     ChallengeNotificationRefresh();
     ClearRows();
     auto config = ChallengeConfig::Instance();
-    auto* daily = Stored(true);
+    auto* daily = ChallengeManager::StoredList(true);
     if (daily && daily->GetAllChallenges().empty()) ProfileManager::PlayerPersistence->ForceInitializeDailyChallenges();
     Definitions definitions;
     if (daily && config)
@@ -94,7 +83,7 @@ void ChallengeMenu::RefreshDaily() {
 void ChallengeMenu::Refresh() {
     ClearRows();
     auto config = ChallengeConfig::Instance();
-    auto* endless = Stored(false);
+    auto* endless = ChallengeManager::StoredList(false);
     if (!config || !endless || !rowTemplate) return;
     Definitions definitions;
     for (const auto& d : config->ChallengeData)
@@ -108,7 +97,7 @@ void ChallengeMenu::Refresh() {
 
 void ChallengeMenu::ChallengeNotificationRefresh() {
     int count = 0;
-    if (auto* endless = Stored(false))
+    if (auto* endless = ChallengeManager::StoredList(false))
         for (const auto& entry : endless->GetAllChallenges())
             if (entry && entry->IsCompleted() && !entry->Claimed) ++count;
     Show(challengesNotification, count > 0);

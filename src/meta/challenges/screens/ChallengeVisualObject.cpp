@@ -18,23 +18,9 @@ namespace game {
 
 namespace {
 
-bool IsUpgradeMaterial(WeaponID id) {
-    switch (id) {
-        case WeaponID::ArmorUpgrade:
-        case WeaponID::WeaponUpgrade:
-        case WeaponID::CharacterUpgradeMaterial:
-        case WeaponID::SecondaryWeaponUpgradeMaterial:
-        case WeaponID::JewelryUpgradeMaterial:
-        case WeaponID::LegsUpgradeMaterial:
-        case WeaponID::GlovesUpgradeMaterial: return true;
-        default: return false;
-    }
-}
-
 platform::Ref<EquipmentIcon> NewIcon(platform::Ref<platform::Object> parent) {
-    const platform::Template* cell = ItemGivingAndVisualGenerating::DefaultCellTemplate();
-    if (!cell || !parent) return {};
-    return platform::Instantiate(*cell, parent)->GetInChildren<EquipmentIcon>(true);
+    auto cell = ItemGivingAndVisualGenerating::NewCell(parent);
+    return cell ? cell->GetInChildren<EquipmentIcon>(true) : platform::Ref<EquipmentIcon>{};
 }
 
 }  // namespace

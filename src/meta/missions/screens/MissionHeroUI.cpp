@@ -51,13 +51,8 @@ void MissionHeroUI::RefreshUI(CharacterTypes hero, const MissionsConfigData& row
         return;
     }
     float modifier = 0;
-    auto table = CharacterConfig::Instance();
-    if (auto definition = table ? table->GetCharacterConfigData(hero) : nullptr)
-        for (const auto& entry : definition->MissionStats)
-            if (entry.MissionType == MissionType::Default) {
-                modifier = entry.MissionSuccessRate;
-                break;
-            }
+    if (auto table = CharacterConfig::Instance())
+        modifier = table->GetCharacterMissionModifier(hero, MissionType::Default).MissionSuccessRate;
     detailsText->SetValue(ModifierText(modifier));
 }
 
