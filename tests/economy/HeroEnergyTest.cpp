@@ -246,9 +246,10 @@ TEST_F(HeroEnergy, ThePopUpOffersWhatThePlayerCanUse) {
     // Without potions the button asks to buy; too few gems at the confirmation gives the error and nothing else.
     ProfileManager::_gems = 40;
     persistence->Gems().SetValue(40);
+    ItemConfig::GetConfigItem(WeaponID::HeroFatigueRechargePotion)->m_Name = "Energy Tonic";
     popUp->ShowPopUp();
     popUp->OnUsePostionButton();
-    EXPECT_EQ(popUp->confirmPurchaseText->Value(), "Buy HeroFatigueRechargePotion for 30 gems?");
+    EXPECT_EQ(popUp->confirmPurchaseText->Value(), "Buy Energy Tonic for 30 gems?") << "the potion's name, not its id";
     persistence->Gems().SetValue(10);
     popUp->ConfirmPurchase();
     EXPECT_NE(ShownError(), "");

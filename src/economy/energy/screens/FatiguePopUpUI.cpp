@@ -3,7 +3,9 @@
 #include "economy/adverts/AdManager.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
+#include "heroes/items/ItemConfig.h"
 #include "platform/core/Format.h"
+#include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Input.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -146,9 +148,12 @@ void FatiguePopUpUI::OnUsePostionButton() {
 }
 
 void FatiguePopUpUI::PromptUserForPurchase() {
+    // The potion by the name the player knows it; its id name only when the item table gives none.
+    auto potion = ItemConfig::GetConfigItem(WeaponID::HeroFatigueRechargePotion);
+    const std::string name =
+        potion && !potion->m_Name.empty() ? platform::Term(potion->m_Name) : "HeroFatigueRechargePotion";
     if (confirmPurchaseText)
-        confirmPurchaseText->SetValue(
-            platform::Format(CONFIRM_PURCHASE_TEXT_FORMAT, "HeroFatigueRechargePotion", GemPrice()));
+        confirmPurchaseText->SetValue(platform::Format(CONFIRM_PURCHASE_TEXT_FORMAT, name, GemPrice()));
     SetShown(confirmPurchaseUi, true);
 }
 
