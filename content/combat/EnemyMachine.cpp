@@ -106,12 +106,12 @@ private:
     /// How many other enemies are warning or striking: at most two come at the hero at once.
     static int AttackersBesides(const EnemyBrain& self) {
         int n = 0;
-        ForEachLiveEnemy([&](game::Enemy& enemy) {
-            auto* brain = enemy.Owner().Get<EnemyBrain>().TryGet();
-            if (!brain || brain == &self) return;
+        for (const Ref<EnemyBrain>& ref : EnemyBrain::OnField()) {
+            const EnemyBrain* brain = ref.TryGet();
+            if (!brain || brain == &self) continue;
             auto m = brain->Behaviour();
             if (m && (m->ActiveStateName() == "Warn" || m->ActiveStateName() == "Strike")) ++n;
-        });
+        }
         return n;
     }
 };

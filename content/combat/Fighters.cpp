@@ -193,7 +193,8 @@ Ref<game::Enemy> EnemyBrain::Body() const {
     return Owner().Get<game::Enemy>();
 }
 Ref<StateMachine> EnemyBrain::Behaviour() const {
-    return StateMachine::Find(Owner(), "Behaviour");
+    if (!behaviour_) behaviour_ = StateMachine::Find(Owner(), "Behaviour");
+    return behaviour_;
 }
 void EnemyBrain::Face(glm::vec3 direction, float turnRate) {
     direction = Flat(direction);
@@ -229,6 +230,23 @@ void EnemyBrain::HideMarker() {
 }
 void EnemyBrain::OnUpdate() {
     cooldown -= Time::DeltaTime();
+}
+namespace {
+// Held by reference, so a brain that goes without its hooks (a world torn down at once) only drops out.
+std::vector<Ref<EnemyBrain>>& Field() {
+    static std::vector<Ref<EnemyBrain>> brains;
+    return brains;
+}
+}  // namespace
+void EnemyBrain::OnEnable() {
+    std::erase_if(Field(), [](const Ref<EnemyBrain>& brain) { return !brain; });
+    Field().emplace_back(this);
+}
+void EnemyBrain::OnDisable() {
+    std::erase_if(Field(), [this](const Ref<EnemyBrain>& brain) { return !brain || brain.TryGet() == this; });
+}
+const std::vector<Ref<EnemyBrain>>& EnemyBrain::OnField() {
+    return Field();
 }
 
 // ---- shots and bursts ----

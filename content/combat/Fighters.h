@@ -101,6 +101,14 @@ public:
     void HideMarker();
 
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The brains of the enemies on the field (their objects active), which the crowd asks about every frame.
+    static const std::vector<platform::Ref<EnemyBrain>>& OnField();
+
+private:
+    mutable platform::Ref<platform::StateMachine> behaviour_;  // found once
 };
 
 /// A flying shot: an enemy's arrow or bomb, or the hero's arrow or dagger.
