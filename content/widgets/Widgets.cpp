@@ -480,6 +480,8 @@ Ref<Object> BuildRewardClaimScreen(Ref<Object> parent) {
     auto screen = holder->Add<game::ClaimLevelRewardsScreen>();
 
     auto view = Panel(holder, "claimedRewardView", PanelStyle::Shade);
+    // Darker than a dialog's shade: it opens over the milestone card, whose title would show through its own.
+    view->SetColor(Hex(0x000000, 0.88f));
     Fill(Own(view));
     screen->claimedRewardView = Own(view);
     auto tap = Own(view)->Add<Button>();
