@@ -126,7 +126,7 @@ const std::vector<Biome>& Biomes() {
          0x8FA6C2,
          {P::RampartsBlankTileFloor1, P::Backalley, P::BridgeTile1, P::Castlewall},
          P::RampartsChestPropSet,
-         P::none,
+         P::CastleFairy,
          P::Castlewallbosstile,
          P::none},
     };
