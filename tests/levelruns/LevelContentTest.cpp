@@ -2,7 +2,7 @@
 // scene, the arena tracker asset, and the shipped bundles checked against the level tables.
 
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -161,18 +161,17 @@ TEST_F(LevelContent, EveryTileThatTheStoryLevelsNameIsInItsBiomesBundleWithRoomF
             // The first biome ships in the build, the others are fetched from the download folder.
             const std::string folder = label == "Forest" ? "/data/bundles/" : "/download/bundles/";
             auto bundle = BundleBuilder::Parse(Read(std::string(BRINDLECOVE_CONTENT_DIR) + folder + label + ".json"));
-            // A tile kind is one object for the whole level, so a trader standing on a fighting tile would meet
-            // the hero in the first fight and never open in its own arena. (An infinite level raises its trader
-            // on its one tile by an event.)
-            std::set<PresetPropGroups> fighting;
+            // A tile kind is one object for the whole level, and a chest or trader is put on its tile when the
+            // level is planned: on a tile that another arena shows too, it would meet the hero there and never
+            // open in its own arena. (An infinite level raises its pieces on its one tile by events.)
+            std::map<PresetPropGroups, int> arenasOn;
             for (const ArenaData& arena : stage->ArenaDatas)
-                if (arena.tileType == TileType::Combat)
-                    fighting.insert(arena.presetProp.begin(), arena.presetProp.end());
+                for (PresetPropGroups kind : arena.presetProp) ++arenasOn[kind];
             for (const ArenaData& arena : stage->ArenaDatas) {
-                if (!level.InfiniteMode && (arena.tileType == TileType::Fairy || arena.tileType == TileType::Devil)) {
+                if (!level.InfiniteMode && arena.tileType != TileType::Combat && arena.tileType != TileType::Boss) {
                     for (PresetPropGroups kind : arena.presetProp)
-                        EXPECT_FALSE(fighting.contains(kind)) << level.LevelNumber << ": a trader on the fighting tile "
-                                                              << platform::json::EnumName(kind);
+                        EXPECT_EQ(arenasOn[kind], 1) << level.LevelNumber << ": the " << platform::json::EnumName(kind)
+                                                     << " tile of a chest or trader serves other arenas too";
                 }
                 int enemies = std::max(arena.MinEnemyAmount, arena.MaxEnemyAmount - 1);  // the top is exclusive
                 if (arena.EnemiesArena)
