@@ -127,8 +127,8 @@ int DriveInto(const std::string& script, const fs::path& profile, std::string& o
 }
 
 TEST(Abuse, TheSameSeedClockAndScriptGiveTheSameStoredProfile) {
-    // A won story level (drops, rewards, new item ids) and a rich player's menus and run under the monkey.
-    for (const char* script : {"run_story.play", "monkey_rich.play"}) {
+    // A won story level (drops, rewards, new item ids) and a mid-game player's menus and run under the monkey.
+    for (const char* script : {"run_story.play", "monkey_midgame.play"}) {
         SCOPED_TRACE(script);
         const fs::path dir = fs::temp_directory_path() / ("abuse-same-" + std::to_string(::getpid()));
         fs::create_directories(dir);

@@ -6,14 +6,17 @@
 // BRINDLECOVE_LONG=N in the environment multiplies every `monkey` count by N: the long form of the same scripts.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -79,11 +82,20 @@ std::string MakeTemporaryFolder() {
 bool WriteProfile(const drive::RunSetup& setup, const std::string& file) {
     platform::services::EmbeddedBackend::Options options;
     options.databasePath = (fs::path(setup.dataDir) / "profile.db").string();
-    const platform::services::EmbeddedBackend backend(options);
-    if (!backend.Healthy()) return false;
+    // The game's own connection has just closed; on a busy machine the file can stay locked for a moment.
+    std::unique_ptr<platform::services::EmbeddedBackend> backend;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        backend = std::make_unique<platform::services::EmbeddedBackend>(options);
+        if (backend->Healthy()) break;
+    }
+    if (!backend->Healthy()) {
+        std::fprintf(stderr, "brindlecove-drive: %s\n", backend->Problem().c_str());
+        return false;
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     auto line = [&](const char* key) {
-        if (auto value = backend.Peek(drive::GameHost::DeviceId(), key))
+        if (auto value = backend->Peek(drive::GameHost::DeviceId(), key))
             out << "store " << key << " " << *value << "\n";
     };
 #define DRIVE_SCALAR(Name) line(#Name);
