@@ -89,8 +89,10 @@ void BuildDownloadScreens(Ref<Object> parent) {
         service = object->Add<game::AssetDownloadManager>();
         object->SetActive(true);
     }
-    service->promptManager = BuildPrompt(parent);
-    service->downloadPopupUI = BuildPopup(parent);
+    // A reload of the menu scene builds its screens again under a duplicate root that goes at once: the service
+    // keeps the pop-ups it was given under the surviving one.
+    if (!service->promptManager) service->promptManager = BuildPrompt(parent);
+    if (!service->downloadPopupUI) service->downloadPopupUI = BuildPopup(parent);
 }
 
 }  // namespace content::download

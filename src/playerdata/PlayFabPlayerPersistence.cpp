@@ -191,8 +191,12 @@ void PlayFabPlayerPersistence::Load(const services::UserData& data) {
         } else if (it->second == "False") {
             flag->Set(false, true);
         } else {
-            Log::Error("Property " + flag->Key() + " has an invalid value (expected bool): " + it->second + ".");
-            flag->Set(false, true);
+            // A damaged flag reads as unset, but for the first-run flag: unset, it would start the first run again
+            // and lay the starter kit over the whole profile.
+            const bool keepProgress = flag->Key() == "HasCompletedTutorial";
+            Log::Error("Property " + flag->Key() + " has an invalid value (expected bool): " + it->second +
+                       (keepProgress ? "; it is read as True." : "."));
+            flag->Set(keepProgress, true);
         }
     }
     for (PersistentString* text : persistentStrings_) {

@@ -84,8 +84,12 @@ void PlayFabPlayerPersistence::InitializeDailyChallenges() {
     platform::TimeSpan span = now - *lastLogin_;
     const std::string& claimed = LoginRewardClaimedTime().Value();
     if (!claimed.empty()) {
-        if (auto claimTime = platform::DateTime::ParseExact(claimed, ProfileManager::DeviceDateTimePattern))
+        if (auto claimTime = platform::DateTime::ParseExact(claimed, ProfileManager::DeviceDateTimePattern)) {
             span = now - *claimTime;
+        } else {
+            platform::Log::Warning("LoginRewardClaimedTime is not a date (\"" + claimed +
+                                   "\"): the day is counted from the last login.");
+        }
     }
     if (std::abs(span.Days()) < 1) return;
     ProfileManager::FirstLoginOffTheDay = true;

@@ -1,6 +1,7 @@
 // What the screen manager does after a scene has loaded, and the run bookkeeping the menu needs afterwards.
 
 #include "analytics/AnalyticsManager.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/talents/TalentConfig.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -66,6 +67,11 @@ platform::Routine UIManager::WaitForPlayerData() {
     Log::Info("WaitforPlayerData UImanager Called");
     _openedEquipment = false;
     _openedTalents = false;
+    // The menu's screens read the general tuning record as they open, so the menu takes no tap before it is read.
+    co_await platform::Until([] {
+        auto misc = MiscellaneousConfig::Instance();
+        return !misc || misc->MiscellaneousConfigLoaded;
+    });
     auto profile = ProfileManager::Instance();
     if (!(profile && profile->StartTutorial)) DisableLoadingScreen();
     co_await platform::Until([] {

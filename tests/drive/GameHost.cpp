@@ -39,6 +39,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "playerdata/StoredKeys.h"
 
 namespace drive {
 
@@ -515,6 +516,7 @@ std::string GameHost::WriteState(const Carried& carried) const {
     v.Set("scriptPath", setup_.scriptPath);
     v.Set("scriptText", setup_.scriptText);
     v.Set("program", setup_.program);
+    v.Set("profileOut", setup_.profileOut);
     Value kept = Value::Object();
     for (const auto& [name, number] : carried.kept) kept.Set(name, number);
     v.Set("kept", kept);
@@ -558,6 +560,7 @@ RunSetup GameHost::ReadState(const std::string& path, Carried& carried) {
     s.scriptPath = text("scriptPath");
     s.scriptText = text("scriptText");
     s.program = text("program");
+    s.profileOut = text("profileOut");
     carried = {};
     if (const Value* m = v.Find("kept")) {
         for (const auto& [name, number] : m->Members()) carried.kept[name] = number.AsDouble();
@@ -733,6 +736,124 @@ void GameHost::Key(const std::string& name, double seconds) {
     Frame();
 }
 
+double GameHost::NextRandom(double range) {
+    return double(SplitMix(monkeyState_) >> 11) / double(1ull << 53) * range;
+}
+
+namespace {
+
+/// Members of stored records that hold how many of a thing the player has.
+bool IsAmount(const std::string& member) {
+    return member.size() >= 6 && member.compare(member.size() - 6, 6, "Amount") == 0;
+}
+
+void NegativeAmounts(const platform::json::Value& v, const std::string& path, std::vector<std::string>& out) {
+    if (v.IsObject()) {
+        for (const auto& [name, member] : v.Members()) {
+            if (IsAmount(name) && member.IsNumber() && member.AsDouble() < 0) {
+                out.push_back(path + "/" + name + " is " + platform::ToText(member.AsDouble()));
+            }
+            NegativeAmounts(member, path + "/" + name, out);
+        }
+    } else if (v.IsArray()) {
+        for (std::size_t i = 0; i < v.Items().size(); ++i)
+            NegativeAmounts(v.Items()[i], path + "/" + std::to_string(i), out);
+    }
+}
+
+/// The controls that lead out of a screen, most wanted first: closing and going back before answering, leaving a
+/// run by its pause menu.
+const char* const kWaysOut[] = {"Close",         "BackButton",  "ExitShop", "Cancel",  "PagesBackButton",
+                                "ReturnToMenu",  "PauseButton", "Continue", "Claim",   "Confirm",
+                                "OkButton",      "Ok",          "Skip",     "Collect", "Done",
+                                "MainMenuButton"};
+
+int WayOutRank(const std::string& name) {
+    for (std::size_t i = 0; i < std::size(kWaysOut); ++i) {
+        if (name == kWaysOut[i]) return int(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::vector<std::string> GameHost::ProfileFaults() {
+    std::vector<std::string> out;
+    auto number = [&](const char* key) {
+        // The volumes are mixer levels in decibels, at most 0; every other number counts something.
+        if (std::string_view(key).find("Volume") != std::string_view::npos) return;
+        const auto text = Stored(key);
+        if (!text || text->empty()) return;
+        char* end = nullptr;
+        const double value = std::strtod(text->c_str(), &end);
+        if (end != text->c_str() && value < 0) out.push_back(std::string(key) + " is " + *text);
+    };
+#define DRIVE_NUMBER(Name) number(#Name);
+    PLAYERDATA_STORED_NUMBERS(DRIVE_NUMBER)
+#undef DRIVE_NUMBER
+    auto record = [&](const char* key) {
+        const auto text = Stored(key);
+        if (!text || text->empty()) return;
+        try {
+            NegativeAmounts(platform::json::Parse(*text, key), key, out);
+        } catch (const std::exception&) {
+            out.push_back(std::string(key) + " is not JSON: " + *text);
+        }
+    };
+#define DRIVE_RECORD(Class, Name) record(#Name);
+    PLAYERDATA_STORED_RECORDS(DRIVE_RECORD)
+#undef DRIVE_RECORD
+    return out;
+}
+
+bool GameHost::AtMainMenu() {
+    // The landing view's battle button and the menu's tabs take a tap: from there every screen is a tap away.
+    if (platform::SceneManager::ActiveName() != content::FirstScene()) return false;
+    bool landing = false, tabs = false;
+    for (const auto& tap : Canvas::Tappables()) {
+        Object* o = tap.object.TryGet();
+        if (!o || !tap.reachable) continue;
+        landing = landing || o->Name() == "ShortGameModeBtn";
+        tabs = tabs || o->Path().find("/BottomMenu/") != std::string::npos;
+    }
+    return landing && tabs;
+}
+
+InputResult GameHost::Leave(double seconds) {
+    const long until = frames_ + FramesIn(seconds);
+    std::string tapped;  // the last few taps, for the report
+    while (frames_ < until) {
+        if (AtMainMenu()) return std::nullopt;
+        Object* best = nullptr;
+        int bestRank = 0;
+        std::vector<Object*> any;
+        for (const auto& tap : Canvas::Tappables()) {
+            Object* o = tap.object.TryGet();
+            if (!o || !tap.reachable || Empty(Canvas::VisibleRect(tap.object))) continue;
+            any.push_back(o);
+            const int rank = WayOutRank(o->Name());
+            if (rank >= 0 && (!best || rank < bestRank)) {
+                best = o;
+                bestRank = rank;
+            }
+        }
+        // A screen with no way out named gets a player's random tap: a card to pick, a chest to open.
+        if (!best && !any.empty()) best = any[std::size_t(NextRandom(double(any.size())))];
+        if (best) {
+            glm::vec2 centre;
+            if (!Reach(*best, best->Name(), centre)) {
+                tapped = best->Path();
+                platform::Input::PointerDown(kPointer, centre);
+                Frame();
+                platform::Input::PointerUp(kPointer, centre);
+            }
+        }
+        for (int i = 0; i < 20 && frames_ < until; ++i) Frame();  // what the tap opens or closes settles
+    }
+    return "no way back to the main menu within " + platform::ToText(seconds) + " s" +
+           (tapped.empty() ? std::string(": nothing takes a tap") : "; the last tap went to " + tapped);
+}
+
 void GameHost::MonkeyStep() {
     std::vector<std::pair<Object*, UiRect>> targets;
     for (const auto& tap : Canvas::Tappables()) {
@@ -742,7 +863,7 @@ void GameHost::MonkeyStep() {
         if (!Empty(shown)) targets.emplace_back(o, shown);
     }
     if (targets.empty()) return;
-    auto next = [&](double range) { return double(SplitMix(monkeyState_) >> 11) / double(1ull << 53) * range; };
+    auto next = [&](double range) { return NextRandom(range); };
     const UiRect r = targets[std::size_t(next(double(targets.size())))].second;
     const glm::vec2 at{float(r.x + next(r.z - r.x)), float(r.y + next(r.w - r.y))};
     platform::Input::PointerDown(kPointer, at);

@@ -36,6 +36,7 @@ struct RunSetup {
     std::string scriptPath;  // the script; "-" when it came on standard input
     std::string scriptText;  // the script read from standard input, to go on with after a restart
     std::string program;     // this program, to execute again on restart
+    std::string profileOut;  // where the stored profile goes after a pass (--profile-out)
 };
 
 class GameHost : public Host {
@@ -74,12 +75,14 @@ public:
     std::string SceneName() override;
     bool Logged(const std::string& text) override;
     std::vector<std::string> TakeErrors() override;
+    std::vector<std::string> ProfileFaults() override;
 
     InputResult Tap(const ObjectQuery& object) override;
     InputResult TapText(const std::string& text) override;
     InputResult Drag(const ObjectQuery& object, double dx, double dy) override;
     void Key(const std::string& name, double seconds) override;
     void MonkeyStep() override;
+    InputResult Leave(double seconds) override;
     void AutoplayFrame() override;
     void AutoplayEnded() override;
 
@@ -90,6 +93,8 @@ private:
     struct Watch;
     void NeedNotStarted(const char* what) const;
     std::string TuningFolder(bool tester) const;
+    double NextRandom(double range);
+    bool AtMainMenu();
 
     RunSetup setup_;
     bool started_ = false;

@@ -46,6 +46,8 @@ public:
     virtual bool Logged(const std::string& text) = 0;
     /// Caught errors since the last call, one text each.
     virtual std::vector<std::string> TakeErrors() = 0;
+    /// What is wrong with the stored profile as no play can make it: a negative balance or amount, one text each.
+    virtual std::vector<std::string> ProfileFaults() = 0;
 
     // Input.
     virtual InputResult Tap(const ObjectQuery& object) = 0;
@@ -54,6 +56,9 @@ public:
     virtual void Key(const std::string& name, double seconds) = 0;
     /// One random tap or drag on whatever is on screen.
     virtual void MonkeyStep() = 0;
+    /// Goes back to the main menu within `seconds`, as a player would: closing pop-ups, going back, leaving a
+    /// run by its pause menu, answering what must be answered. Empty when it got there, else why not.
+    virtual InputResult Leave(double seconds) = 0;
     /// One frame of the bot's play: moving, fighting, picking perks.
     virtual void AutoplayFrame() = 0;
     /// The end of an autoplay step: lets go of the keys the bot still holds, as a player lifts a finger.

@@ -1,15 +1,22 @@
 // brindlecove-drive: plays a script against the real game, as fast as it can go, and exits non-zero with the failed
 // line and the screen when a step does not hold or the game catches an error the script did not allow.
 //
-//   brindlecove-drive [the game's options] [--seed N] [--now "2031-03-07 09:00:00"] SCRIPT|-
+//   brindlecove-drive [the game's options] [--seed N] [--now "2031-03-07 09:00:00"] [--profile-out FILE] SCRIPT|-
+//
+// BRINDLECOVE_LONG=N in the environment multiplies every `monkey` count by N: the long form of the same scripts.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +27,8 @@
 #include "drive/Script.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "playerdata/StoredKeys.h"
 
 namespace {
 
@@ -31,6 +40,7 @@ struct Command {
     app::AppOptions app;
     std::uint64_t seed = 1;
     std::string now = kDefaultNow;
+    std::string profileOut;
     std::string script;
 };
 
@@ -45,6 +55,8 @@ int Parse(const std::vector<std::string>& args, Command& c) {
         ->description("Folder for the profile, analytics and log (default: a new temporary one, removed after a pass)");
     cli.add_option("--seed", c.seed, "Seed of every random source (default 1; mixed with the start count)");
     cli.add_option("--now", c.now, "The local clock at the first start (default " + std::string(kDefaultNow) + ")");
+    cli.add_option("--profile-out", c.profileOut,
+                   "After a passing script, write the stored profile to FILE as `store` lines, in key order");
     cli.add_option("script", c.script, "The play script, or - to read it from standard input")->required();
     std::vector<char*> argv;
     std::vector<std::string> copy = args;
@@ -63,6 +75,44 @@ std::string MakeTemporaryFolder() {
         (fs::path(tmp && *tmp ? tmp : fs::temp_directory_path().string()) / "brindlecove-drive-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
     return pattern;
+}
+
+/// The stored profile of the data folder as `store` lines, in the order the keys are declared: a script can
+/// include it, and two runs compare byte for byte.
+bool WriteProfile(const drive::RunSetup& setup, const std::string& file) {
+    platform::services::EmbeddedBackend::Options options;
+    options.databasePath = (fs::path(setup.dataDir) / "profile.db").string();
+    // The game's own connection has just closed; on a busy machine the file can stay locked for a moment.
+    std::unique_ptr<platform::services::EmbeddedBackend> backend;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        backend = std::make_unique<platform::services::EmbeddedBackend>(options);
+        if (backend->Healthy()) break;
+    }
+    if (!backend->Healthy()) {
+        std::fprintf(stderr, "brindlecove-drive: %s\n", backend->Problem().c_str());
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    auto line = [&](const char* key) {
+        if (auto value = backend->Peek(drive::GameHost::DeviceId(), key))
+            out << "store " << key << " " << *value << "\n";
+    };
+#define DRIVE_SCALAR(Name) line(#Name);
+#define DRIVE_RECORD(Class, Name) line(#Name);
+    PLAYERDATA_STORED_FLAGS(DRIVE_SCALAR)
+    PLAYERDATA_STORED_TEXTS(DRIVE_SCALAR)
+    PLAYERDATA_STORED_NUMBERS(DRIVE_SCALAR)
+    PLAYERDATA_STORED_RECORDS(DRIVE_RECORD)
+#undef DRIVE_SCALAR
+#undef DRIVE_RECORD
+    return bool(out);
+}
+
+int LongScale() {
+    const char* text = std::getenv("BRINDLECOVE_LONG");
+    if (!text || !*text) return 1;
+    return std::max(1, std::atoi(text));
 }
 
 std::string ReadAll(std::istream& in) {
@@ -104,6 +154,7 @@ int Run(int argc, char** argv) {
             return 2;
         }
         setup.scriptPath = c.script;
+        setup.profileOut = c.profileOut.empty() ? std::string() : fs::absolute(c.profileOut).string();
         setup.seed = c.seed;
         setup.clockTicks = now->Ticks();
         setup.dataDir = c.app.dataDir;
@@ -125,6 +176,7 @@ int Run(int argc, char** argv) {
     drive::GameHost host(setup);
     drive::Runner runner(host);
     host.SetCarry([&runner] { return runner.Carry(); });
+    runner.SetMonkeyScale(LongScale());
     drive::RunResult result;
     if (!setup.startedScene.empty()) {
         // Going on after a restart: the app starts again where it was started before.
@@ -139,6 +191,10 @@ int Run(int argc, char** argv) {
     if (!result.passed) {
         std::fprintf(stderr, "%s", result.report.c_str());
         std::fprintf(stderr, "  the data folder is kept: %s\n", setup.dataDir.c_str());
+        return 1;
+    }
+    if (!setup.profileOut.empty() && !WriteProfile(setup, setup.profileOut)) {
+        std::fprintf(stderr, "brindlecove-drive: cannot write the profile to %s\n", setup.profileOut.c_str());
         return 1;
     }
     if (setup.temporaryData) {

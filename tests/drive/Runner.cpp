@@ -196,10 +196,18 @@ void Runner::Do(const Step& step) {
                    },
                    [&](const steps::Monkey& s) {
                        needStart();
-                       for (int i = 0; i < s.count; ++i) {
+                       const long count = long(s.count) * monkeyScale_;
+                       for (long i = 0; i < count; ++i) {
                            host_.MonkeyStep();
                            Frames(1);
                        }
+                       // What no tap may leave behind.
+                       for (const std::string& fault : host_.ProfileFaults()) Fail("after the monkey: " + fault);
+                   },
+                   [&](const steps::Leave& s) {
+                       needStart();
+                       if (auto result = host_.Leave(s.within)) Fail(*result);
+                       CheckErrors();
                    },
                    [&](const steps::Screen&) {
                        needStart();

@@ -2,6 +2,7 @@
 // Runs a play script against a host, one step at a time. A failed step, or a caught error the script did not
 // allow, stops the run: the report names the line and shows the screen.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -28,6 +29,8 @@ struct Carried {
 class Runner {
 public:
     explicit Runner(Host& host) : host_(host) {}
+    /// Every `monkey` count is multiplied by this: the long form of the same scripts (BRINDLECOVE_LONG).
+    void SetMonkeyScale(int scale) { monkeyScale_ = std::max(1, scale); }
     /// Runs the steps from `from.next` on, with the kept numbers and allowed errors of `from`.
     RunResult Run(const Script& script, const Carried& from = {});
     /// During a step: what the steps after it start from.
@@ -45,6 +48,7 @@ private:
     std::size_t next_ = 0;
     std::map<std::string, double> kept_;
     std::vector<std::string> allowed_;
+    int monkeyScale_ = 1;
 };
 
 /// Frames in a number of seconds at 60 a second, at least one for any positive time.

@@ -61,7 +61,15 @@ public:
     InputResult TapText(const std::string& text) override { return Tap(ObjectQuery{text}); }
     InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
     void Key(const std::string&, double) override {}
-    void MonkeyStep() override {}
+    void MonkeyStep() override { coins -= 3; }
+    InputResult Leave(double) override {
+        if (coins < 0) return "stuck";
+        return std::nullopt;
+    }
+    std::vector<std::string> ProfileFaults() override {
+        if (coins < 0) return {"Coins is " + std::to_string(coins)};
+        return {};
+    }
     bool bot = false;
     void AutoplayFrame() override {
         if (!bot) throw std::logic_error("no bot here");
@@ -111,6 +119,24 @@ TEST(Runner, ACaughtErrorFailsUnlessAllowed) {
     FakeHost allowed;
     allowed.failAtFrame = 3;
     EXPECT_TRUE(Play(allowed, "allow error \"boom\"\nstart\nwait 0.1\n").passed);
+}
+
+TEST(Runner, AMonkeyBurstIsScaledAndFailsOnWhatItLeavesInTheProfile) {
+    FakeHost host;
+    host.coins = 20;
+    const Script script = ParseScript("start\nmonkey 3\nleave within 5\n", "t.play");
+    EXPECT_TRUE(Runner(host).Run(script).passed);
+    EXPECT_EQ(host.coins, 11);
+
+    FakeHost scaled;
+    scaled.coins = 20;
+    Runner runner(scaled);
+    runner.SetMonkeyScale(4);
+    const RunResult result = runner.Run(script);
+    EXPECT_EQ(scaled.coins, -16) << "four times the taps";
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.report.find("t.play:2: monkey 3\n  after the monkey: Coins is -16"), std::string::npos)
+        << result.report;
 }
 
 TEST(Runner, StepsThatNeedTheAppRefuseBeforeStart) {

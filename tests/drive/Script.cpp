@@ -391,6 +391,11 @@ private:
             line.End();
             return m;
         }
+        if (verb == "leave") {
+            const auto within = line.TakeWithin();
+            line.End();
+            return steps::Leave{within.value_or(60)};
+        }
         if (verb == "screen") {
             line.End();
             return steps::Screen{};

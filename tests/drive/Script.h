@@ -10,6 +10,7 @@
 //   let NAME = number OBJECT | stored KEY [/POINTER] | count event NAME
 //   allow error "…"                          tap OBJECT | tap "text"   drag OBJECT DX DY   key NAME [SECONDS]
 //   autoplay until CONDITION [within SECONDS] (the bot's keys are lifted at its end)   monkey N
+//   leave [within SECONDS]                   back to the main menu by the screens' own ways out
 //   screen                                   shot FILE                 include FILE        # a comment
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME, log "…",
 // A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
@@ -128,15 +129,19 @@ struct Autoplay {
 struct Monkey {
     int count = 0;
 };
+struct Leave {
+    double within = 60;
+};
 struct Screen {};
 struct Shot {
     std::string file;
 };
 }  // namespace steps
 
-using Action = std::variant<steps::Store, steps::Tune, steps::Fail, steps::Clock, steps::Start, steps::Restart,
-                            steps::Wait, steps::Expect, steps::Until, steps::Let, steps::AllowError, steps::Tap,
-                            steps::Drag, steps::Key, steps::Autoplay, steps::Monkey, steps::Screen, steps::Shot>;
+using Action =
+    std::variant<steps::Store, steps::Tune, steps::Fail, steps::Clock, steps::Start, steps::Restart, steps::Wait,
+                 steps::Expect, steps::Until, steps::Let, steps::AllowError, steps::Tap, steps::Drag, steps::Key,
+                 steps::Autoplay, steps::Monkey, steps::Leave, steps::Screen, steps::Shot>;
 
 struct Step {
     Origin origin;

@@ -37,13 +37,14 @@ drag Scroll 0 -400
 key W 0.5
 autoplay until scene UIBuildScene within 120
 monkey 50
+leave within 20
 screen
 shot home.png
 restart
 )",
                                  "t.play");
     EXPECT_EQ(s.options, (std::vector<std::string>{"--development", "--seed", "7"}));
-    ASSERT_EQ(s.steps.size(), 24u);
+    ASSERT_EQ(s.steps.size(), 25u);
     EXPECT_EQ(As<steps::Store>(s, 0).text, R"([{"id": 1}])");
     EXPECT_EQ(As<steps::Tune>(s, 1).pointer, "/0/price");
     EXPECT_EQ(As<steps::Tune>(s, 1).json, R"({"gold": 5})");
@@ -69,6 +70,7 @@ restart
     EXPECT_EQ(As<steps::Tap>(s, 16).object->path, "Play");
     EXPECT_EQ(As<steps::Drag>(s, 17).dy, -400);
     EXPECT_EQ(As<steps::Autoplay>(s, 19).within, 120);
+    EXPECT_EQ(As<steps::Leave>(s, 21).within, 20);
     EXPECT_EQ(s.steps[5].origin.Where(), "t.play:8");
 }
 

@@ -223,6 +223,7 @@ TEST_F(PlayerPersistence, StoredScalarTextsAreReadStrictlyAndAnUnreadableOneIsNo
         {"LeftHanded", "False", 0, false},
         {"HasRated", "true", 0, true},
         {"OpenedFuseScreen", " True", 0, true},
+        {"HasCompletedTutorial", "", 1, true},  // read as unset, the first run would wipe the profile
         {"Coins", " 42", 42, false},
         {"Gems", "+7\t", 7, false},
         {"Energy", "-3", -3, false},
@@ -239,6 +240,7 @@ TEST_F(PlayerPersistence, StoredScalarTextsAreReadStrictlyAndAnUnreadableOneIsNo
         if (key == "LeftHanded") return persistence.LeftHanded().Value();
         if (key == "HasRated") return persistence.HasRated().Value();
         if (key == "OpenedFuseScreen") return persistence.OpenedFuseScreen().Value();
+        if (key == "HasCompletedTutorial") return persistence.HasCompletedTutorial().Value();
         if (key == "Coins") return persistence.Coins().Value();
         if (key == "Gems") return persistence.Gems().Value();
         if (key == "Energy") return persistence.Energy().Value();

@@ -3,6 +3,7 @@
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "foundation/config/Configuration.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -41,7 +42,14 @@ std::string DailyLevelConfig::ToStoredText(const Levels& levels) {
 
 std::shared_ptr<DailyLevelConfig::Levels> DailyLevelConfig::FromStoredText(const std::string& text) {
     if (text.empty()) return nullptr;
-    return std::make_shared<Levels>(platform::json::FromTuning<Levels>(text, "GeneratedDailyLevelConfig"));
+    try {
+        return std::make_shared<Levels>(platform::json::FromTuning<Levels>(text, "GeneratedDailyLevelConfig"));
+    } catch (const std::exception& e) {
+        // A damaged stored text counts as none: the day's levels are generated again.
+        platform::Log::Error(std::string("The stored GeneratedDailyLevelConfig cannot be read and is ignored: ") +
+                             e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ void UIAnimation::Validate() {
 
 void UIAnimation::ShowUIElement(bool overrideShow, bool stayOnScreen) {
     if (!UIElement) return;
+    // A hide still under way would put the element away, and leave its backdrop, once this show has begun.
+    platform::Tweens::Cancel(UIElement);
     if (overrideShow) {
         UIElement->SetActive(false);
         UIElement->SetLocalPosition({initPosition, 0});
