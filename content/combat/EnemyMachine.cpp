@@ -109,6 +109,8 @@ private:
         for (const Ref<EnemyBrain>& ref : EnemyBrain::OnField()) {
             const EnemyBrain* brain = ref.TryGet();
             if (!brain || brain == &self) continue;
+            // A body struck down mid-swing keeps its state through its fall: it no longer counts.
+            if (auto body = brain->Body(); !body || body->DeadBeforAnim) continue;
             auto m = brain->Behaviour();
             if (m && (m->ActiveStateName() == "Warn" || m->ActiveStateName() == "Strike")) ++n;
         }

@@ -190,7 +190,8 @@ void ShakeCamera(float strength) {
 // ---- enemies ----
 
 Ref<game::Enemy> EnemyBrain::Body() const {
-    return Owner().Get<game::Enemy>();
+    if (!body_) body_ = Owner().Get<game::Enemy>();
+    return body_;
 }
 Ref<StateMachine> EnemyBrain::Behaviour() const {
     if (!behaviour_) behaviour_ = StateMachine::Find(Owner(), "Behaviour");

@@ -108,7 +108,9 @@ public:
     static const std::vector<platform::Ref<EnemyBrain>>& OnField();
 
 private:
-    mutable platform::Ref<platform::StateMachine> behaviour_;  // found once
+    // found once each
+    mutable platform::Ref<game::Enemy> body_;
+    mutable platform::Ref<platform::StateMachine> behaviour_;
 };
 
 /// A flying shot: an enemy's arrow or bomb, or the hero's arrow or dagger.
