@@ -155,14 +155,13 @@ void InGameShop::BuildShop() {
                 auto tile = CreateTile(row, statBoostingConsumablesUiParent);
                 if (!tile) break;
                 auto gemPress = [this, tile] {
-                    ConfirmGemPurchase(tile, [this, tile] {
-                        ProcessConsumablePurchase(tile->Info(), false);
+                    ConfirmGemPurchase(tile, [this, row = tile->Info()] {
+                        ProcessConsumablePurchase(row, false);
                         StartRoutine(HideProgressBoxAfter(0.01f));
                     });
                 };
                 auto coinPress = [this, tile] {
-                    ShowConsumableSecondaryConfirmBox(tile, [this, tile] {
-                        const auto& info = tile->Info();
+                    ShowConsumableSecondaryConfirmBox(tile, [this, info = tile->Info()] {
                         if (StoredCoins() >= info->goldCost) {
                             ProcessConsumablePurchase(info, true);
                             StartRoutine(HideProgressBoxAfter(0.01f));
@@ -255,10 +254,11 @@ void InGameShop::RemoveSpecialOfferSection() {
 }
 
 // ---- confirmed flows ----
+// A confirmation takes what it sells from the tile when it opens: the tile may be gone by the time it is confirmed
+// (a bought offer leaves the shop).
 
 void InGameShop::ConfirmGemPurchase(Ref<StorePurchaseUI> tile, std::function<void()> pay) {
-    ShowPurchaseConfirmBox(tile, [this, tile, pay] {
-        const int price = tile->Info()->gemCost;
+    ShowPurchaseConfirmBox(tile, [this, price = tile->Info()->gemCost, pay] {
         if (StoredGems() >= price) {
             pay();
         } else {
@@ -289,8 +289,7 @@ void InGameShop::StartStorePurchase(const std::shared_ptr<PurchasableItem>& row,
 }
 
 void InGameShop::BuyWithMoney(Ref<StorePurchaseUI> tile) {
-    ShowPurchaseConfirmBox(tile, [this, tile] {
-        auto row = tile->Info();
+    ShowPurchaseConfirmBox(tile, [this, row = tile->Info()] {
         StartStorePurchase(
             row,
             [this, row] {
@@ -305,8 +304,7 @@ void InGameShop::BuyWithMoney(Ref<StorePurchaseUI> tile) {
 }
 
 void InGameShop::BuyOffer(Ref<StorePurchaseUI> tile) {
-    ShowPurchaseConfirmBox(tile, [this, tile] {
-        auto offer = tile->Info();
+    ShowPurchaseConfirmBox(tile, [this, offer = tile->Info()] {
         StartStorePurchase(
             offer,
             [this, offer] {
