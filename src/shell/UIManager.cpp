@@ -140,6 +140,9 @@ void UIManager::EnableEquipmentScreen() {
 
 void UIManager::DisableEquipmentScreen() {
     Show(EquipmentScreen, false);
+    // The item details belong to the equipment screen: left open over another tab, their forge button would open
+    // the forge on the hidden screen and take the bars with it.
+    Show(EquipmentDetailPopUp, false);
     if (TestEnvironment()) EnableInGameUI();
     if (auto story = NewLevelSelect::Instance()) story->RefreshBothGearScores();
     if (auto daily = DailyLevelSelect::Instance()) daily->UpdatePlayerGearScore();

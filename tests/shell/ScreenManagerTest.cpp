@@ -29,6 +29,7 @@ protected:
         };
         ui->MenuScene = screen("MenuScene", true);
         ui->EquipmentScreen = screen("EquipmentScreen");
+        ui->EquipmentDetailPopUp = screen("EquipmentDetailPopUp");
         ui->TalentScreen = screen("TalentScreen");
         ui->CharacterScreen = screen("CharacterScreen");
         ui->EventsScreensParent = screen("EventsScreensParent");
@@ -103,6 +104,14 @@ TEST_F(ScreenManager, AFullScreenRecordsItselfAndHidesItsRow) {
     EXPECT_FALSE(Shown(ui->BottomMenu));
     ui->DisableSpecialOfferScreen();
     EXPECT_TRUE(Shown(ui->TopMenu));
+    EXPECT_TRUE(Shown(ui->BottomMenu));
+}
+
+TEST_F(ScreenManager, AnotherTabClosesTheItemDetailsWithTheEquipmentScreen) {
+    ui->EnableEquipmentScreen();
+    ui->EquipmentDetailPopUp->SetActive(true);
+    ui->EnableShop();
+    EXPECT_FALSE(Shown(ui->EquipmentDetailPopUp));
     EXPECT_TRUE(Shown(ui->BottomMenu));
 }
 
