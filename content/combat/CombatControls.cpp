@@ -94,8 +94,7 @@ void BuildComboCounter(Ref<Object> parent) {
                             {40, kit::Skin::kHeaderTop, Term("COMBAT_COMBO_4")}};
 }
 
-void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
-    // The stick, bottom left.
+void BuildTouchStick(Ref<Object> parent, Ref<HeroInput> input) {
     auto pad = kit::Panel(parent, "Stick", kit::PanelStyle::Shade);
     kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
     pad->radius = 190;
@@ -106,6 +105,10 @@ void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
     auto stick = pad->Owner().Add<TouchStick>();
     stick->knob = knob->Owner();
     stick->input = input;
+}
+
+void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
+    BuildTouchStick(parent, input);
 
     // The buttons, bottom right.
     auto attack = kit::IconButton(parent, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));

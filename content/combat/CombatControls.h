@@ -14,6 +14,8 @@ class HeroInput;
 void BuildDamageNumbers(platform::Ref<platform::Object> parent);
 /// The combo counter and its milestone words, on the right.
 void BuildComboCounter(platform::Ref<platform::Object> parent);
+/// The stick, bottom left, steering `input`.
+void BuildTouchStick(platform::Ref<platform::Object> parent, platform::Ref<HeroInput> input);
 /// The stick and the buttons; they steer `input`. The ability button reads the hero once the profile is in.
 void BuildFightControls(platform::Ref<platform::Object> parent, platform::Ref<HeroInput> input);
 

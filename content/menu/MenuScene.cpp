@@ -155,7 +155,7 @@ Ref<Object> BuildTopBar(Ref<Object> parent) {
     return bar;
 }
 
-struct TabSpec {
+struct TabLook {
     const char* name;
     const char* sprite;
     const char* text;
@@ -163,24 +163,24 @@ struct TabSpec {
 };
 
 /// One tab: a clear button with an icon and a label; its width is asked through a layout element.
-Ref<Object> Tab(Ref<Object> row, const TabSpec& spec, Ref<LayoutElement>& width) {
-    auto o = kit::Node(row, spec.name);
+Ref<Object> Tab(Ref<Object> row, const TabLook& tab, Ref<LayoutElement>& width) {
+    auto o = kit::Node(row, tab.name);
     auto hit = o->Add<Image>();
     hit->SetColor({0, 0, 0, 0});
     width = o->Add<LayoutElement>();
     width->minWidth = 190;
     auto face = kit::Node(o, "Face");
     kit::Fill(face);
-    auto icon = kit::Icon(face, "Icon", spec.sprite);
+    auto icon = kit::Icon(face, "Icon", tab.sprite);
     kit::Fill(icon->Owner(), {20, 62, 20, 8});
-    auto label = kit::Label(face, "Label", spec.text, kit::LabelStyle::Number);
+    auto label = kit::Label(face, "Label", tab.text, kit::LabelStyle::Number);
     kit::Fill(label->Owner(), {4, 4, 4, 112});
     label->SetFontSize(kit::Skin::kSmall);
     label->SetOutline(3, kit::Skin::kOutline);
     label->SetBestFit(true, 18);
     auto button = o->Add<Button>();
     button->onClick.Add([] { kit::PlayClick(); });
-    if (spec.action.call) button->onClick.Add(spec.action.call, spec.action.owner);
+    if (tab.action.call) button->onClick.Add(tab.action.call, tab.action.owner);
     return o;
 }
 
@@ -222,7 +222,7 @@ Ref<Object> BuildBottomBar(Ref<Object> parent, Ref<game::BottomMenu>& out) {
         if (menu) menu->ShopIconClicked();
         if (auto ui = UIManager::Instance()) ui->EnableShop();
     });
-    const TabSpec specs[5] = {
+    const TabLook looks[5] = {
         {"ShopButton", "Shop", "Shop", shopAction},
         {"EquipmentButton", "Sword", "Inventory", Ui(&UIManager::EnableEquipmentScreen)},
         {"MainMenuButton", "Castle", "Battle", Ui(&UIManager::EnableMenuScreen)},
@@ -230,11 +230,11 @@ Ref<Object> BuildBottomBar(Ref<Object> parent, Ref<game::BottomMenu>& out) {
         {"EventsButton", "Trophy", "Events", Ui(&UIManager::EnableEventsParent)},
     };
     std::vector<Ref<Object>> tabObjects;
-    for (const TabSpec& spec : specs) {
+    for (const TabLook& tab : looks) {
         Ref<LayoutElement> width;
-        tabObjects.push_back(Tab(tabs, spec, width));
+        tabObjects.push_back(Tab(tabs, tab, width));
         menu->ButtonLayoutElements.push_back(width);
-        auto twin = kit::Node(twins, std::string(spec.name) + "Target");
+        auto twin = kit::Node(twins, std::string(tab.name) + "Target");
         auto twinWidth = twin->Add<LayoutElement>();
         twinWidth->minWidth = 190;
         menu->CalculationsLayoutElements.push_back(twinWidth);

@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyPoolManager.h"
 #include "combat/perks/PerkManager.h"
+#include "content/combat/CombatControls.h"
 #include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/economy/LevelDrops.h"
@@ -232,16 +233,7 @@ Ref<StateMachine> BuildListener(Ref<Object> o) {
 }
 
 void BuildControls(Ref<Object> overlay, Ref<HeroInput> input, Ref<Object>& powerButton) {
-    auto pad = kit::Panel(overlay, "Stick", kit::PanelStyle::Shade);
-    kit::Place(pad->Owner(), {0, 0}, {380, 380}, {60, 80});
-    pad->radius = 190;
-    auto knob = kit::Panel(pad->Owner(), "Knob", kit::PanelStyle::Card);
-    kit::Place(knob->Owner(), {0.5f, 0.5f}, {160, 160});
-    knob->radius = 80;
-    knob->raycastTarget = false;
-    auto stick = pad->Owner().Add<TouchStick>();
-    stick->knob = knob->Owner();
-    stick->input = input;
+    BuildTouchStick(overlay, input);
 
     auto attack = kit::IconButton(overlay, "AttackButton", "Sword", kit::Action([input] {
                                       if (input) input->PressAttack();
