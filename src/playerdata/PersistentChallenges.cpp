@@ -5,7 +5,8 @@
 namespace game {
 
 ChallengeProgressDto PersistentChallenges::FromJson(const std::string& value) {
-    const ChallengeProgressDto stored = PersistentRecord::FromJson(value);
+    ChallengeProgressDto stored = PersistentRecord::FromJson(value);
+    if (reading_ == Reading::AsStored) return stored;
     ChallengeProgressDto result(value_.challenges);  // the same entries: folding changes them in place
     for (const ChallengeRef& saved : stored.challenges) {
         if (!saved) continue;

@@ -1,8 +1,9 @@
 #pragma once
 // A stored challenge list: the endless challenges under "Challenges" and the daily ones under
-// "DailyChallenges", one instance each. Made with the configured list, it folds the stored progress into that
-// list when it reads a text, rather than adopting the stored list: stored entries whose id is no longer
-// configured are dropped, and a stored target never replaces the configured one.
+// "DailyChallenges", one instance each. The endless list, made with the configured list, folds the stored progress
+// into that list when it reads a text, rather than adopting the stored list: stored entries whose id is no longer
+// configured are dropped, and a stored target never replaces the configured one. The daily list is the day's draw
+// and is read as stored.
 
 #include <memory>
 #include <string>
@@ -17,10 +18,13 @@ class PersistentChallenges : public PersistentRecord<ChallengeProgressDto> {
 public:
     using ChallengeRef = std::shared_ptr<Challenge>;
 
-    PersistentChallenges(std::string key, std::vector<ChallengeRef> configured)
-        : PersistentRecord(std::move(key), ChallengeProgressDto(std::move(configured))) {}
+    enum class Reading { FoldIntoConfigured, AsStored };
 
-    /// Folds the stored progress and claims into the list held now.
+    PersistentChallenges(std::string key, std::vector<ChallengeRef> configured,
+                         Reading reading = Reading::FoldIntoConfigured)
+        : PersistentRecord(std::move(key), ChallengeProgressDto(std::move(configured))), reading_(reading) {}
+
+    /// Folds the stored progress and claims into the list held now, or takes the stored list as it stands.
     ChallengeProgressDto FromJson(const std::string& value) override;
 
     /// Advances every entry with that id, held within 0..target (claimed entries too).
@@ -38,6 +42,9 @@ public:
     void OverWriteChallenges(std::vector<ChallengeRef> challenges);
     /// The list read from `json` becomes the record's list, as stored, with no folding; nothing is written.
     void SetChallengesFromJson(const std::string& json);
+
+private:
+    Reading reading_;
 };
 
 }  // namespace game

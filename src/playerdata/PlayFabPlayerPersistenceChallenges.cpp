@@ -33,11 +33,11 @@ IPlayerPersistence::ChallengeList DrawDailyChallenges() {
     return drawn;
 }
 
-/// After Init a record keeps its registration: it takes the new list and folds its stored progress in again.
+/// After Init a record keeps its registration: it takes the new list and reads its stored text again.
 void GiveList(std::unique_ptr<PersistentChallenges>& record, const char* key,
-              IPlayerPersistence::ChallengeList challenges) {
+              IPlayerPersistence::ChallengeList challenges, PersistentChallenges::Reading reading) {
     if (!record) {
-        record = std::make_unique<PersistentChallenges>(key, std::move(challenges));
+        record = std::make_unique<PersistentChallenges>(key, std::move(challenges), reading);
         return;
     }
     record->OverWriteChallenges(std::move(challenges));
@@ -54,11 +54,14 @@ std::vector<int> PlayFabPlayerPersistence::GetListofRandoms(int amount, int min,
 }
 
 void PlayFabPlayerPersistence::SetChallenges(ChallengeList challenges) {
-    GiveList(Challenges_, "Challenges", std::move(challenges));
+    GiveList(Challenges_, "Challenges", std::move(challenges), PersistentChallenges::Reading::FoldIntoConfigured);
 }
 
 void PlayFabPlayerPersistence::SetDailyChallenges(ChallengeList challenges) {
-    GiveList(DailyChallenges_, "DailyChallenges", std::move(challenges));
+    // The day's list is read as stored: folded into the empty list given at start-up it would be empty until the
+    // daily step, and a report written before that step (an item equipped while the starter kit is laid out) would
+    // store the empty list over the day's.
+    GiveList(DailyChallenges_, "DailyChallenges", std::move(challenges), PersistentChallenges::Reading::AsStored);
 }
 
 void PlayFabPlayerPersistence::ProgressChallenge(const std::string& challengeId, int amount, bool autoSave) {
@@ -71,7 +74,8 @@ void PlayFabPlayerPersistence::ForceInitializeDailyChallenges() {
 }
 
 void PlayFabPlayerPersistence::InitializeDailyChallenges() {
-    if (!lastLogin_) return;
+    // A new account has the day's challenges from its first start too: what it plays before it first opens the
+    // challenge screen counts toward them. Only the day count needs a previous login.
     PersistentChallenges& daily = DailyChallenges();
     if (const auto stored = daily.JsonValue()) {
         daily.SetChallengesFromJson(*stored);
@@ -79,6 +83,7 @@ void PlayFabPlayerPersistence::InitializeDailyChallenges() {
         daily.OverWriteChallenges(DrawDailyChallenges());
         daily.ForceSaveChallenges();
     }
+    if (!lastLogin_) return;
     const platform::DateTime now = platform::DateTime::Now();
     // Differences of plain date-times, whatever their kind.
     platform::TimeSpan span = now - *lastLogin_;

@@ -74,6 +74,17 @@ TEST_F(Challenges, StoredDailiesWithinADayOfTheClaimStayAndNothingIsWritten) {
     EXPECT_EQ(PM::DaysLoggedIn(), 0);
 }
 
+TEST_F(Challenges, AReportWrittenBeforeTheDailyStepKeepsTheStoredDailies) {
+    LogIn({{"DailyChallenges", kStoredDaily}, {"LoginRewardClaimedTime", ClaimedAt(start)}});
+    persistence->ProgressChallenge("Daily_B", 2, true);
+    EXPECT_EQ(writes["DailyChallenges"], 1);
+    persistence->InitializeDailyChallenges();
+    EXPECT_EQ(DailyIds(), (std::vector<std::string>{"Daily_A", "Daily_B", "Daily_A"}));
+    EXPECT_EQ(persistence->DailyChallenges().GetProgress("Daily_B"), 2);
+    EXPECT_NE(ProfileBackend::Held().at("DailyChallenges").find(R"("id":"Daily_B","target":5,"progress":2)"),
+              std::string::npos);
+}
+
 TEST_F(Challenges, ADayAfterTheClaimEverythingDailyIsRenewedOnce) {
     LogIn({{"DailyChallenges", kStoredDaily}, {"LoginRewardClaimedTime", ClaimedAt(start)}, {"DailyReviveAds", "0"}});
     const DateTime later = start + TimeSpan::FromHours(24);
@@ -124,15 +135,20 @@ TEST_P(ClaimTimes, AnEmptyOrUnreadableClaimTimeLeavesTheDecisionToThePreviousLog
 
 INSTANTIATE_TEST_SUITE_P(EmptyAndUnreadable, ClaimTimes, ::testing::Values("", "yesterday-ish"));
 
-TEST_F(Challenges, WithoutAPreviousLoginTheResetDoesNothing) {
+TEST_F(Challenges, ANewAccountGetsTheDaysChallengesAtOnceButNoDay) {
+    // Without them its first levels would count toward no daily challenge.
     persistence->SetChallenges({});
     persistence->SetDailyChallenges({});
     ASSERT_EQ(InitAndWait(*persistence), PlayerPersistenceInitResult::SUCCESS);
     ASSERT_FALSE(persistence->LastLogin());
     CountWrites();
     persistence->InitializeDailyChallenges();
-    EXPECT_TRUE(DailyIds().empty());
-    EXPECT_EQ(writes.size(), 0u);
+    EXPECT_EQ(DailyIds().size(), 3u);
+    EXPECT_EQ(writes["DailyChallenges"], 1);
+    EXPECT_FALSE(IsNewDay());
+    EXPECT_EQ(PM::DaysLoggedIn(), 0);
+    persistence->ProgressChallenge(DailyIds().front(), 1, true);
+    EXPECT_NE(ProfileBackend::Held().at("DailyChallenges").find(R"("progress":1)"), std::string::npos);
 }
 
 TEST_F(Challenges, ADailyTableOfOneEntryGivesThatEntryThreeTimesAndTheForcedDrawWritesNothing) {
