@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Bounds.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask.h"
@@ -224,6 +225,7 @@ Ref<Image> Panel(Ref<Object> parent, std::string name, PanelStyle style) {
             break;
         case PanelStyle::Shade: img->SetColor(Skin::kShade); break;
     }
+    if (style != PanelStyle::Shade) o->Add<Bounds>();  // a shade lies over the screen; a panel holds what is on it
     return img;
 }
 
@@ -305,6 +307,7 @@ Ref<Button> StyledButton(Ref<Object> parent, std::string name, std::string text,
     face->shadowSoftness = 0;
     Gloss(o, Skin::kRadius);
     ButtonLabel(o, std::move(text), edge, Skin::kHeading);
+    o->Add<Bounds>();
     auto b = o->Add<Button>();
     AddAction(*b, std::move(action));
     return b;
@@ -331,6 +334,7 @@ Ref<Button> IconButton(Ref<Object> parent, std::string name, const std::string& 
     face->shadowSoftness = 0;
     auto icon = Icon(o, "Icon", sprite);
     Fill(icon->Owner(), {28, 28, 28, 28});
+    o->Add<Bounds>();
     auto b = o->Add<Button>();
     AddAction(*b, std::move(action));
     return b;
@@ -420,6 +424,7 @@ Ref<Slider> SliderRow(Ref<Object> parent, std::string name, std::string text, fl
 Ref<Image> ProgressBar(Ref<Object> parent, std::string name, float fraction, std::string text) {
     auto o = Node(parent, std::move(name));
     RectOf(o).SetSize({600, 56});
+    o->Add<Bounds>();
     auto back = o->Add<Image>();
     back->SetColor(Skin::kProgressBack);
     back->radius = 28;
@@ -454,6 +459,7 @@ DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm:
     RectOf(ribbon).SetAnchors({0.5f, 1}, {0.5f, 1});
     RectOf(ribbon).SetSizeDelta({size.x - 120, 150});
     RectOf(ribbon).SetAnchoredPosition({0, -10});
+    ribbon->Add<Overhang>()->reason = "the title ribbon straddles the card's top edge";
     auto band = ribbon->Add<Image>();
     band->SetGradient(Skin::kHeaderTop, Skin::kHeaderBottom);
     band->radius = Skin::kRadius;
@@ -469,6 +475,7 @@ DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm:
     d.close = IconButton(d.window, "Close", "Close", Action([root = d.root] { root->SetActive(false); }));
     Place(Ref<Object>(&d.close->Owner()), {1, 1}, {Skin::kTouch, Skin::kTouch}, {10, 10});
     RectOf(Ref<Object>(&d.close->Owner())).SetPivot({0.75f, 0.75f});
+    d.close->Owner().Add<Overhang>()->reason = "the close button sits on the card's corner";
     d.body = Column(d.window, "Body", Skin::kGap);
     Fill(d.body, {Skin::kPad, Skin::kButtonHeight + 2 * Skin::kPad, Skin::kPad, 110});
     d.body->Get<ColumnLayout>()->expandCross = true;
@@ -491,6 +498,7 @@ TabBarParts TabBar(Ref<Object> parent, std::string name, const std::vector<Tab>&
     RectOf(t.root).SetSizeDelta({0, 210});
     auto edge = Node(t.root, "Edge");
     RectOf(edge).SetAnchors({0, 1}, {1, 1});
+    RectOf(edge).SetPivot({0.5f, 1});
     RectOf(edge).SetSizeDelta({0, 6});
     edge->Add<LayoutElement>()->ignoreLayout = true;
     auto e = edge->Add<Image>();
@@ -539,6 +547,7 @@ Ref<Button> ItemTile(Ref<Object> parent, std::string name, const std::string& sp
                      Action action) {
     auto o = Node(parent, std::move(name));
     RectOf(o).SetSize({200, 200});
+    o->Add<Bounds>();
     auto frame = o->Add<Image>();
     frame->SetGradient(Skin::TierTop(tier), Skin::TierBottom(tier));
     frame->radius = Skin::kRadiusSmall + 6;
@@ -570,13 +579,14 @@ Ref<Text> CurrencyChip(Ref<Object> parent, std::string name, const std::string& 
                        Action add) {
     auto o = Node(parent, std::move(name));
     RectOf(o).SetSize({add.call ? 340.0f : 300.0f, 84});
+    o->Add<Bounds>();
     auto pill = o->Add<Image>();
     pill->SetColor(Skin::kChip);
     pill->radius = 42;
     pill->outlineWidth = 3;
     pill->outlineColor = Hex(0x5A63D8, 0.8f);
     auto icon = Icon(o, "Icon", sprite);
-    Place(icon->Owner(), {0, 0.5f}, {100, 100}, {10, 0});
+    Place(icon->Owner(), {0, 0.5f}, {84, 84}, {14, 0});
     auto value = Label(o, "Amount", std::move(amount), LabelStyle::Number);
     Fill(value->Owner(), {96, 4, add.call ? 104.0f : 24.0f, 4});
     value->SetAlignment(TextAnchor::MiddleRight);
@@ -679,6 +689,7 @@ Ref<Text> Badge(Ref<Object> parent, std::string text) {
     auto dot = Node(parent, "Badge");
     Place(dot, {1, 1}, {64, 64}, {8, 8});
     RectOf(dot).SetPivot({0.75f, 0.75f});
+    dot->Add<Overhang>()->reason = "a badge sits on its parent's corner";
     auto img = dot->Add<Image>();
     img->SetGradient(Skin::kDangerTop, Skin::kDangerBottom);
     img->radius = 32;

@@ -18,6 +18,8 @@
 #include "content/Content.h"
 #include "content/download/DownloadScreens.h"
 #include "content/foundation/Development.h"
+#include "drive/ScreenCheck.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ErrorBoundary.h"
@@ -244,6 +246,22 @@ void EnsureServicesPolled() {
 }
 
 }  // namespace
+
+glm::ivec2 ParseWindow(const std::string& text) {
+    const std::size_t x = text.find('x');
+    char* end = nullptr;
+    const long w = x == std::string::npos ? 0 : std::strtol(text.c_str(), &end, 10);
+    const bool wOk = end == text.c_str() + x;
+    const long h = x == std::string::npos ? 0 : std::strtol(text.c_str() + x + 1, &end, 10);
+    if (!wOk || *end != '\0' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        throw std::invalid_argument("a window is given as WIDTHxHEIGHT in pixels (540x960), not \"" + text + "\"");
+    }
+    return {int(w), int(h)};
+}
+
+std::string WindowName(glm::ivec2 window) {
+    return std::to_string(window.x) + "x" + std::to_string(window.y);
+}
 
 std::string PlainText(const std::string& text) {
     // The tags the canvas's lettering knows; anything else between angle brackets is shown as written.
@@ -517,6 +535,10 @@ std::string GameHost::WriteState(const Carried& carried) const {
     v.Set("scriptText", setup_.scriptText);
     v.Set("program", setup_.program);
     v.Set("profileOut", setup_.profileOut);
+    Value windows = Value::Array();
+    for (const glm::ivec2 window : setup_.windows) windows.Add(WindowName(window));
+    v.Set("windows", windows);
+    v.Set("checkScreens", setup_.checkScreens);
     Value kept = Value::Object();
     for (const auto& [name, number] : carried.kept) kept.Set(name, number);
     v.Set("kept", kept);
@@ -561,6 +583,12 @@ RunSetup GameHost::ReadState(const std::string& path, Carried& carried) {
     s.scriptText = text("scriptText");
     s.program = text("program");
     s.profileOut = text("profileOut");
+    if (const Value* m = v.Find("windows")) {
+        s.windows.clear();
+        for (const Value& item : m->Items()) s.windows.push_back(ParseWindow(item.AsString()));
+        if (s.windows.empty()) s.windows = RunSetup{}.windows;
+    }
+    s.checkScreens = flag("checkScreens");
     carried = {};
     if (const Value* m = v.Find("kept")) {
         for (const auto& [name, number] : m->Members()) carried.kept[name] = number.AsDouble();
@@ -636,13 +664,43 @@ void GameHost::Shot(const std::string& file) {
     const fs::path path(file);
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string error;
-    if (!Canvas::DrawToPng(file, {int(Canvas::kCanvasSize.x / 2), int(Canvas::kCanvasSize.y / 2)}, error)) {
+    if (!Canvas::DrawToPng(file, setup_.windows.front(), error)) {
         throw std::runtime_error("cannot write " + file + ": " + error);
     }
     const auto world = platform::Renderer3D::Last();
     std::printf("%s: %d draw calls (%d world, %d canvas), %d triangles\n", file.c_str(),
                 world.drawCalls + platform::CanvasSystem::Counters().drawCalls, world.drawCalls,
                 platform::CanvasSystem::Counters().drawCalls, world.triangles);
+}
+
+namespace {
+
+/// What the screen looks like, in one number: each graphic drawn, where, how strongly, and each text's letters.
+std::uint64_t LookOfScreen() {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull; };
+    for (const auto& g : Canvas::VisibleGraphics()) {
+        mix(g.object.Key());
+        for (int i = 0; i < 4; ++i) mix(std::uint64_t(std::int64_t(std::lround(g.drawn[i] * 4))));
+        mix(std::uint64_t(std::lround(g.alpha * 255)));
+        if (auto* text = dynamic_cast<platform::Text*>(g.graphic)) mix(std::hash<std::string>{}(text->Value()));
+    }
+    return h;
+}
+
+}  // namespace
+
+std::vector<std::string> GameHost::CheckScreen(bool atRest) {
+    if (atRest && platform::Tweens::EndingCount() > 0) return {};
+    // A screen found sound and unchanged since is not looked at again.
+    const std::uint64_t look = LookOfScreen();
+    if (look == checkedScreen_) return {};
+    std::vector<std::string> out;
+    for (const glm::ivec2 window : setup_.windows) {
+        for (const std::string& fault : CheckScreenIn(window)) out.push_back("in " + WindowName(window) + ": " + fault);
+    }
+    checkedScreen_ = out.empty() ? look : 0;
+    return out;
 }
 
 std::optional<std::string> GameHost::Stored(const std::string& key) {

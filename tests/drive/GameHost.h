@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "drive/Host.h"
 #include "drive/Runner.h"
 
@@ -37,6 +39,9 @@ struct RunSetup {
     std::string scriptText;  // the script read from standard input, to go on with after a restart
     std::string program;     // this program, to execute again on restart
     std::string profileOut;  // where the stored profile goes after a pass (--profile-out)
+    /// The windows the screen is checked in (the first is also the size of a picture), in pixels.
+    std::vector<glm::ivec2> windows{{540, 960}};
+    bool checkScreens = false;  // check the screen after every step that plays frames (--check-screens)
 };
 
 class GameHost : public Host {
@@ -69,6 +74,7 @@ public:
     std::optional<double> NumberIn(const ObjectQuery& object) override;
     std::string Screen() override;
     void Shot(const std::string& file) override;
+    std::vector<std::string> CheckScreen(bool atRest) override;
 
     std::optional<std::string> Stored(const std::string& key) override;
     int EventCount(const std::string& name) override;
@@ -108,7 +114,12 @@ private:
     std::uint64_t monkeyState_ = 0;
     bool autoplaying_ = false;
     std::vector<std::string> keysBeforeAutoplay_;  // held when the bot took over: not the bot's to release
+    std::uint64_t checkedScreen_ = 0;              // the look of the screen last checked and found sound
 };
+
+/// "540x960" as a window size in pixels; throws std::invalid_argument.
+glm::ivec2 ParseWindow(const std::string& text);
+std::string WindowName(glm::ivec2 window);
 
 /// Text without the rich-text tags it is written with ("<color=red>5</color> <sprite name=Gem>" is "5 ").
 std::string PlainText(const std::string& text);

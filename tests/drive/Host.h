@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drive/Script.h"
 
@@ -38,6 +39,10 @@ public:
     /// The visible texts and tappable objects, one a line.
     virtual std::string Screen() = 0;
     virtual void Shot(const std::string& file) = 0;
+    /// What is wrong with the screen as a person sees it at a glance, one text a fault naming the objects: texts
+    /// that do not fit or overlap, widgets past their panel, targets too small. With `atRest`, a screen that is
+    /// still moving (a pop-up growing, a panel sliding in) is left to be checked once it stands still.
+    virtual std::vector<std::string> CheckScreen(bool atRest) = 0;
 
     // What the game did.
     virtual std::optional<std::string> Stored(const std::string& key) = 0;

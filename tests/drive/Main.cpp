@@ -1,7 +1,8 @@
 // brindlecove-drive: plays a script against the real game, as fast as it can go, and exits non-zero with the failed
 // line and the screen when a step does not hold or the game catches an error the script did not allow.
 //
-//   brindlecove-drive [the game's options] [--seed N] [--now "2031-03-07 09:00:00"] [--profile-out FILE] SCRIPT|-
+//   brindlecove-drive [the game's options] [--seed N] [--now "2031-03-07 09:00:00"] [--profile-out FILE]
+//                     [--window 540x960]... [--check-screens] SCRIPT|-
 //
 // BRINDLECOVE_LONG=N in the environment multiplies every `monkey` count by N: the long form of the same scripts.
 
@@ -41,6 +42,8 @@ struct Command {
     std::uint64_t seed = 1;
     std::string now = kDefaultNow;
     std::string profileOut;
+    std::vector<std::string> windows;
+    bool checkScreens = false;
     std::string script;
 };
 
@@ -57,6 +60,12 @@ int Parse(const std::vector<std::string>& args, Command& c) {
     cli.add_option("--now", c.now, "The local clock at the first start (default " + std::string(kDefaultNow) + ")");
     cli.add_option("--profile-out", c.profileOut,
                    "After a passing script, write the stored profile to FILE as `store` lines, in key order");
+    cli.add_option("--window", c.windows,
+                   "A window the screen is checked in, WIDTHxHEIGHT in pixels; repeat for more (default 540x960, "
+                   "the first is also the size of a picture)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_flag("--check-screens", c.checkScreens,
+                 "Check the screen after every step that plays frames, as the check step does");
     cli.add_option("script", c.script, "The play script, or - to read it from standard input")->required();
     std::vector<char*> argv;
     std::vector<std::string> copy = args;
@@ -156,6 +165,11 @@ int Run(int argc, char** argv) {
         setup.scriptPath = c.script;
         setup.profileOut = c.profileOut.empty() ? std::string() : fs::absolute(c.profileOut).string();
         setup.seed = c.seed;
+        if (!c.windows.empty()) {
+            setup.windows.clear();
+            for (const std::string& window : c.windows) setup.windows.push_back(drive::ParseWindow(window));
+        }
+        setup.checkScreens = c.checkScreens;
         setup.clockTicks = now->Ticks();
         setup.dataDir = c.app.dataDir;
         if (setup.dataDir.empty()) {
@@ -177,6 +191,7 @@ int Run(int argc, char** argv) {
     drive::Runner runner(host);
     host.SetCarry([&runner] { return runner.Carry(); });
     runner.SetMonkeyScale(LongScale());
+    runner.SetCheckScreens(setup.checkScreens);
     drive::RunResult result;
     if (!setup.startedScene.empty()) {
         // Going on after a restart: the app starts again where it was started before.

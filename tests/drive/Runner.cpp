@@ -26,6 +26,15 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
+/// Whether a step moves the game on, so that the screen may have changed.
+bool PlaysFrames(const Action& action) {
+    return std::holds_alternative<steps::Start>(action) || std::holds_alternative<steps::Wait>(action) ||
+           std::holds_alternative<steps::Until>(action) || std::holds_alternative<steps::Tap>(action) ||
+           std::holds_alternative<steps::Drag>(action) || std::holds_alternative<steps::Key>(action) ||
+           std::holds_alternative<steps::Autoplay>(action) || std::holds_alternative<steps::Monkey>(action) ||
+           std::holds_alternative<steps::Leave>(action);
+}
+
 }  // namespace
 
 int FramesIn(double seconds) {
@@ -42,6 +51,7 @@ RunResult Runner::Run(const Script& script, const Carried& from) {
         try {
             Do(step);
             CheckErrors();
+            if (checkScreens_ && PlaysFrames(step.action) && host_.Started()) CheckScreen(true);
             continue;
         } catch (const StepFailed& failure) {
             reason = failure.reason;
@@ -72,6 +82,15 @@ void Runner::CheckErrors() {
         for (const std::string& text : allowed_) allowed = allowed || error.find(text) != std::string::npos;
         if (!allowed) Fail("caught error: " + error);
     }
+}
+
+void Runner::CheckScreen(bool atRest) {
+    const std::vector<std::string> faults = host_.CheckScreen(atRest);
+    if (faults.empty()) return;
+    std::string reason =
+        "the screen shows " + std::to_string(faults.size()) + (faults.size() == 1 ? " fault:" : " faults:");
+    for (const std::string& fault : faults) reason += "\n    " + fault;
+    Fail(reason);
 }
 
 void Runner::Frames(int count) {
@@ -216,6 +235,10 @@ void Runner::Do(const Step& step) {
                    [&](const steps::Shot& s) {
                        needStart();
                        host_.Shot(s.file);
+                   },
+                   [&](const steps::Check&) {
+                       needStart();
+                       CheckScreen(false);
                    },
                },
                step.action);

@@ -31,6 +31,8 @@ public:
     explicit Runner(Host& host) : host_(host) {}
     /// Every `monkey` count is multiplied by this: the long form of the same scripts (BRINDLECOVE_LONG).
     void SetMonkeyScale(int scale) { monkeyScale_ = std::max(1, scale); }
+    /// Checks the screen after every step that plays frames, as `check` does (--check-screens).
+    void SetCheckScreens(bool on) { checkScreens_ = on; }
     /// Runs the steps from `from.next` on, with the kept numbers and allowed errors of `from`.
     RunResult Run(const Script& script, const Carried& from = {});
     /// During a step: what the steps after it start from.
@@ -43,12 +45,14 @@ private:
     double Resolve(const Operand& operand) const;
     double Read(const Value& value);
     void CheckErrors();
+    void CheckScreen(bool atRest);
 
     Host& host_;
     std::size_t next_ = 0;
     std::map<std::string, double> kept_;
     std::vector<std::string> allowed_;
     int monkeyScale_ = 1;
+    bool checkScreens_ = false;
 };
 
 /// Frames in a number of seconds at 60 a second, at least one for any positive time.

@@ -45,6 +45,14 @@ public:
     std::optional<double> NumberIn(const ObjectQuery&) override { return coins; }
     std::string Screen() override { return "  [Add] \"Coins: " + std::to_string(coins) + "\"\n"; }
     void Shot(const std::string&) override {}
+    /// The screen's faults while the coins are past `faultyFrom`.
+    int faultyFrom = 1'000'000;
+    int checks = 0;
+    std::vector<std::string> CheckScreen(bool) override {
+        ++checks;
+        if (coins <= faultyFrom) return {};
+        return {"Coins \"" + std::to_string(coins) + "\" overlaps Add", "Add is a touch target of 40x40, under 96"};
+    }
     std::optional<std::string> Stored(const std::string& key) override {
         auto it = stored.find(key);
         return it == stored.end() ? std::nullopt : std::optional(it->second);
@@ -190,6 +198,41 @@ TEST(Runner, ARunGoesOnWhereARestartLeftItWithWhatItKept) {
     third.started = true;
     third.coins = 30;
     EXPECT_FALSE(Runner(third).Run(script, atRestart).passed) << "the kept value is the one compared";
+}
+
+TEST(Runner, TheScreenCheckFailsACheckStepWithEveryFaultNamed) {
+    FakeHost host;
+    host.faultyFrom = 5;
+    const RunResult sound = Play(host, "start\ncheck\n");
+    EXPECT_TRUE(sound.passed) << sound.report;
+    EXPECT_EQ(host.checks, 1);
+    FakeHost faulty;
+    faulty.faultyFrom = 5;
+    const RunResult result = Play(faulty, "start\ntap Add\ncheck\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.report.find("t.play:3: check\n  the screen shows 2 faults:\n    Coins \"10\" overlaps Add\n"
+                                 "    Add is a touch target of 40x40, under 96\n"),
+              std::string::npos)
+        << result.report;
+}
+
+TEST(Runner, CheckingEveryScreenLooksAfterEachStepThatPlaysFrames) {
+    const Script script =
+        ParseScript("store Coins 5\nstart\nwait 0.1\nlet c = number Coins\ntap Add\nwait 0.1\n", "t.play");
+    FakeHost host;
+    host.faultyFrom = 5;
+    EXPECT_TRUE(Runner(host).Run(script).passed) << "not asked to check";
+    EXPECT_EQ(host.checks, 0);
+
+    FakeHost checked;
+    checked.faultyFrom = 5;
+    Runner runner(checked);
+    runner.SetCheckScreens(true);
+    const RunResult result = runner.Run(script);
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.report.find("t.play:5: tap Add\n  the screen shows 2 faults:"), std::string::npos)
+        << result.report;
+    EXPECT_EQ(checked.checks, 3) << "after start, wait and tap; not after store or let";
 }
 
 }  // namespace

@@ -400,6 +400,10 @@ private:
             line.End();
             return steps::Screen{};
         }
+        if (verb == "check") {
+            line.End();
+            return steps::Check{};
+        }
         if (verb == "shot") {
             steps::Shot s;
             s.file = line.Word("a file");

@@ -12,6 +12,8 @@
 //   autoplay until CONDITION [within SECONDS] (the bot's keys are lifted at its end)   monkey N
 //   leave [within SECONDS]                   back to the main menu by the screens' own ways out
 //   screen                                   shot FILE                 include FILE        # a comment
+//   check                                    the screen's faults fail the step: texts that do not fit or overlap,
+//                                            widgets past their panel, targets too small
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME, log "…",
 // A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
 // OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] (the n-th match in tree order,
@@ -136,12 +138,13 @@ struct Screen {};
 struct Shot {
     std::string file;
 };
+struct Check {};
 }  // namespace steps
 
 using Action =
     std::variant<steps::Store, steps::Tune, steps::Fail, steps::Clock, steps::Start, steps::Restart, steps::Wait,
                  steps::Expect, steps::Until, steps::Let, steps::AllowError, steps::Tap, steps::Drag, steps::Key,
-                 steps::Autoplay, steps::Monkey, steps::Leave, steps::Screen, steps::Shot>;
+                 steps::Autoplay, steps::Monkey, steps::Leave, steps::Screen, steps::Shot, steps::Check>;
 
 struct Step {
     Origin origin;

@@ -40,11 +40,12 @@ monkey 50
 leave within 20
 screen
 shot home.png
+check
 restart
 )",
                                  "t.play");
     EXPECT_EQ(s.options, (std::vector<std::string>{"--development", "--seed", "7"}));
-    ASSERT_EQ(s.steps.size(), 25u);
+    ASSERT_EQ(s.steps.size(), 26u);
     EXPECT_EQ(As<steps::Store>(s, 0).text, R"([{"id": 1}])");
     EXPECT_EQ(As<steps::Tune>(s, 1).pointer, "/0/price");
     EXPECT_EQ(As<steps::Tune>(s, 1).json, R"({"gold": 5})");
@@ -71,6 +72,7 @@ restart
     EXPECT_EQ(As<steps::Drag>(s, 17).dy, -400);
     EXPECT_EQ(As<steps::Autoplay>(s, 19).within, 120);
     EXPECT_EQ(As<steps::Leave>(s, 21).within, 20);
+    EXPECT_TRUE(std::holds_alternative<steps::Check>(s.steps[24].action));
     EXPECT_EQ(s.steps[5].origin.Where(), "t.play:8");
 }
 

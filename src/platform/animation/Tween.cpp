@@ -250,6 +250,11 @@ int ActiveCount() {
         std::count_if(tweens().begin(), tweens().end(), [](const auto& s) { return !s->done && s->target; }));
 }
 
+int EndingCount() {
+    return static_cast<int>(std::count_if(tweens().begin(), tweens().end(),
+                                          [](const auto& s) { return !s->done && s->target && s->loops >= 0; }));
+}
+
 Tween LocalMove(Ref<Object> target, glm::vec3 to, float duration) {
     return To<glm::vec3>(
         target, [target] { return target->LocalPosition(); }, [target](glm::vec3 p) { target->SetLocalPosition(p); },

@@ -108,6 +108,8 @@ Tween ShakeRotation(Ref<Object> target, float duration, glm::vec3 strength, floa
 int Cancel(Ref<Tracked> target, bool complete = false);
 /// Tweens still running.
 int ActiveCount();
+/// Tweens still running that end by themselves: all but the endless loops (a pulse, a spin).
+int EndingCount();
 
 }  // namespace Tweens
 }  // namespace platform

@@ -313,6 +313,9 @@ void SetViewport(glm::vec4 area) {
     s.viewport = {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
 }
 
+glm::vec4 Area() {
+    return state().area;
+}
 glm::vec4 Viewport() {
     return state().viewport;
 }
@@ -379,8 +382,7 @@ void Draw(glm::ivec2 targetPx) {
 }
 
 std::vector<std::uint8_t> DrawToPixels(glm::ivec2 sizePx) {
-    State& s = state();
-    const glm::vec4 keep = s.area;
+    const glm::vec4 keep = Area();
     RenderTarget target;
     target.Resize(sizePx);
     target.Bind();
@@ -394,11 +396,31 @@ std::vector<std::uint8_t> DrawToPixels(glm::ivec2 sizePx) {
     std::vector<std::uint8_t> pixels = target.Read();
     RenderTarget::BindWindow();
     SetViewport(keep);
+    UpdateLayouts();
     return pixels;
 }
 
 bool DrawToPng(const std::string& path, glm::ivec2 sizePx, std::string& error) {
     return Display::SavePng(path, DrawToPixels(sizePx), sizePx, error);
+}
+
+std::vector<GraphicInfo> VisibleGraphics() {
+    std::vector<GraphicInfo> out;
+    const UiRect screen{0, 0, kCanvasSize.x, kCanvasSize.y};
+    auto visit = [&](Object& o, const Context& ctx) {
+        if (ctx.alpha <= 0.01f) return false;
+        for (const auto& c : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->Enabled() || g->Color().w * ctx.alpha <= 0.01f) continue;
+            const UiRect drawn = g->DrawnRect();
+            const UiRect masked = ctx.clipped ? Intersect(drawn, ctx.clip) : drawn;
+            const UiRect shown = Intersect(masked, screen);
+            if (!Empty(shown)) out.push_back({Ref<Object>(&o), g, drawn, masked, shown, g->Color().w * ctx.alpha});
+        }
+        return true;
+    };
+    WalkAll(visit);
+    return out;
 }
 
 std::vector<TextInfo> VisibleTexts() {

@@ -12,6 +12,10 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform {
+class Graphic;
+}
+
 namespace platform::CanvasSystem {
 
 inline constexpr glm::vec2 kCanvasSize{1080, 1920};
@@ -21,6 +25,8 @@ void Install();
 
 /// Fits the canvas into a pixel area (x0, y0, x1, y1) of the target, keeping its aspect; bars fill the rest.
 void SetViewport(glm::vec4 areaPx);
+/// The pixel area last given to SetViewport.
+glm::vec4 Area();
 /// The canvas's place in pixels (x0, y0, x1, y1).
 glm::vec4 Viewport();
 /// Pixels per canvas unit.
@@ -53,6 +59,16 @@ struct TapInfo {
     UiRect rect;
     bool reachable = false;  // a press at its centre lands on it
 };
+struct GraphicInfo {
+    Ref<Object> object;
+    Graphic* graphic = nullptr;
+    UiRect drawn{0};   // what its paint covers (Graphic::DrawnRect)
+    UiRect masked{0};  // the drawn part that the masks above it leave (it may still reach past the canvas)
+    UiRect shown{0};   // the masked part on the canvas
+    float alpha = 0;   // its colour's opacity times the groups' above it
+};
+/// Graphics that are drawn now and not clipped away or faded out, in draw order (the last is on top).
+std::vector<GraphicInfo> VisibleGraphics();
 /// Texts that are drawn now and not clipped away or faded out, in draw order.
 std::vector<TextInfo> VisibleTexts();
 /// Objects that take a click (or a drag) and are active and interactable, in draw order.

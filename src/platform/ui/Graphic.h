@@ -31,6 +31,9 @@ public:
     virtual void Paint(const Painter& painter) = 0;
     /// Whether a canvas point (inside the clip in force) reaches this graphic; by default, inside the rectangle.
     virtual bool HitAt(glm::vec2 canvasPoint);
+    /// The part of the canvas that its paint covers, in canvas units, shadows and outlines left out; by default the
+    /// whole rectangle. Empty (x1 <= x0) when it paints nothing.
+    virtual UiRect DrawnRect() { return Rect().WorldRect(); }
 
 protected:
     glm::vec4 color_{1, 1, 1, 1};

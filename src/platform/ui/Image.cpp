@@ -20,51 +20,61 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
-void Image::Paint(const Painter& painter) {
+UiRect Image::AspectRect() {
     UiRect r = Rect().WorldRect();
+    if (!preserveAspect || !sprite_ || !sprite_->Region().texture || sprite_->Region().size.y <= 0) return r;
+    const AtlasRegion& region = sprite_->Region();
+    const float aspect = float(region.size.x) / float(region.size.y);
+    const float w = r.z - r.x, h = r.w - r.y;
+    if (w / std::max(h, 1e-3f) > aspect) {
+        const float nw = h * aspect;
+        r.x += (w - nw) / 2;
+        r.z = r.x + nw;
+    } else {
+        const float nh = w / aspect;
+        r.y += (h - nh) / 2;
+        r.w = r.y + nh;
+    }
+    return r;
+}
+
+UiRect Image::DrawnRect() {
+    UiRect r = AspectRect();
+    if (fillAmount_ >= 1 || fillMethod == FillMethod::Radial) return fillAmount_ > 0 ? r : UiRect(r.x, r.y, r.x, r.y);
+    if (fillMethod == FillMethod::Horizontal) {
+        const float w = (r.z - r.x) * fillAmount_;
+        if (fillFromEnd)
+            r.x = r.z - w;
+        else
+            r.z = r.x + w;
+    } else {
+        const float h = (r.w - r.y) * fillAmount_;
+        if (fillFromEnd)
+            r.y = r.w - h;
+        else
+            r.w = r.y + h;
+    }
+    return r;
+}
+
+void Image::Paint(const Painter& painter) {
+    if (fillAmount_ <= 0) return;
+    const UiRect r = DrawnRect();
     const AtlasRegion* region = nullptr;
     if (sprite_) {
         region = &sprite_->Region();
         if (!region->texture) region = nullptr;
     }
-    if (preserveAspect && region && region->size.y > 0) {
-        const float aspect = float(region->size.x) / float(region->size.y);
-        const float w = r.z - r.x, h = r.w - r.y;
-        if (w / std::max(h, 1e-3f) > aspect) {
-            const float nw = h * aspect;
-            r.x += (w - nw) / 2;
-            r.z = r.x + nw;
-        } else {
-            const float nh = w / aspect;
-            r.y += (h - nh) / 2;
-            r.w = r.y + nh;
-        }
-    }
+    // The sprite is uncovered, not squeezed: the part shown keeps its place in the picture.
     glm::vec4 uv{0, 0, 1, 1};
     float radial = 1;
     if (fillAmount_ < 1) {
-        if (fillAmount_ <= 0) return;
-        if (fillMethod == FillMethod::Radial) {
+        if (fillMethod == FillMethod::Radial)
             radial = fillAmount_;
-        } else if (fillMethod == FillMethod::Horizontal) {
-            const float w = (r.z - r.x) * fillAmount_;
-            if (fillFromEnd) {
-                r.x = r.z - w;
-                uv.x = 1 - fillAmount_;
-            } else {
-                r.z = r.x + w;
-                uv.z = fillAmount_;
-            }
-        } else {
-            const float h = (r.w - r.y) * fillAmount_;
-            if (fillFromEnd) {
-                r.y = r.w - h;
-                uv.w = fillAmount_;
-            } else {
-                r.w = r.y + h;
-                uv.y = 1 - fillAmount_;
-            }
-        }
+        else if (fillMethod == FillMethod::Horizontal)
+            (fillFromEnd ? uv.x : uv.z) = fillFromEnd ? 1 - fillAmount_ : fillAmount_;
+        else
+            (fillFromEnd ? uv.w : uv.y) = fillFromEnd ? fillAmount_ : 1 - fillAmount_;
     }
     const glm::vec4 top = color_ * stateTint;
     const glm::vec4 bottom = (gradient_ ? bottom_ : color_) * stateTint;

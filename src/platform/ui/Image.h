@@ -45,8 +45,13 @@ public:
     float shadowSoftness = 16;
 
     void Paint(const Painter& painter) override;
+    /// The rectangle less what keeping the sprite's aspect and the fill amount leave bare.
+    UiRect DrawnRect() override;
 
 private:
+    /// The rectangle the sprite keeps its aspect in.
+    UiRect AspectRect();
+
     const Sprite* sprite_ = nullptr;
     bool gradient_ = false;
     glm::vec4 bottom_{1};

@@ -1,5 +1,8 @@
 #include "platform/ui/LayoutSizes.h"
 
+#include <cstring>
+
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LinearLayout.h"
 #include "platform/ui/Text.h"
@@ -25,7 +28,13 @@ std::uint64_t ChildSignature(std::uint64_t h, Object& c, RectTransform& r) {
     const auto mix = &MixBits;
     h = mix(h, std::uint64_t(c.Slot()) << 32 | c.Generation());
     h = mix(h, r.Version());
-    if (auto t = c.Get<Text>()) h = mix(h, t->Version());
+    if (auto t = c.Get<Text>()) {
+        // A text's size is measured at the canvas's scale: a window of another size lays it out again.
+        const float scale = CanvasSystem::Scale();
+        std::uint32_t bits;
+        std::memcpy(&bits, &scale, sizeof bits);
+        h = mix(mix(h, t->Version()), bits);
+    }
     if (auto le = c.Get<LayoutElement>()) {
         const float v[6] = {le->minWidth,        le->minHeight,     le->preferredWidth,
                             le->preferredHeight, le->flexibleWidth, le->flexibleHeight};

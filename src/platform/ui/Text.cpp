@@ -325,19 +325,51 @@ int Text::CharacterCount() {
     return int(items_.size());
 }
 
+float Text::BlockTop(const Layout& l, glm::vec4 px) const {
+    const float blockH = l.lineHeight * float(l.lineWidths.size() - 1) + Fonts::LineHeight(style_, l.pixels);
+    const int row = static_cast<int>(alignment_) / 3;
+    if (row == 1) return (px.y + px.w) / 2 + blockH / 2;
+    if (row == 2) return px.y + blockH;
+    return px.w;
+}
+
+UiRect Text::DrawnRect() {
+    const Layout& l = Current();
+    const UiRect r = Rect().WorldRect();
+    // Scaled to nothing (hidden by its scale, or a pop-up about to grow) it draws nothing that can be seen.
+    if (l.placed.empty() || std::abs(Rect().WorldScale().y) < 0.05f) return {r.x, r.y, r.x, r.y};
+    // Worked out in pixels as Paint places the letters, with the rectangle's corner at 0.
+    const float scale = std::max(CanvasSystem::Scale(), 0.01f);
+    const glm::vec4 px = (r - glm::vec4(r.x, r.y, r.x, r.y)) * scale;
+    const int col = static_cast<int>(alignment_) % 3;
+    const float top = BlockTop(l, px);
+    glm::vec4 ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Placed& p : l.placed) {
+        const Item& it = items_[p.item];
+        if (it.cp == ' ' || it.cp == '\n') continue;
+        const float lineW = l.lineWidths[p.line];
+        float startX = px.x;
+        if (col == 1) startX = (px.x + px.z) / 2 - lineW / 2;
+        if (col == 2) startX = px.z - lineW;
+        const float baseline = top - l.ascent - l.lineHeight * float(p.line);
+        const float x0 = startX + p.x, x1 = x0 + Advance(it, l.pixels);
+        // Capitals and ascenders reach about 0.75 of the size above the line, descenders 0.2 below it.
+        const float above = it.sprite ? 0.95f * l.ascent : 0.78f * float(l.pixels);
+        ink = {std::min(ink.x, x0), std::min(ink.y, baseline - 0.21f * float(l.pixels)), std::max(ink.z, x1),
+               std::max(ink.w, baseline + above)};
+    }
+    if (ink.z < ink.x) return {r.x, r.y, r.x, r.y};
+    return glm::vec4(r.x, r.y, r.x, r.y) + ink / scale;
+}
+
 void Text::Paint(const Painter& painter) {
     const Layout& l = Current();
     if (l.placed.empty()) return;
     const glm::vec4 base = color_ * stateTint;
     const UiRect r = Rect().WorldRect();
     const glm::vec4 px = painter.ToPixels(r);
-    const int lines = int(l.lineWidths.size());
-    const float blockH = l.lineHeight * float(lines - 1) + Fonts::LineHeight(style_, l.pixels);
-    const int a = static_cast<int>(alignment_);
-    const int col = a % 3, row = a / 3;
-    float top = px.w;  // upper
-    if (row == 1) top = (px.y + px.w) / 2 + blockH / 2;
-    if (row == 2) top = px.y + blockH;
+    const int col = static_cast<int>(alignment_) % 3;
+    const float top = BlockTop(l, px);
     const float outlinePx = outline_ * PixelScale();
     const int outline = outline_ > 0 ? std::max(1, int(std::lround(outlinePx))) : 0;
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {

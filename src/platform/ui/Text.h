@@ -60,6 +60,9 @@ public:
     float PreferredHeight();
 
     void Paint(const Painter& painter) override;
+    /// Where the letters are: the laid-out lines in their alignment, from the descenders to the tops of capitals
+    /// and icons; empty for a text with nothing to draw.
+    UiRect DrawnRect() override;
 
     /// Visible characters after parsing tags (sprites count as one), for tests.
     int CharacterCount();
@@ -96,6 +99,8 @@ private:
     float PixelScale();
     /// Brings the cached layout up to date for the canvas scale; returns it.
     const Layout& Current();
+    /// The top of the laid-out block, in pixels, for a rectangle in pixels.
+    float BlockTop(const Layout& l, glm::vec4 px) const;
 
     std::string value_;
     float fontSize_ = 40;

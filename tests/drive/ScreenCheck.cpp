@@ -1,0 +1,171 @@
+#include "drive/ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "drive/GameHost.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/Bounds.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/Text.h"
+
+namespace drive {
+
+using platform::Object;
+using platform::UiRect;
+namespace Canvas = platform::CanvasSystem;
+
+namespace {
+
+UiRect Intersect(UiRect a, UiRect b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+/// Whether two rectangles share more than `slack` on both axes.
+bool Overlap(UiRect a, UiRect b, float slack) {
+    const UiRect i = Intersect(a, b);
+    return i.z - i.x > slack && i.w - i.y > slack;
+}
+
+/// Whether `inner` reaches more than `slack` past `outer` on any side.
+bool Pokes(UiRect inner, UiRect outer, float slack) {
+    return inner.x < outer.x - slack || inner.y < outer.y - slack || inner.z > outer.z + slack ||
+           inner.w > outer.w + slack;
+}
+
+std::string Number(float v) {
+    return platform::ToText(std::round(v));
+}
+
+std::string Box(UiRect r) {
+    return "(" + Number(r.x) + ", " + Number(r.y) + ")-(" + Number(r.z) + ", " + Number(r.w) + ")";
+}
+
+/// An object by its path, with the text it shows.
+std::string Named(Object& o, const platform::Text* text) {
+    if (!text) return o.Path();
+    std::string plain = PlainText(text->Value());
+    std::replace(plain.begin(), plain.end(), '\n', ' ');
+    return o.Path() + " \"" + plain + "\"";
+}
+
+template <class C>
+Object* Above(Object& from, bool self) {
+    for (Object* o = self ? &from : from.Parent().TryGet(); o; o = o->Parent().TryGet()) {
+        if (auto c = o->Get<C>(); c && c->Enabled()) return o;
+    }
+    return nullptr;
+}
+
+/// The reason that excuses an object from lying over others or past its panel, or none.
+const platform::Overhang* OverhangOf(Object& o) {
+    Object* at = Above<platform::Overhang>(o, true);
+    return at ? at->Get<platform::Overhang>().TryGet() : nullptr;
+}
+
+struct Seen {
+    const Canvas::GraphicInfo* info;
+    Object* object;
+    platform::Text* text;  // when the graphic is lettering
+    bool excused;          // under an Overhang
+};
+
+void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>& out) {
+    platform::Text& t = *s.text;
+    const UiRect box = t.Rect().WorldRect();
+    if (!t.Fits()) {
+        out.push_back(Named(*s.object, &t) + " does not fit its box of " + Number(box.z - box.x) + "x" +
+                      Number(box.w - box.y) + ": it is cut, broken inside a word or wrapped past its height");
+    }
+    // Set at the window's resolution, in canvas units.
+    const float size = t.RenderedSize() * std::abs(t.Rect().WorldScale().y);
+    if (size < rules.readableSize - 0.5f) {
+        out.push_back(Named(*s.object, &t) + " is set at " + Number(size) + ", below the readable " +
+                      Number(rules.readableSize));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckScreen(const CheckRules& rules) {
+    Canvas::UpdateLayouts();
+    const std::vector<Canvas::GraphicInfo> all = Canvas::VisibleGraphics();
+    const UiRect screen{0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y};
+
+    // The screen starts at the last graphic that covers the whole canvas.
+    std::size_t floor = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].alpha >= 0.5f && !Pokes(screen, all[i].shown, 1)) floor = i;
+    }
+    // A canvas inside another is walked with it and again by its own order: it is seen where it is drawn last.
+    std::set<const platform::Graphic*> later;
+    std::vector<bool> repeated(all.size());
+    for (std::size_t i = all.size(); i-- > floor;) repeated[i] = !later.insert(all[i].graphic).second;
+    std::vector<Seen> seen;
+    for (std::size_t i = floor; i < all.size(); ++i) {
+        Object* o = all[i].object.TryGet();
+        if (!o || repeated[i]) continue;
+        seen.push_back({&all[i], o, dynamic_cast<platform::Text*>(all[i].graphic), OverhangOf(*o) != nullptr});
+    }
+
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Seen& s = seen[i];
+        if (s.text) CheckText(s, rules, out);
+        if (s.excused) continue;
+        // Inside its panel.
+        if (Object* panel = Above<platform::Bounds>(*s.object, false)) {
+            const UiRect frame = panel->Get<platform::RectTransform>()->WorldRect();
+            if (Pokes(s.info->shown, frame, rules.slack)) {
+                out.push_back(Named(*s.object, s.text) + " at " + Box(s.info->shown) + " pokes out of its panel " +
+                              panel->Path() + " at " + Box(frame));
+            }
+        }
+        // Inside the safe area, when it is built in one.
+        if (Above<platform::SafeArea>(*s.object, false) && Pokes(s.info->masked, Canvas::SafeRect(), rules.slack)) {
+            out.push_back(Named(*s.object, s.text) + " at " + Box(s.info->masked) + " pokes out of the safe area " +
+                          Box(Canvas::SafeRect()));
+        }
+        if (!s.text) continue;
+        // Nothing drawn later lies over a text: what is drawn before it is its background.
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            const Seen& over = seen[j];
+            if (over.excused) continue;
+            if (!over.text && over.info->alpha < 0.25f) continue;  // a faint sheen leaves the letters readable
+            if (!Overlap(s.info->shown, over.info->shown, rules.slack)) continue;
+            out.push_back(Named(*s.object, s.text) + (over.text ? " overlaps " : " is covered by ") +
+                          Named(*over.object, over.text) + " at " + Box(Intersect(s.info->shown, over.info->shown)));
+        }
+    }
+
+    // Targets a finger can hit.
+    for (const auto& tap : Canvas::Tappables()) {
+        Object* o = tap.object.TryGet();
+        if (!o || !tap.reachable) continue;
+        const UiRect shown = Canvas::VisibleRect(tap.object);
+        if (shown.z <= shown.x || shown.w <= shown.y) continue;  // scaled to nothing or scrolled away
+        const float w = tap.rect.z - tap.rect.x, h = tap.rect.w - tap.rect.y;
+        if (std::min(w, h) < rules.touchSize - 0.5f) {
+            out.push_back(o->Path() + " is a touch target of " + Number(w) + "x" + Number(h) + ", under " +
+                          Number(rules.touchSize));
+        }
+    }
+
+    // One line a fault, in the order found.
+    std::set<std::string> once;
+    std::erase_if(out, [&](const std::string& line) { return !once.insert(line).second; });
+    return out;
+}
+
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules) {
+    const glm::vec4 keep = Canvas::Area();
+    Canvas::SetViewport({0, 0, float(windowPx.x), float(windowPx.y)});
+    std::vector<std::string> out = CheckScreen(rules);
+    Canvas::SetViewport(keep);
+    Canvas::UpdateLayouts();
+    return out;
+}
+
+}  // namespace drive

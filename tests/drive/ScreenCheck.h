@@ -1,0 +1,34 @@
+#pragma once
+// What a person sees wrong on a screen at a glance, read from the canvas as it stands: a text that does not fit its
+// box or is shrunk past reading, two texts over each other, a text under another widget, a widget past the edge of
+// its panel or of the safe area, a touch target too small for a finger. Each fault is one line that names the
+// objects.
+//
+// The screen is what is drawn over the last graphic that covers the whole canvas (a screen's backdrop, a pop-up's
+// shade): what lies under that is another screen, out of sight or behind a modal one. A panel is an object marked
+// `Bounds`; what is drawn under it must stay inside it. A widget marked `Overhang` (or under one) is meant to lie
+// over its neighbours and past its panel, and only its texts and its size as a target are checked.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace drive {
+
+struct CheckRules {
+    /// The smallest text that reads, in canvas units (12 pixels in a 540×960 window).
+    float readableSize = 24;
+    /// The smallest side of a touch target, in canvas units.
+    float touchSize = 96;
+    /// How far two things may touch before they overlap, in canvas units: an outline, a rounding.
+    float slack = 2;
+};
+
+/// The faults of the screen as it is laid out for the canvas's present place in the window.
+std::vector<std::string> CheckScreen(const CheckRules& rules = {});
+/// The faults of the screen in a window of `windowPx` pixels: the canvas is fitted into it and laid out again for
+/// that size (text is set at the window's resolution), checked, then put back.
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules = {});
+
+}  // namespace drive

@@ -1,0 +1,154 @@
+// The screen check on small screens built with the kit over the gallery: each fault a person would see is named,
+// and what a design means (a badge on a corner, a dialog's close button) is not.
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "content/kit/Kit.h"
+#include "drive/GameHost.h"
+#include "drive/ScreenCheck.h"
+#include "platform/ui/CanvasSystem.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+namespace kit = content::kit;
+using platform::Object;
+using platform::Ref;
+
+constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+class ScreenCheck : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / ("screencheck-" + std::to_string(::getpid()));
+    std::unique_ptr<GameHost> host;
+
+    void SetUp() override {
+        fs::remove_all(root);
+        RunSetup s;
+        s.dataDir = (root / "data").string();
+        s.clockTicks = kMorning;
+        s.windows = {{540, 960}, {1920, 1080}};
+        host = std::make_unique<GameHost>(s);
+        host->Start("KitGallery");
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(root);
+    }
+
+    /// The faults of a screen that `build` puts over the gallery, which then goes again.
+    std::vector<std::string> FaultsOf(const std::function<void(Ref<Object>)>& build) {
+        Ref<Object> safe = kit::Screen("Fixture", 50);
+        build(safe);
+        host->Frame();
+        std::vector<std::string> faults = host->CheckScreen(false);
+        platform::Destroy(Ref<Object>(safe->Parent()));
+        host->Frame();
+        return faults;
+    }
+};
+
+TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Ref<Object>)> build;
+        std::vector<std::string> named;  // each is in one line of the report
+    };
+    const std::vector<Case> cases{
+        {"a text cut by its box",
+         [](Ref<Object> s) {
+             auto t = kit::Label(s, "Motto", "Fortune favours the very bold", kit::LabelStyle::Heading);
+             kit::Place(t->Owner(), {0.5f, 0.5f}, {260, 80});
+             t->SetWrap(false);
+         },
+         {"Fixture/Safe/Motto \"Fortune favours the very bold\" does not fit its box of 260x80"}},
+        {"a text shrunk past reading",
+         [](Ref<Object> s) {
+             auto t = kit::Label(s, "Small", "Everything you ever wanted to know", kit::LabelStyle::Body);
+             kit::Place(t->Owner(), {0.5f, 0.5f}, {300, 40});
+             t->SetBestFit(true, 8);
+         },
+         {"Fixture/Safe/Small \"Everything you ever wanted to know\" is set at", "below the readable 24"}},
+        {"two texts over each other",
+         [](Ref<Object> s) {
+             kit::Place(kit::Label(s, "Price", "1,250", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
+             kit::Place(kit::Label(s, "Name", "Knight's Chest", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f},
+                        {400, 80}, {0, 20});
+         },
+         {"Fixture/Safe/Price \"1,250\" overlaps Fixture/Safe/Name \"Knight's Chest\""}},
+        {"a button laid over a number",
+         [](Ref<Object> s) {
+             kit::Place(kit::Label(s, "Amount", "x 500", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
+             kit::Place(kit::PrimaryButton(s, "Claim", "CLAIM")->Owner(), {0.5f, 0.5f}, {300, 136}, {120, 0});
+         },
+         {"Fixture/Safe/Amount \"x 500\" is covered by Fixture/Safe/Claim"}},
+        {"a widget past the edge of its panel",
+         [](Ref<Object> s) {
+             auto card = kit::Panel(s, "Card", kit::PanelStyle::Card);
+             kit::Place(card->Owner(), {0.5f, 0.5f}, {600, 400});
+             kit::Place(kit::Icon(card->Owner(), "Knob", "Gem")->Owner(), {1, 0.5f}, {80, 80}, {60, 0});
+         },
+         {"Fixture/Safe/Card/Knob at", "pokes out of its panel Fixture/Safe/Card"}},
+        {"a touch target too small for a finger",
+         [](Ref<Object> s) {
+             kit::Place(kit::PrimaryButton(s, "Tiny", "")->Owner(), {0.5f, 0.5f}, {80, 80});
+         },
+         {"Fixture/Safe/Tiny is a touch target of 80x80, under 96"}},
+    };
+    for (const Case& c : cases) {
+        const std::string report = Joined(FaultsOf(c.build));
+        for (const std::string& name : c.named) {
+            EXPECT_NE(report.find(name), std::string::npos) << c.what << ": wanted " << name << " in\n" << report;
+        }
+        // Seen in both windows, each line saying which.
+        EXPECT_NE(report.find("in 540x960: "), std::string::npos) << c.what;
+        EXPECT_NE(report.find("in 1920x1080: "), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(ScreenCheck, ASoundScreenAndWhatADesignMeansPass) {
+    const auto faults = FaultsOf([](Ref<Object> s) {
+        auto title = kit::Label(s, "Title", "Treasure", kit::LabelStyle::Title);
+        kit::Place(title->Owner(), {0.5f, 1}, {900, 120}, {0, -60});
+        // A badge on the corner of an item tile pokes out of it and lies over its frame, as it is meant to.
+        auto tile = kit::ItemTile(s, "Sword", "Sword", kit::Tier::Epic, "12");
+        kit::Place(tile->Owner(), {0.5f, 0.5f}, {200, 200}, {-300, 300});
+        kit::Badge(tile->Owner(), "3");
+        kit::CurrencyChip(s, "Gems", "Gem", "1,250", [] {});
+        // A dialog, whose close button sits on its card's corner, over all of that.
+        auto dialog = kit::Dialog(s, "Reward", "You found a chest");
+        kit::Label(dialog.body, "Text", "Open it now or keep it for later.", kit::LabelStyle::Body);
+        kit::PrimaryButton(dialog.footer, "Open", "OPEN");
+        kit::SecondaryButton(dialog.footer, "Keep", "KEEP");
+    });
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST_F(ScreenCheck, WhatACoveringShadeHidesIsAnotherScreen) {
+    // The gallery under the fixture's backdrop is out of sight: its faults, if any, are not this screen's.
+    const auto faults = FaultsOf([](Ref<Object> s) {
+        kit::Place(kit::Label(s, "Hello", "Hello", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
+    });
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+    // A small shade covers only part: what lies under it is on the screen, and covered.
+    const auto covered = FaultsOf([](Ref<Object> s) {
+        kit::Place(kit::Label(s, "Hello", "Hello", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
+        kit::Place(kit::Panel(s, "Toast", kit::PanelStyle::Bar)->Owner(), {0.5f, 0.5f}, {900, 120});
+    });
+    EXPECT_NE(Joined(covered).find("Fixture/Safe/Hello \"Hello\" is covered by Fixture/Safe/Toast"), std::string::npos)
+        << Joined(covered);
+}
+
+}  // namespace
+}  // namespace drive
