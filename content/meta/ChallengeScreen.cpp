@@ -16,17 +16,18 @@ using game::ChallengeVisualObject;
 
 namespace {
 
-// One challenge: title and bar on the left, the reward above the claim button on the right.
+// One challenge: title and bar on the left, the reward above the claim button on the right, clear of each other.
 void BuildRow(Object& root) {
-    root.Add<RectTransform>()->SetSize({900, 230});
+    constexpr float kRowHeight = 260;
+    root.Add<RectTransform>()->SetSize({900, kRowHeight});
     auto self = Ref<Object>(&root);
     auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
     kit::Fill(O(*card));
-    Height(self, 230);
+    Height(self, kRowHeight);
     auto row = root.Add<ChallengeVisualObject>();
     row->rectTransform = root.Get<RectTransform>();
     row->ChallengeTitle = kit::Label(self, "ChallengeTitle", "", kit::LabelStyle::Heading);
-    kit::Fill(O(*row->ChallengeTitle), {30, 120, 300, 20});
+    kit::Fill(O(*row->ChallengeTitle), {30, 120, 300, 16});
     row->ChallengeTitle->SetFontSize(kit::Skin::kBody);
     row->ChallengeTitle->SetAlignment(TextAnchor::MiddleLeft);
     row->ChallengeTitle->SetBestFit(true, 24);
@@ -42,7 +43,7 @@ void BuildRow(Object& root) {
     row->ClaimedText->SetOutline(3, kit::Skin::kOutline);
 
     row->CoinHolder = kit::Node(self, "CoinHolder");
-    kit::Place(row->CoinHolder, {1, 1}, {240, 90}, {-30, -20});
+    kit::Place(row->CoinHolder, {1, 1}, {240, 90}, {-30, -14});
     kit::RectOf(row->CoinHolder).SetPivot({1, 1});
     row->CoinIcon = kit::Icon(row->CoinHolder, "CoinIcon", "Coin");
     kit::Place(O(*row->CoinIcon), {0, 0.5f}, {80, 80}, {0, 0});
@@ -51,7 +52,7 @@ void BuildRow(Object& root) {
     row->GoldAmount->SetAlignment(TextAnchor::MiddleLeft);
     row->GoldAmount->SetColor(kit::Skin::kInk);
     row->ItemHolder = Hidden(kit::Node(self, "ItemHolder"));
-    kit::Place(row->ItemHolder, {1, 1}, {240, 120}, {-30, -10});
+    kit::Place(row->ItemHolder, {1, 1}, {240, 100}, {-30, -10});
     kit::RectOf(row->ItemHolder).SetPivot({1, 1});
     auto grid = kit::Grid(row->ItemHolder, "ItemGrid", {90, 90}, {8, 8});
     kit::Fill(grid);
@@ -59,7 +60,7 @@ void BuildRow(Object& root) {
 
     auto claim = kit::PrimaryButton(self, "ClaimButton", Term("META_CLAIM"), {row, &ChallengeVisualObject::Claim});
     row->ClaimButton = Hidden(O(*claim));
-    kit::Place(row->ClaimButton, {1, 0}, {240, 112}, {-30, 16});
+    kit::Place(row->ClaimButton, {1, 0}, {240, 112}, {-30, 20});
     kit::RectOf(row->ClaimButton).SetPivot({1, 0});
 }
 
@@ -68,11 +69,15 @@ const Template& RowTemplate() {
     return t;
 }
 
-// A tab button with its selected look behind it.
+// A tab button with its selected look, a gold rim, behind it.
 Ref<Object> Tab(Ref<Object> parent, const std::string& name, const std::string& text, kit::Action action,
                 Ref<Object>& selected) {
     auto holder = kit::Node(parent, name + "Tab");
-    selected = Hidden(O(*kit::Panel(holder, name + "Selected", kit::PanelStyle::Bar)));
+    auto rim = kit::Panel(holder, name + "Selected", kit::PanelStyle::Inset);
+    rim->SetGradient(kit::Skin::kTabOn, kit::Skin::kTabOnBottom);
+    rim->radius = kit::Skin::kRadius;
+    rim->raycastTarget = false;
+    selected = Hidden(O(*rim));
     kit::Fill(selected, {-8, -8, -8, -8});
     auto button = kit::SecondaryButton(holder, name, text, std::move(action));
     kit::Fill(O(*button));
