@@ -393,12 +393,13 @@ public:
         if (t_ >= 1.6f) {
             if (body) body->DeadAfterAnim();
             Finish();
-            if (auto activator = Owner().GetInParent<game::EnemyActivator>()) {
-                if (body && body->Pool)
-                    activator->DeActivateEnemy();
-                else
-                    Owner().SetActive(false);
-            }
+            // The fallen body only leaves the field: the level gives a pooled copy back itself, when the next
+            // arena opens or as a wave's dead are cleared, and a second return here would be refused.
+            auto activator = Owner().GetInParent<game::EnemyActivator>();
+            if (activator && activator->EnemyToActivate && body && body->Pool)
+                activator->EnemyToActivate->SetActive(false);
+            else if (activator)
+                Owner().SetActive(false);
         }
     }
 

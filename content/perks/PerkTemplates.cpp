@@ -164,6 +164,9 @@ platform::Template Wave(const char* name, StatusAilment element) {
 
 platform::Template SkullBolt() {
     return {"RandomProjectile", [](Object& root) {
+                // Pooled copies wait inactive: a bolt looks for its target when it is fired, not when the pool is
+                // filled while the menu loads, before any level is known.
+                root.SetActive(false);
                 auto self = Ref<Object>(&root);
                 auto bolt = root.Add<game::RandomProjectileController>();
                 bolt->Child = Part(self, "Bolt", Mesh::Sphere(0.18f, 1), {0, 0, 0}, Hex(0xB06BFF));

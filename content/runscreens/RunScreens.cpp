@@ -415,10 +415,18 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->ArenaSlider = Bar(column, "ArenaBar", "", 2);
     hud->NextArenaText = kit::Label(column, "NextArenaText", "", kit::LabelStyle::OnDark);
     kit::Size(OwnerOf(*hud->NextArenaText), -1, 50);
-    hud->InfiniteModeUI = kit::Node(OwnerOf(*top), "InfiniteModeUI");
+    // An infinite level's block stands in for the bars above: its hero has health to watch as well as waves.
+    hud->InfiniteModeUI = kit::Column(OwnerOf(*top), "InfiniteModeUI", 12);
     kit::Fill(hud->InfiniteModeUI, {Skin::kPad, 20, 200, 20});
+    hud->HealthSlider2 = Bar(hud->InfiniteModeUI, "HealthBar", " ", 4);
+    auto waveRow = kit::Row(hud->InfiniteModeUI, "WaveRow");
+    kit::Size(waveRow, -1, 64);
+    hud->LevelText2 = kit::Label(waveRow, "LevelText", "0", kit::LabelStyle::Number);
+    kit::Size(OwnerOf(*hud->LevelText2), 80, 64);
+    hud->ExpSlider = Bar(waveRow, "ExpBar", "", 2);
+    kit::Size(OwnerOf(*hud->ExpSlider), 560, 48);
     hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Number);
-    kit::Fill(OwnerOf(*hud->WaveTxt));
+    kit::Size(OwnerOf(*hud->WaveTxt), -1, 110);
     hud->InfiniteModeUI->SetActive(false);
     hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {

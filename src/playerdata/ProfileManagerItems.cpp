@@ -10,6 +10,7 @@
 #include "heroes/items/MaxItemLevelRewards.h"
 #include "heroes/screens/EquipmentScreen.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/levels/LevelConfig.h"
 #include "meta/challenges/ChallengeManager.h"
 #include "platform/json/Enum.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -283,7 +284,10 @@ void ProfileManager::EquipWeaponInInventory(const std::shared_ptr<PlayerItem>& t
     }
     auto self = Instance();
     if (self && !self->StartTutorial) {
-        if (auto levels = LevelManager::Instance(); levels && levels->CurrentLevel()) {
+        // The starter kit is equipped during start-up, before the level table has loaded: no level is current yet.
+        auto table = LevelConfig::Instance();
+        if (auto levels = LevelManager::Instance();
+            levels && table && table->LevelonfigLoaded && levels->CurrentLevel()) {
             AnalyticsManager::SendEquipEvent(levels->CurrentLevel()->LevelNumber, thatItem->m_WeaponID,
                                              TotalTalentLevel(),
                                              hero ? hero->CharacterType : CharacterTypes::Brindlecove);

@@ -143,7 +143,7 @@ bool Runner::Holds(const Condition& c) {
         }
         case Kind::Event: return host_.EventCount(c.text) > 0;
         case Kind::Scene: return host_.SceneName() == c.text;
-        case Kind::Log: return host_.Logged(c.text);
+        case Kind::Log: return host_.Logged(c.text) != c.negated;
         case Kind::Compare: {
             const double a = Resolve(c.a);
             const double b = Resolve(c.b) + (c.c ? Resolve(*c.c) : 0.0);

@@ -206,7 +206,8 @@ Condition ReadCondition(Line& line, const std::string& raw) {
             c.c = ReadOperand(line);
         }
     }
-    if (c.negated && c.kind != Kind::Shown && c.kind != Kind::Text) line.Fail("'not' goes only with shown and text");
+    if (c.negated && c.kind != Kind::Shown && c.kind != Kind::Text && c.kind != Kind::Log)
+        line.Fail("'not' goes only with shown, text and log");
     line.End();
     return c;
 }

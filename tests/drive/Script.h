@@ -14,8 +14,8 @@
 //   screen                                   shot FILE                 include FILE        # a comment
 //   check                                    the screen's faults fail the step: texts that do not fit or overlap,
 //                                            widgets past their panel, targets too small
-// Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME, log "…",
-// A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
+// Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME,
+// [not] log "…", A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
 // OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] (the n-th match in tree order,
 // counted from 1) or with "text" (the match that shows that text, on itself or below).
 

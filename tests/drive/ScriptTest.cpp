@@ -87,7 +87,7 @@ TEST(Script, ABadLineNamesItsFileLineAndReason) {
         {"start\nstore Coins 5", "t.play:2: 'store' comes before 'start'"},
         {"tap \"PLAY", "t.play:1: a quoted text is not closed"},
         {"expect coins >", "t.play:1: missing a value"},
-        {"expect not event X", "t.play:1: 'not' goes only with shown and text"},
+        {"expect not event X", "t.play:1: 'not' goes only with shown, text and log"},
         {"clock tomorrow", "t.play:1: a time is like +25h, -2d, 90s or 10m, not 'tomorrow'"},
         {"fail write maybe", "t.play:1: expected on or off, not 'maybe'"},
         {"wait 1\noptions --seed 1", "t.play:2: 'options' must be the script's first line"},

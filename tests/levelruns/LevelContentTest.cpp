@@ -15,6 +15,7 @@
 #include "levelruns/levels/LevelConfigData.h"
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "levelruns/trackers/ArenaTrackerSO.h"
+#include "meta/events/TimedEvent.h"
 #include "platform/json/Json.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Frames.h"
@@ -204,6 +205,40 @@ TEST_F(LevelContent, EveryTileThatTheStoryLevelsNameIsInItsBiomesBundleWithRoomF
             }
         }
     }
+}
+
+// The stand-in levels draw each enemy's points between the arena's lowest and highest individual value (the highest
+// exclusive): bounds that leave nothing between them are a tuning fault, logged at every start of such a level.
+TEST_F(LevelContent, EveryArenaThatDrawsPointsLeavesRoomBetweenItsLowestAndHighestValue) {
+    const std::string tuning = std::string(BRINDLECOVE_CONTENT_DIR) + "/data/tuning/";
+    std::vector<LevelConfigData> levels;
+    for (const char* table : {"LevelConfig", "ShortLevelConfig"})
+        for (auto& level : platform::json::FromTuning<std::vector<LevelConfigData>>(Read(tuning + table + ".json")))
+            levels.push_back(std::move(level));
+    for (const auto& event : platform::json::FromTuning<std::vector<TimedEvent>>(Read(tuning + "EventsConfig.json")))
+        if (event.levelConfig) levels.push_back(*event.levelConfig);
+    ASSERT_GT(levels.size(), 10u);
+    int checked = 0;
+    for (const LevelConfigData& level : levels)
+        for (const auto& [key, stage] : level.LevelStagesData)
+            for (const ArenaData& arena : stage->ArenaDatas) {
+                const bool fixedLevels = arena.EnemiesArena && !arena.EnemiesArena->empty() &&
+                                         !arena.EnemiesArena->front().empty() &&
+                                         arena.EnemiesArena->front().front().Level != 0;
+                if (arena.tileType != TileType::Combat || arena.presetPrefab || fixedLevels) continue;
+                const int n = arena.ArenaNumber;
+                const int lowest =
+                    arena.MinIndividualPointValue != 0 ? arena.MinIndividualPointValue : stage->MinIndividualPoints(n);
+                const int highest =
+                    arena.MaxIndividualPointValue != 0 ? arena.MaxIndividualPointValue : stage->MaxIndividualPoints(n);
+                int lower = 0, upper = 0;
+                LevelManager::GetLowerUpperBound(lowest, highest,
+                                                 arena.ArenaEnemies.value_or(std::vector<EnemyTypes>{}), lower, upper);
+                EXPECT_EQ(upper, highest)
+                    << "level " << level.LevelNumber << " arena " << n << ": " << lowest << " to " << highest;
+                ++checked;
+            }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace
