@@ -394,8 +394,9 @@ Ref<Slider> SliderRow(Ref<Object> parent, std::string name, std::string text, fl
     RectOf(track).SetSizeDelta({420, Skin::kTouch});
     auto hit = track->Add<Image>();  // the whole row height takes the finger
     hit->SetColor(Hex(0, 0));
+    // The groove stops half a knob short of each end, so the knob at either end stays on the row.
     auto groove = Node(track, "Groove");
-    Fill(groove, {0, 38, 0, 38});
+    Fill(groove, {32, 38, 32, 38});
     auto g = groove->Add<Image>();
     g->SetColor(Hex(0x6B5640));
     g->radius = 18;

@@ -373,11 +373,20 @@ Ref<Object> BuildMainMenu(Ref<Object> parent, Ref<game::MainMenuScreen>& out) {
                                       Menu(menu, &game::MainMenuScreen::DailyLevelButton));
     kit::Size(Ref<Object>(&daily->Owner()), -1, kit::Skin::kButtonHeight);
     page->LongGameModeBtn = Ref<Object>(&daily->Owner());
-    auto locked = kit::SecondaryButton(modes, "LongGameModeLockedBtn", "");
-    kit::Size(Ref<Object>(&locked->Owner()), -1, kit::Skin::kButtonHeight);
-    locked->SetInteractable(false);
-    page->LongGameModeLockedBtn = Ref<Object>(&locked->Owner());
-    page->LockedText = locked->Owner().Find("Label")->Get<Text>();
+    // Until then a plate, not a button, stands in its place: a lock, what it locks and the level it waits for.
+    auto plate = kit::Panel(modes, "LongGameModeLockedBtn", kit::PanelStyle::Inset);
+    plate->SetColor(kit::Skin::kChip);
+    auto locked = Ref<Object>(&plate->Owner());
+    kit::Size(locked, -1, kit::Skin::kButtonHeight);
+    kit::Place(Ref<Object>(&kit::Icon(locked, "Lock", "Lock")->Owner()), {0, 0.5f}, {80, 80}, {70, 0});
+    auto what = kit::Label(locked, "Locks", "DAILY LEVELS", kit::LabelStyle::OnDark);
+    kit::Fill(Ref<Object>(&what->Owner()), {130, 70, 30, 8});
+    what->SetFontSize(kit::Skin::kSmall);
+    auto until = kit::Label(locked, "Label", "", kit::LabelStyle::OnDark);
+    kit::Fill(Ref<Object>(&until->Owner()), {130, 10, 30, 56});
+    until->SetFontSize(kit::Skin::kCaption);
+    page->LongGameModeLockedBtn = locked;
+    page->LockedText = until;
     daily->Owner().SetActive(false);
     auto timer = kit::Label(modes, "DailyTimer", "", kit::LabelStyle::OnDark);
     kit::Size(Ref<Object>(&timer->Owner()), -1, 60);

@@ -192,16 +192,17 @@ Ref<Object> BuildShop(Ref<Object> parent) {
     kit::RectOf(O(*cash)).SetAnchoredPosition({0, 40});
     auto caption = Line(O(*cash), "CashOutCaption", kit::LabelStyle::Caption);
     caption->SetValue(Term("META_CASH_OUT_CAPTION"));
-    kit::Place(O(*caption), {0.5f, 1}, {800, 60}, {0, -50});
+    kit::Place(O(*caption), {0.5f, 1}, {800, 56}, {0, -34});
+    // The amounts stand in a row of their own, clear of the button under them.
     auto tokenIcon = kit::Icon(O(*cash), "TokenIcon", "EventToken");
-    kit::Place(O(*tokenIcon), {0, 1}, {80, 80}, {110, -140});
+    kit::Place(O(*tokenIcon), {0, 1}, {80, 80}, {110, -104});
     screen->cashOutTokens = Line(O(*cash), "CashOutTokens", kit::LabelStyle::Number);
-    kit::Place(O(*screen->cashOutTokens), {0, 1}, {200, 80}, {260, -140});
+    kit::Place(O(*screen->cashOutTokens), {0, 1}, {200, 80}, {260, -104});
     screen->cashOutTokens->SetColor(kit::Skin::kInk);
     auto goldIcon = kit::Icon(O(*cash), "GoldIcon", "Coin");
-    kit::Place(O(*goldIcon), {0.5f, 1}, {80, 80}, {60, -140});
+    kit::Place(O(*goldIcon), {0.5f, 1}, {80, 80}, {60, -104});
     screen->cashOutGold = Line(O(*cash), "CashOutGold", kit::LabelStyle::Number);
-    kit::Place(O(*screen->cashOutGold), {0.5f, 1}, {260, 80}, {240, -140});
+    kit::Place(O(*screen->cashOutGold), {0.5f, 1}, {260, 80}, {240, -104});
     screen->cashOutGold->SetColor(kit::Skin::kInk);
     screen->cashOutButton = kit::PrimaryButton(O(*cash), "CashOutButton", Term("META_CASH_OUT"),
                                                {screen, &EventsShopScreen::CashOutButtonPressed});

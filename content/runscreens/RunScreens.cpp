@@ -466,7 +466,9 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
                                 })->Get<game::PerkIngameUIManager>();
     menu->PlayerIdText = kit::Label(d.body, "PlayerIdText", "", kit::LabelStyle::Caption);
     kit::Size(OwnerOf(*menu->PlayerIdText), -1, 60);
-    kit::SecondaryButton(d.footer, "ReturnToMenu", Term("MENU"), {menu, &P::ReturnToMenu});
+    // Leaving ends the run at once, with nothing to confirm: the button says so and wears the warning colour.
+    kit::StyledButton(d.footer, "ReturnToMenu", Term("PAUSE_LEAVE_RUN"), kit::ButtonStyle::Danger,
+                      {menu, &P::ReturnToMenu});
     kit::PrimaryButton(d.footer, "Continue", Term("CONTINUE"), {menu, &P::ContinueGame});
     d.close->onClick.Add(menu.Get(), &P::ContinueGame);
     d.root->SetActive(false);
