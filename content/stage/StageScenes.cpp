@@ -53,9 +53,10 @@ using game::PresetPropGroups;
 
 namespace {
 
-/// One biome's stage: its bundle, scene, look and tiles.
+/// One biome's stage: its bundle, the name its download is shown by, its scene, look and tiles.
 struct Biome {
     const char* label;
+    const char* lands;
     game::Level level;
     const char* scene;
     std::uint32_t ground, sky;
@@ -67,6 +68,7 @@ const std::vector<Biome>& Biomes() {
     using P = PresetPropGroups;
     static const std::vector<Biome> biomes = {
         {"Forest",
+         "Forest",
          game::Level::Forest,
          "ForestStage",
          0x5E9A45,
@@ -78,6 +80,7 @@ const std::vector<Biome>& Biomes() {
          P::ForestBossTile,
          P::ForestInfTile},
         {"Desert",
+         "Desert",
          game::Level::Desert,
          "DesertStage",
          0xD9B878,
@@ -88,6 +91,7 @@ const std::vector<Biome>& Biomes() {
          P::DesertBossTile,
          P::DesertInfTile},
         {"Jungle",
+         "Jungle",
          game::Level::Jungle,
          "JungleStage",
          0x437F37,
@@ -99,6 +103,7 @@ const std::vector<Biome>& Biomes() {
          P::JungleBossTile,
          P::JungleInfTile},
         {"Graveyeard",
+         "Graveyard",
          game::Level::Graveyeard,
          "GraveyardStage",
          0x4A5445,
@@ -110,6 +115,7 @@ const std::vector<Biome>& Biomes() {
          P::GraveyardBossTile,
          P::GraveyardInfTile},
         {"Castle",
+         "Castle",
          game::Level::Castle,
          "CastleStage",
          0x66714F,
@@ -120,6 +126,7 @@ const std::vector<Biome>& Biomes() {
          P::CastleBossTile,
          P::CastleInfTile},
         {"Ramparts",
+         "Ramparts",
          game::Level::Ramparts,
          "RampartsStage",
          0x56657A,
@@ -336,7 +343,7 @@ const std::vector<std::shared_ptr<game::LevelGroupSO>>& StageGroups() {
         std::vector<std::shared_ptr<game::LevelGroupSO>> out;
         for (const Biome& biome : Biomes()) {
             auto group = std::make_shared<game::LevelGroupSO>();
-            group->name = std::string(biome.label) + "Group";
+            group->name = biome.lands;
             group->sceneReference.SetScenePath(std::string("Stages/") + biome.scene + ".scene");
             group->biomType = biome.level;
             for (PresetPropGroups kind : biome.ordinary)

@@ -73,11 +73,19 @@ void LevelManager::OnCreate() {
 void LevelManager::OnEnable() {
     UpdateArenaUI.Add(this, &LevelManager::UpdateArenaProgression);
     GameManager::OnGameEnd.Add(this, &LevelManager::CleanUp);
+    platform::SceneManager::SceneLoaded().Add(this, &LevelManager::OnSceneLoaded);
 }
 
 void LevelManager::OnDisable() {
     UpdateArenaUI.Remove(this, &LevelManager::UpdateArenaProgression);
     GameManager::OnGameEnd.Remove(this, &LevelManager::CleanUp);
+    platform::SceneManager::SceneLoaded().Remove(this, &LevelManager::OnSceneLoaded);
+}
+
+void LevelManager::OnSceneLoaded(const std::string&) {
+    // The notice comes before the load's own callback, which starts the next build.
+    if (opening_) StopRoutine(opening_);
+    opening_ = {};
 }
 
 void LevelManager::OnStart() {
@@ -146,7 +154,7 @@ platform::Task<void> LevelManager::GenerateNewLevelFlowAsync() {
     SetLoadingBar(0.5f);
     auto run = GameManager::Instance();
     if (run && run->CharacterTestLevel) {
-        StartRoutine(WaitForDisableScreen());
+        opening_ = StartRoutine(WaitForDisableScreen());
         co_return;
     }
     auto level = CurrentLevel();
@@ -225,7 +233,7 @@ platform::Task<void> LevelManager::GenerateNewLevelFlowAsync() {
     }
     if (Debugging(DebuggingOptions::EVENTS)) HSDebug::Log("Call ActivateEnemiesFallBack()");
     SetLoadingBar(0.98f);
-    StartRoutine(WaitForDisableScreen());
+    opening_ = StartRoutine(WaitForDisableScreen());
     for (const auto& tracker : *arenaTrackerList)
         if (tracker && tracker->TypeOfTile == TileType::Combat) ++CountCombatArenas;
 }

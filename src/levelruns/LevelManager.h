@@ -251,6 +251,7 @@ public:
 
 private:
     platform::Routine WaitForPlayerData();
+    void OnSceneLoaded(const std::string& sceneName);
     void PlanFromPresets(const ArenaData& data, int ArenaNumber, int pointTotal, int minValue, int maxValue,
                          const std::vector<platform::Ref<platform::Object>>& bossPoints);
     void PlanFromBudget(const ArenaData& data, int ArenaNumber, int pointTotal, int minValue, int maxValue,
@@ -275,6 +276,9 @@ private:
     std::vector<platform::Ref<platform::Object>> waypointList;
     bool hasGenerated = false;
     platform::Task<void> generation_;
+    // The opening of play of the current build. It ends when another scene loads: a run left before its arena
+    // opened must not open its screens over the menu, or under the next run's loading screen.
+    platform::RoutineHandle opening_;
     bool _eventInprogress = false;
     float loadingBar_ = 0;
     // The arena that ActivateEnemiesFallBack opened last (-1: none since the clean-up); a gate that fires at

@@ -819,12 +819,28 @@ void NegativeAmounts(const platform::json::Value& v, const std::string& path, st
     }
 }
 
-/// The controls that lead out of a screen, most wanted first: closing and going back before answering, leaving a
-/// run by its pause menu.
-const char* const kWaysOut[] = {"Close",         "BackButton",  "ExitShop", "Cancel",  "PagesBackButton",
-                                "ReturnToMenu",  "PauseButton", "Continue", "Claim",   "Confirm",
-                                "OkButton",      "Ok",          "Skip",     "Collect", "Done",
-                                "MainMenuButton"};
+/// The controls that lead out of a screen, most wanted first: the pause menu's way back to the menu (its close
+/// button only goes back into the run), closing and going back before answering, then pausing a run.
+const char* const kWaysOut[] = {
+    "ReturnToMenu", "Close",   "BackButton", "ExitShop", "Cancel", "PagesBackButton", "PauseButton", "Continue",
+    "Claim",        "Confirm", "OkButton",   "Ok",       "Skip",   "Collect",         "Done",        "MainMenuButton"};
+
+/// The screens of a run. One that shows over the menu belongs to a run that has ended, and its buttons act on it.
+const char* const kRunScreens[] = {"PlaystyleScreen", "PerkScreen", "PauseMenu", "ReviveMenu", "EndOfGameScreen"};
+
+/// The run's screen that takes taps over the menu, if any.
+std::optional<std::string> RunScreenOverMenu() {
+    if (platform::SceneManager::ActiveName() != content::FirstScene()) return std::nullopt;
+    for (const auto& tap : Canvas::Tappables()) {
+        if (!tap.reachable) continue;
+        for (Ref<Object> o = tap.object; o; o = o->Parent()) {
+            const std::string& name = o->Name();
+            if (std::find(std::begin(kRunScreens), std::end(kRunScreens), name) != std::end(kRunScreens))
+                return "the run's " + name + " shows over the menu";
+        }
+    }
+    return std::nullopt;
+}
 
 int WayOutRank(const std::string& name) {
     for (std::size_t i = 0; i < std::size(kWaysOut); ++i) {
@@ -881,6 +897,7 @@ InputResult GameHost::Leave(double seconds) {
     const long until = frames_ + FramesIn(seconds);
     std::string tapped;  // the last few taps, for the report
     while (frames_ < until) {
+        if (auto fault = RunScreenOverMenu()) return fault;
         if (AtMainMenu()) return std::nullopt;
         Object* best = nullptr;
         int bestRank = 0;
@@ -912,7 +929,8 @@ InputResult GameHost::Leave(double seconds) {
            (tapped.empty() ? std::string(": nothing takes a tap") : "; the last tap went to " + tapped);
 }
 
-void GameHost::MonkeyStep() {
+InputResult GameHost::MonkeyStep() {
+    if (auto fault = RunScreenOverMenu()) return fault;
     std::vector<std::pair<Object*, UiRect>> targets;
     for (const auto& tap : Canvas::Tappables()) {
         Object* o = tap.object.TryGet();
@@ -920,7 +938,7 @@ void GameHost::MonkeyStep() {
         const UiRect shown = Canvas::VisibleRect(tap.object);
         if (!Empty(shown)) targets.emplace_back(o, shown);
     }
-    if (targets.empty()) return;
+    if (targets.empty()) return std::nullopt;
     auto next = [&](double range) { return NextRandom(range); };
     const UiRect r = targets[std::size_t(next(double(targets.size())))].second;
     const glm::vec2 at{float(r.x + next(r.z - r.x)), float(r.y + next(r.w - r.y))};
@@ -936,6 +954,7 @@ void GameHost::MonkeyStep() {
     } else {
         platform::Input::PointerUp(kPointer, at);
     }
+    return std::nullopt;
 }
 
 void GameHost::AutoplayFrame() {

@@ -87,7 +87,7 @@ public:
     InputResult TapText(const std::string& text) override;
     InputResult Drag(const ObjectQuery& object, double dx, double dy) override;
     void Key(const std::string& name, double seconds) override;
-    void MonkeyStep() override;
+    InputResult MonkeyStep() override;
     InputResult Leave(double seconds) override;
     void AutoplayFrame() override;
     void AutoplayEnded() override;

@@ -59,10 +59,12 @@ public:
     virtual InputResult TapText(const std::string& text) = 0;
     virtual InputResult Drag(const ObjectQuery& object, double dx, double dy) = 0;
     virtual void Key(const std::string& name, double seconds) = 0;
-    /// One random tap or drag on whatever is on screen.
-    virtual void MonkeyStep() = 0;
+    /// One random tap or drag on whatever is on screen. Empty, or what the step left on screen that no play may
+    /// (a run's screen over the menu).
+    virtual InputResult MonkeyStep() = 0;
     /// Goes back to the main menu within `seconds`, as a player would: closing pop-ups, going back, leaving a
-    /// run by its pause menu, answering what must be answered. Empty when it got there, else why not.
+    /// run by its pause menu, answering what must be answered. Empty when it got there, else why not (also when
+    /// a run's screen shows over the menu on the way).
     virtual InputResult Leave(double seconds) = 0;
     /// One frame of the bot's play: moving, fighting, picking perks.
     virtual void AutoplayFrame() = 0;

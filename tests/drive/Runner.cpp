@@ -217,7 +217,8 @@ void Runner::Do(const Step& step) {
                        needStart();
                        const long count = long(s.count) * monkeyScale_;
                        for (long i = 0; i < count; ++i) {
-                           host_.MonkeyStep();
+                           if (auto fault = host_.MonkeyStep())
+                               Fail("after monkey step " + std::to_string(i + 1) + ": " + *fault);
                            Frames(1);
                        }
                        // What no tap may leave behind.

@@ -69,7 +69,10 @@ public:
     InputResult TapText(const std::string& text) override { return Tap(ObjectQuery{text}); }
     InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
     void Key(const std::string&, double) override {}
-    void MonkeyStep() override { coins -= 3; }
+    InputResult MonkeyStep() override {
+        coins -= 3;
+        return std::nullopt;
+    }
     InputResult Leave(double) override {
         if (coins < 0) return "stuck";
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/download/AssetDownloadManager.h"
 #include "levelruns/download/DownloadPopupUI.h"
+#include "platform/core/Time.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -190,7 +191,7 @@ TEST_F(Download, TheFullSequenceFetchesInBiomeOrderAndSaysWhichFetchFailed) {
                                                 "Download Failed JungleGroup", "Started Downloading CastleGroup",
                                                 "Completed Download CastleGroup", "Download Failed"}));
     ASSERT_FALSE(percentages.empty());
-    EXPECT_EQ(percentages.back(), "100");
+    EXPECT_EQ(percentages.back(), "100%");
     EXPECT_FALSE(run->hasPrmptedDownloadScreen);
     EXPECT_EQ(Missing(), (std::vector<Level>{Level::Jungle})) << "the failed group is offered again";
     auto record = AssetDownloadManager::ReadData();
@@ -243,6 +244,22 @@ TEST_F(Download, ANoAnswerClearsThePromptFlagAndTheSingleGroupFormFetchesOnlyIts
     EXPECT_TRUE(AssetDownloadManager::ReadData()[3].IsDownloaded) << "a fetched group is stored at once";
 }
 
+TEST_F(Download, ADownloadGoesOnAndItsPopUpOpensWhileTheGameTimeStandsStill) {
+    // A screen that freezes play (a chest opening, the pause menu) holds the time scale at 0 while it shows.
+    Boot();
+    platform::Time::SetTimeScale(0);
+    popup->ShowPopUp("Hello", false);
+    Frames(40);
+    EXPECT_FLOAT_EQ(popup->popUp.UIElement->LocalScale().x, 1) << "the pop-up has opened whole";
+    service->TryPrompt();
+    Answer(PromptManager::UserResponceType::Positive);
+    UntilIdle();
+    platform::Time::SetTimeScale(1);
+    EXPECT_FALSE(service->IsDownloadInProcess());
+    EXPECT_EQ(titles.back(), "Download Failed") << "the sequence ran to its end (Jungle's bundle is missing)";
+    EXPECT_EQ(Missing(), (std::vector<Level>{Level::Jungle}));
+}
+
 TEST(DownloadProgress, AReportNeedsARiseOfMoreThanATenthOfTheLastOne) {
     struct Case {
         float last, next;
@@ -255,9 +272,9 @@ TEST(DownloadProgress, AReportNeedsARiseOfMoreThanATenthOfTheLastOne) {
 
 TEST_F(Download, ThePopUpShowsThePercentageOnlyWhileShownAndHidesAfterItsDelay) {
     Boot();
-    EXPECT_EQ(DownloadPopupUI::FormatPersentage(25), "25.00");
-    EXPECT_EQ(DownloadPopupUI::FormatPersentage(98.5f), "98.50");
-    EXPECT_EQ(DownloadPopupUI::FormatPersentage(99), "100");
+    EXPECT_EQ(DownloadPopupUI::FormatPersentage(25), "25.00%");
+    EXPECT_EQ(DownloadPopupUI::FormatPersentage(98.5f), "98.50%");
+    EXPECT_EQ(DownloadPopupUI::FormatPersentage(99), "100%");
 
     popup->UpdatePersentage(0.3f);
     EXPECT_FLOAT_EQ(popup->persentage, 30);
@@ -267,7 +284,7 @@ TEST_F(Download, ThePopUpShowsThePercentageOnlyWhileShownAndHidesAfterItsDelay) 
     popup->ShowPopUp("Hello", false);
     EXPECT_FLOAT_EQ(popup->persentage, 0);
     popup->UpdatePersentage(0.25f);
-    EXPECT_EQ(popup->persentageText->Value(), "25.00");
+    EXPECT_EQ(popup->persentageText->Value(), "25.00%");
     EXPECT_TRUE(popup->persentagegroup->ActiveInHierarchy());
 
     popup->HidePopUp(1, true);

@@ -58,7 +58,7 @@ void AssetDownloadManager::SavedData() {
 platform::Routine AssetDownloadManager::FetchData() {
     const bool stored = prefs::HasKey(DOWNLOAD_STATUS_PATH);
     downloadStatusList = ReadData();
-    co_await platform::Seconds(0.5f);
+    co_await platform::RealSeconds(0.5f);
     mustWrite_ = !stored;
     InitDownloadCheck();
 }
@@ -171,7 +171,7 @@ platform::Routine AssetDownloadManager::StartDownloadProcess() {
         const std::string started = "Started Downloading " + group->name;
         if (downloadPopupUI) downloadPopupUI->ShowPopUp(started, false);
         Say(started);
-        co_await platform::Seconds(popUpDelays);
+        co_await platform::RealSeconds(popUpDelays);
 
         co_await group->assetStatus.TryRequiredDownload_CO(group, PROGRASS_EVENT, enableDebugLogs);
 
@@ -180,7 +180,7 @@ platform::Routine AssetDownloadManager::StartDownloadProcess() {
         anyFailed = anyFailed || !ok;
         const std::string finished = (ok ? "Completed Download " : "Download Failed ") + group->name;
         if (downloadPopupUI) downloadPopupUI->ShowPopUp(finished, false);
-        co_await platform::Seconds(popUpDelays);
+        co_await platform::RealSeconds(popUpDelays);
         Say(finished);
     }
 
@@ -189,7 +189,7 @@ platform::Routine AssetDownloadManager::StartDownloadProcess() {
         downloadPopupUI->ShowPopUp(anyFailed ? "Download Failed" : "Done! Play On", true);
         downloadPopupUI->EnablePersentage(false);
     }
-    if (popUpDelays > 0) co_await platform::Seconds(popUpDelays / 2);
+    if (popUpDelays > 0) co_await platform::RealSeconds(popUpDelays / 2);
     if (downloadPopupUI) downloadPopupUI->HidePopUp(popUpDelays, true);
     if (auto run = GameManager::Instance()) run->UpdateDownloadPromptStatus(false);
     SavedData();
@@ -202,18 +202,18 @@ platform::Routine AssetDownloadManager::StartDownloadProcessSpecific(std::shared
     const std::string started = "Started Downloading " + status.AssetNameDebug;
     Say(started);
     if (downloadPopupUI) downloadPopupUI->ShowNotification(started);
-    co_await platform::Seconds(popUpDelays);
+    co_await platform::RealSeconds(popUpDelays);
 
     co_await status.TryRequiredDownload_CO(group, PROGRASS_EVENT, enableDebugLogs);
 
     const std::string finished =
         (status.IsDownloaded() ? "Completed Download " : "Download Failed ") + status.AssetNameDebug;
     if (downloadPopupUI) downloadPopupUI->ShowPopUp(finished, false);
-    co_await platform::Seconds(popUpDelays);
+    co_await platform::RealSeconds(popUpDelays);
     Say(finished);
 
     isDownloadInProcess = false;
-    if (popUpDelays > 0) co_await platform::Seconds(popUpDelays / 2);
+    if (popUpDelays > 0) co_await platform::RealSeconds(popUpDelays / 2);
     if (downloadPopupUI) downloadPopupUI->HidePopUp(popUpDelays, true);
     if (auto run = GameManager::Instance()) run->UpdateDownloadPromptStatus(false);
     StartRoutine(FetchData());

@@ -1,7 +1,8 @@
 #pragma once
 // The level content download: knows which biome groups are on the device, keeps that in the stored preference
 // "GroupDownloadStatus", offers the download through the yes/no prompt when a level's group is missing, and runs
-// it with its messages and progress on the download pop-up. Kept across scene loads.
+// it with its messages and progress on the download pop-up. Kept across scene loads. Its waits are in real seconds:
+// a download goes on while a screen holds the game's time still.
 
 #include <functional>
 #include <memory>

@@ -69,7 +69,7 @@ void DownloadPopupUI::ShowNotification(const std::string& message) {
 }
 
 platform::Routine DownloadPopupUI::TurnIntoSmallPopUp() {
-    co_await platform::Seconds(delayToMinimisePopUp);
+    co_await platform::RealSeconds(delayToMinimisePopUp);
     Minimize(true, false);
 }
 
@@ -91,10 +91,14 @@ void DownloadPopupUI::Minimize(bool minmized, bool quickReset) {
         const AnimationBasicSettings in = inAnimation;
         platform::Tweens::To<glm::vec2>(panel, size, setSize, {mimizedWidth, orignalPanelDelta.y}, 0.5f)
             .SetEase(in.EaseType)
+            .SetUnscaled()
             .OnComplete([panel, x, setX, toX, in] {
-                if (panel) platform::Tweens::To<float>(panel, x, setX, toX, in.DurationTime).SetEase(in.EaseType);
+                if (panel)
+                    platform::Tweens::To<float>(panel, x, setX, toX, in.DurationTime)
+                        .SetEase(in.EaseType)
+                        .SetUnscaled();
             });
-        platform::Tweens::Scale(panel, minimizeScale, in.DurationTime).SetEase(in.EaseType);
+        platform::Tweens::Scale(panel, minimizeScale, in.DurationTime).SetEase(in.EaseType).SetUnscaled();
     } else if (quickReset) {
         if (detailsObject) detailsObject->SetActive(true);
         rect->SetSizeDelta(orignalPanelDelta);
@@ -104,13 +108,17 @@ void DownloadPopupUI::Minimize(bool minmized, bool quickReset) {
         const AnimationBasicSettings out = outAnimation;
         const glm::vec2 delta = orignalPanelDelta;
         platform::Ref<platform::Object> details = detailsObject;
-        platform::Tweens::Scale(panel, glm::vec3(originalScale, 1), out.DurationTime).SetEase(out.EaseType);
+        platform::Tweens::Scale(panel, glm::vec3(originalScale, 1), out.DurationTime)
+            .SetEase(out.EaseType)
+            .SetUnscaled();
         platform::Tweens::To<float>(panel, x, setX, originalPos.x, out.DurationTime)
             .SetEase(out.EaseType)
+            .SetUnscaled()
             .OnComplete([panel, size, setSize, delta, out, details] {
                 if (!panel) return;
                 platform::Tweens::To<glm::vec2>(panel, size, setSize, delta, 0.5f)
                     .SetEase(out.EaseType)
+                    .SetUnscaled()
                     .OnComplete([details] {
                         if (details) details->SetActive(true);
                     });
@@ -128,7 +136,7 @@ void DownloadPopupUI::HidePopUp(float delayLength, bool quickReset) {
 }
 
 platform::Routine DownloadPopupUI::HideDelay(float delay, bool quickReset) {
-    co_await platform::Seconds(delay);
+    co_await platform::RealSeconds(delay);
     Hide(quickReset);
 }
 
@@ -139,8 +147,8 @@ void DownloadPopupUI::Hide(bool quickReset) {
 }
 
 std::string DownloadPopupUI::FormatPersentage(float percent) {
-    if (percent >= 99) return "100";
-    return platform::FormatNumber(static_cast<double>(percent), "0.00");
+    if (percent >= 99) return "100%";
+    return platform::FormatNumber(static_cast<double>(percent), "0.00") + "%";
 }
 
 void DownloadPopupUI::UpdatePersentage(float pe) {

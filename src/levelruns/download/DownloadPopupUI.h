@@ -1,7 +1,8 @@
 #pragma once
 // The small panel that tells the player what the content download is doing: a title line with the current message,
 // a details area and a percentage. It shows a message and stays, shows one and hides by itself, or shows a
-// notification that shrinks after a moment into a badge at the side of the screen.
+// notification that shrinks after a moment into a badge at the side of the screen. Its waits and animations run on
+// unscaled time, as the download does: a screen that holds the game's time still stops neither.
 
 #include <string>
 
@@ -50,7 +51,7 @@ public:
     platform::Routine TurnIntoSmallPopUp();
     platform::Routine HideDelay(float delay, bool quickReset);
 
-    /// The percentage as shown: two decimals below 99, "100" from there.
+    /// The percentage as shown, with its sign: two decimals below 99 ("46.67%"), "100%" from there.
     static std::string FormatPersentage(float percent);
 
     void OnCreate() override;

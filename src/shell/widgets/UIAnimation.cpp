@@ -10,7 +10,7 @@ namespace {
 
 platform::Routine AutoHide(UIAnimation animation, std::function<void()> onComplete) {
     animation.ShowUIElement(false, false);
-    co_await platform::Seconds(animation.timeToHide);
+    co_await platform::RealSeconds(animation.timeToHide);
     animation.HideUIElement();
     if (onComplete) onComplete();
     *animation.autoHiding = false;
@@ -47,10 +47,10 @@ void UIAnimation::ShowUIElement(bool overrideShow, bool stayOnScreen) {
     if (stayOnScreen) return;
     const auto& in = AnimateInSettings;
     if (animationType == UIAnimationType::PopUp) {
-        platform::Tweens::LocalMoveY(UIElement, in.YOffsetDistance, in.DurationTime).SetEase(in.EaseType);
+        platform::Tweens::LocalMoveY(UIElement, in.YOffsetDistance, in.DurationTime).SetEase(in.EaseType).SetUnscaled();
     } else {
         UIElement->SetLocalScale(glm::vec3(0));
-        platform::Tweens::Scale(UIElement, 1.0f, in.DurationTime).SetEase(in.EaseType);
+        platform::Tweens::Scale(UIElement, 1.0f, in.DurationTime).SetEase(in.EaseType).SetUnscaled();
     }
 }
 
@@ -66,9 +66,10 @@ void UIAnimation::HideUIElement() {
     if (animationType == UIAnimationType::PopUp) {
         platform::Tweens::LocalMoveY(UIElement, out.YOffsetDistance, out.DurationTime)
             .SetEase(out.EaseType)
+            .SetUnscaled()
             .OnComplete(done);
     } else {
-        platform::Tweens::Scale(UIElement, 0.0f, out.DurationTime).SetEase(out.EaseType).OnComplete(done);
+        platform::Tweens::Scale(UIElement, 0.0f, out.DurationTime).SetEase(out.EaseType).SetUnscaled().OnComplete(done);
     }
 }
 

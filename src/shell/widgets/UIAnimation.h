@@ -1,6 +1,7 @@
 #pragma once
 // A show/hide animation for a panel, embedded in a screen component and set up in the scene: it scales the panel in
-// from nothing or slides it along its local y, and can show it for a while and hide it again by itself.
+// from nothing or slides it along its local y, and can show it for a while and hide it again by itself. It plays on
+// unscaled time: a panel shown while a screen holds the game's time still still opens, and still goes away.
 
 #include <functional>
 #include <memory>
