@@ -8,10 +8,12 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyActivator.h"
 #include "combat/enemies/EnemyObjectPool.h"
+#include "combat/perks/PerkManager.h"
 #include "content/combat/Fighters.h"
 #include "content/kit/MeshPart.h"
 #include "content/perks/PerkTemplates.h"
 #include "levelruns/EnemyObject.h"
+#include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "platform/core/Time.h"
 #include "platform/json/Enum.h"
@@ -363,6 +365,30 @@ private:
     float t_ = 0;
 };
 
+/// Frozen or stunned: it stands still, no attack on, until its hold ends.
+class EnemyFrozen : public MachineAction {
+public:
+    void OnEnter() override { BrainOf(*this).HideMarker(); }
+    void OnUpdate() override {
+        if (Time::GameTime() >= BrainOf(*this).frozenUntil) Finish();
+    }
+};
+
+/// A kill's stun: every other enemy on the field within reach of the fallen one is held still for the perk's time.
+void StunAround(const EnemyBrain& fallen) {
+    auto run = game::GameManager::Instance();
+    auto perks = game::PerkManager::Instance();
+    if (!run || !perks || !run->ApplyDeathStun()) return;
+    const float seconds = perks->GetActivePerk(game::Perks::DeathStun)->GetCurrentPerkDataDuration();
+    for (const auto& brain : EnemyBrain::OnField()) {
+        if (!brain || brain.TryGet() == &fallen) continue;
+        auto body = brain->Body();
+        if (!body || body->DeadBeforAnim) continue;
+        if (glm::distance(Flat(brain->Owner().Position()), Flat(fallen.Owner().Position())) <= kStunReach)
+            brain->Freeze(seconds);
+    }
+}
+
 /// Death: stage one at once (loot, kill count), the body is no longer a target; it tips over and sinks, then
 /// stage two and three, and the pooled body goes back.
 class EnemyDie : public MachineAction {
@@ -376,6 +402,7 @@ public:
         Owner().SetTag("Untagged");
         if (auto c = Owner().Get<Collider>()) c->SetEnabled(false);
         if (body) body->IDiedBeforeAnim();
+        StunAround(brain);
         SpawnRing(Owner().Position(), 1.5f, {1, 0.85f, 0.3f, 1}, 0.4f);
     }
     void OnUpdate() override {
@@ -515,15 +542,17 @@ void BuildEnemy(Object& root, game::EnemyTypes type) {
     m->State("Appear").Do<EnemyAppear>();
     m->State("Appear").OnFinished("Chase");
     m->State("Chase").Do<EnemyChase>();
-    m->State("Chase").OnFinished("Warn").On("Flinch", "Flinch");
+    m->State("Chase").OnFinished("Warn").On("Flinch", "Flinch").On("Freeze", "Frozen");
     m->State("Warn").Do<EnemyWarn>();
-    m->State("Warn").OnFinished("Strike").On("Flinch", "Flinch");
+    m->State("Warn").OnFinished("Strike").On("Flinch", "Flinch").On("Freeze", "Frozen");
     m->State("Strike").Do<EnemyStrike>();
-    m->State("Strike").OnFinished("Recover");
+    m->State("Strike").OnFinished("Recover").On("Freeze", "Frozen");
     m->State("Recover").Do<EnemyRecover>();
-    m->State("Recover").OnFinished("Chase").On("Flinch", "Flinch");
+    m->State("Recover").OnFinished("Chase").On("Flinch", "Flinch").On("Freeze", "Frozen");
     m->State("Flinch").Do<EnemyFlinch>();
-    m->State("Flinch").OnFinished("Chase");
+    m->State("Flinch").OnFinished("Chase").On("Freeze", "Frozen");
+    m->State("Frozen").Do<EnemyFrozen>();
+    m->State("Frozen").OnFinished("Chase");
     m->State("Dead").Do<EnemyDie>();
     m->Global("Die", "Dead");
     m->Start("Appear");

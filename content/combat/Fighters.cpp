@@ -157,6 +157,9 @@ float HeroHitsEnemy(HeroRig& hero, game::Enemy& enemy, int modifierStep, game::H
                         Perks::FireTurret, Perks::ElectricTurret, Perks::ExplosiveTurret, Perks::PoisonTurret,
                         Perks::RandomProjectileSpawner})
             perks->ActivatingPerk(p);
+        if (run->ApplyIce() && !enemy.DeadBeforAnim)
+            if (auto brain = enemy.Owner().Get<EnemyBrain>())
+                brain->Freeze(perks->GetActivePerk(Perks::Ice)->GetCurrentPerkDataDuration());
     }
     // How it feels: a white flash, a push away from the hero.
     if (auto brain = enemy.Owner().Get<EnemyBrain>()) {
@@ -228,6 +231,13 @@ void EnemyBrain::Flash(glm::vec3 color, float seconds) {
 }
 void EnemyBrain::HideMarker() {
     if (marker) marker->Owner().SetActive(false);
+}
+void EnemyBrain::Freeze(float seconds) {
+    const float until = Time::GameTime() + seconds;
+    if (seconds <= 0 || until <= frozenUntil) return;
+    frozenUntil = until;
+    Flash({0.55f, 0.85f, 1}, seconds);
+    if (auto machine = Behaviour()) machine->Send("Freeze");
 }
 void EnemyBrain::OnUpdate() {
     cooldown -= Time::DeltaTime();

@@ -80,6 +80,9 @@ void EnemyHitsHero(float amount, game::HeroDamageType type);
 void ShakeCamera(float strength);
 
 /// An enemy body's fighting state, read by its machine actions.
+/// How far a kill's stun reaches around the fallen enemy.
+inline constexpr float kStunReach = 4;
+
 class EnemyBrain : public platform::Component {
 public:
     game::EnemyTypes kind = game::EnemyTypes::Viking;
@@ -99,6 +102,10 @@ public:
     void StepToward(glm::vec3 target, float speed, float dt, bool away = false);
     void Flash(glm::vec3 color, float seconds = 0.12f);
     void HideMarker();
+    /// Holds it still, its attack broken off and frosted over, for `seconds` (a freeze or a stun); a longer hold
+    /// already on stays.
+    void Freeze(float seconds);
+    float frozenUntil = 0;  // game time
 
     void OnUpdate() override;
     void OnEnable() override;

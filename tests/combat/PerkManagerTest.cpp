@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,20 +13,24 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyObjectPool.h"
 #include "combat/motion/ArcProjectile.h"
 #include "combat/perks/CirclingPerk.h"
 #include "combat/perks/DashPerks.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
+#include "combat/perks/SkullPerks.h"
 #include "combat/perks/StatPerks.h"
 #include "combat/perks/StatusEffect.h"
 #include "combat/perks/TurretPerks.h"
+#include "combat/perks/WavePerks.h"
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "combat/perks/screens/PerkCardText.h"
 #include "combat/perks/screens/PerkScreen.h"
 #include "combat/perks/screens/PerkScreenChoice.h"
 #include "combat/perks/screens/PerkTrader.h"
 #include "combat/traps/Traps.h"
+#include "content/combat/Fighters.h"
 #include "content/perks/PerkTemplates.h"
 #include "foundation/TuningFixture.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
@@ -42,7 +47,9 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
@@ -88,6 +95,14 @@ std::string PerkTable(bool sureRolls = false) {
     return "[" + rows + "]";
 }
 
+/// A file of the content's data.
+std::string ReadContent(const std::string& path) {
+    std::ifstream in(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // At the start of a level (progress 0) tiers 1 to 4 have weights 24, 39, 24 and 5; tier 5 has none.
 const char* kTierCurve = R"({"Mean": 0, "StandardDeviation": 1, "Multiplier": 100,
     "xpos": {"1": -1, "2": 0, "3": 1, "4": 2, "5": 3},
@@ -96,8 +111,9 @@ const char* kTierCurve = R"({"Mean": 0, "StandardDeviation": 1, "Multiplier": 10
 class PerkSystem : public test::TuningFixture {
 protected:
     /// `withTemplates` loads the perk system as the game does, with the content's templates.
-    void Load(const std::string& tuning = kTierCurve, bool withTemplates = false) {
-        Put("PerkConfig", PerkTable(withTemplates));
+    /// `perkTable`, when given, replaces the uniform one.
+    void Load(const std::string& tuning = kTierCurve, bool withTemplates = false, const std::string& perkTable = {}) {
+        Put("PerkConfig", perkTable.empty() ? PerkTable(withTemplates) : perkTable);
         Put("MiscellaneousConfig", tuning);
         Activate();
         Object::Create("ProfileManager")->Add<ProfileManager>();
@@ -332,8 +348,8 @@ TEST_F(PerkSystem, TheTraderUpgradesAHeldPerkAndNeverOffersFewerStacksThanHeld) 
 /// A run whose hero deals 100 and has 100 health, with its perk machine and anchors, and an arena.
 class PerkEffects : public PerkSystem {
 protected:
-    explicit PerkEffects(bool withTemplates = false) {
-        Load(kTierCurve, withTemplates);
+    explicit PerkEffects(bool withTemplates = false, const std::string& perkTable = {}) {
+        Load(kTierCurve, withTemplates, perkTable);
         auto definition = std::make_shared<CharacterConfigData>();
         definition->CharcterType = CharacterTypes::Brindlecove;
         definition->DamageStat = {{1, 100}};
@@ -471,6 +487,52 @@ TEST_F(PerkEffects, AdrenalineBoostsAtOrBelowItsShareOfHealth) {
     EXPECT_EQ(adrenaline->CurrentStackCount, 0) << "a disabled perk holds no stacks";
 }
 
+TEST_F(PerkEffects, FrostHoldsTheFoeItHitsAndAKillStunsThoseNearItForThePerksTime) {
+    content::RegisterEnemyTemplates();
+    const auto fighter = [this](glm::vec3 at) {
+        auto root =
+            platform::Instantiate(*platform::Templates::Find(EnemyObjectPool::TemplatePath(EnemyTypes::Viking)));
+        auto body = root->Find("Body");
+        body->SetPosition(at);
+        body->SetActive(true);
+        body->Get<Enemy>()->CurrentHealth = kHealth;
+        return body->Get<content::EnemyBrain>();
+    };
+    const auto state = [](const platform::Ref<content::EnemyBrain>& brain) {
+        return std::string(brain->Behaviour()->ActiveStateName());
+    };
+    auto ability = std::make_shared<CharacterAbilityConfig>();  // a hit charges the hero's ability
+    ability->AbilityType = CharacterConfig::Instance()->GetCharacterAbility();
+    ability->CoolDown = 100;
+    CharacterConfig::Instance()->CharacterAbilityConfigs.push_back(ability);
+    auto rig = Object::Create("Rig")->Add<content::HeroRig>();
+    rig->Owner().SetActive(false);  // strikes, but is no hero for them to walk to
+    auto struck = fighter({0, 0, 2});
+    auto near = fighter({0, 0, 2 + content::kStunReach});
+    auto far = fighter({0, 0, 2.5f + content::kStunReach});
+    Seconds(1);  // risen; with no hero to chase they stand and wait
+    ASSERT_EQ(state(struck), "Chase");
+
+    Hold(Perks::Ice, 1);
+    Hold(Perks::DeathStun, 1);
+    manager->GetPerk(Perks::Ice)->PerkData.Chance = 1;
+    manager->GetPerk(Perks::DeathStun)->PerkData.Chance = 1;
+    content::HeroHitsEnemy(*rig, *struck->Body(), 0, HeroDamageType::Normal);
+    platform::test::Frame();
+    EXPECT_EQ(state(struck), "Frozen");
+    Seconds(2.9f);
+    EXPECT_EQ(state(struck), "Frozen") << "the table's three seconds";
+    Seconds(0.2f);
+    EXPECT_EQ(state(struck), "Chase");
+
+    struck->Behaviour()->Send("Die");
+    platform::test::Frame();
+    EXPECT_EQ(state(near), "Frozen") << "within reach of the fallen";
+    EXPECT_EQ(state(far), "Chase");
+    Seconds(3.1f);
+    EXPECT_EQ(state(near), "Chase");
+}
+
 TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanItsReach) {
     auto close = Foe({1.9f, 0, 0});
     auto atReach = Foe({2, 0, 0});
@@ -499,7 +561,7 @@ TEST_F(PerkEffects, AFloorTrapDeploysEveryThreeSecondsAndHurtsEnemiesCloserThanI
 /// act on a roll acting every time.
 class EveryPerk : public PerkEffects {
 protected:
-    EveryPerk() : PerkEffects(true) {}
+    explicit EveryPerk(const std::string& perkTable = {}) : PerkEffects(true, perkTable) {}
 
     /// A fresh run: no perks, full health, no enemies left over from the last case.
     void NewRun() {
@@ -672,47 +734,213 @@ TEST_F(EveryPerk, EachPerkActsByItsNumbersAtOneAndAtThreeStacks) {
 
 // ---- the stand-in table's cards ----
 
-std::string ReadContent(const std::string& path) {
-    std::ifstream in(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+/// The stand-in perk table and its texts, with the content's templates and a hero.
+class StandInCards : public EveryPerk {
+protected:
+    StandInCards() : EveryPerk(ReadContent("tuning/PerkConfig.json")) {
+        platform::Localisation::LoadFile(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/terms/en.json", "en");
+    }
+    ~StandInCards() override { platform::Localisation::Clear(); }
+};
+
+/// The numbers of a text, in order.
+std::vector<float> NumbersIn(const std::string& text) {
+    std::vector<float> numbers;
+    static const std::regex number(R"([0-9]+(\.[0-9]+)?)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stof(it->str()));
+    return numbers;
 }
 
-TEST_F(PerkSystem, EveryCardOfTheStandInTableReadsWithItsNumbersAtEveryTier) {
-    Put("PerkConfig", ReadContent("tuning/PerkConfig.json"));
-    Put("MiscellaneousConfig", ReadContent("tuning/MiscellaneousConfig.json"));
-    Activate();
-    platform::Localisation::LoadFile(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/terms/en.json", "en");
-    Object::Create("ProfileManager")->Add<ProfileManager>();
-    ProfileManager::PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
-    auto holder = Object::Create("Run");
-    holder->Add<GameManager>();
-    holder->Add<LevelManager>();
-    holder->Add<MiscellaneousConfig>();
-    manager = holder->Add<PerkManager>();
-    table = holder->Add<PerkConfig>();
-    ProfileManager::loadingPlayerProfile = true;
-    platform::test::Frame(30);
-    ASSERT_TRUE(manager->ArePerksLoaded);
+/// What a card says its perk does, figure by figure, read from what the perk acts by once held.
+struct CardFigures {
+    Perks perk;
+    std::function<std::vector<float>(EveryPerk&)> figures;
+};
 
-    for (int i = 0; i < kKinds; ++i) {
-        const Perks perk = static_cast<Perks>(i);
-        const PerkData& row = table->GetPerkData(perk);
-        EXPECT_TRUE(platform::Localisation::TryTerm(row.Name)) << row.Name;
-        EXPECT_TRUE(platform::Localisation::TryTerm(row.Description)) << row.Description;
-        const std::string name = PerkCardText::Name(perk);
-        EXPECT_FALSE(name.empty() || name == row.Name) << name;
-        for (int tier = 1; tier <= 5; ++tier) {
-            const std::string text = PerkCardText::Description(perk, tier);
+TEST_F(StandInCards, EveryCardStatesTheNumbersItsPerkActsByAtEveryTier) {
+    // Where the numbers come from: the held perk's values, the stat sums, and the content's own bodies.
+    const auto perk = [](EveryPerk& f) { return f.manager->GetActivePerk(f.Held()); };
+    const auto share = [perk](EveryPerk& f) { return perk(f)->GetCurrentPerkDataPercentageValue() * 100; };
+    const auto chance = [](EveryPerk& f) { return f.game->GetPerkChance(f.Held()) * 100; };
+    const auto rolled = [perk](EveryPerk& f) {  // a chance compared in whole percent
+        return static_cast<float>(static_cast<int>(perk(f)->PerkChance * 100));
+    };
+    const auto sum = [](float (PerkManager::*read)() const) {
+        return [read](EveryPerk& f) { return std::vector<float>{((*f.manager).*read)() * 100}; };
+    };
+    auto body = Object::Create("Body");
+    auto foe = body->Add<Enemy>();
+    content::AddStatusEffects(body, foe);
+    const DamageOverTimeEffect& burn = *foe->StatusEffect->_BurnEffect.Get();
+    const DamageOverTimeEffect& poison = *foe->StatusEffect->_Poisoneffect.Get();
+    const float shockReach = foe->StatusEffect->_ElectroEffect->_maxDistance;
+    const auto bomb = [](const ObjectPooling* pool) { return pool->ObjectPool.front()->Get<BombLogic>(); };
+    const auto blade = [perk](EveryPerk& f) {  // a blade's hit, as a share of the hero's damage
+        auto* blades = dynamic_cast<CirclingPerk*>(perk(f));
+        auto knife = blades->ProjectilesLoaded.front()->Get<CirclingKnifesCollision>();
+        return std::pair{knife->DamageAmount(blades) / f.game->DamageBase() * 100, knife.Get()};
+    };
+    const auto turret = [perk](EveryPerk& f) {
+        auto* spawner = dynamic_cast<TurretSpawnerPerk*>(perk(f));
+        return std::pair{spawner, spawner->playerTurret.Get()};
+    };
+    // A shot's damage for each stack held.
+    const auto perShot = [turret](EveryPerk& f) {
+        auto [spawner, _] = turret(f);
+        return spawner->DamageAmount(spawner) / f.game->DamageBase() / static_cast<float>(spawner->CurrentStackCount) *
+               100;
+    };
+    const auto wave = [perk](EveryPerk& f) {
+        auto* waves = dynamic_cast<WavePerk*>(perk(f));
+        const auto hit = waves->ObjectPool->ObjectPool.front()->Get<WaveProjectileCollision>();
+        return hit->ElementDamage() / f.game->DamageBase() * 100;
+    };
+    const auto waveCard = [rolled, wave](EveryPerk& f) { return std::vector<float>{rolled(f), wave(f)}; };
+    const auto ailing = TurretProjectile::kAilmentShare * 100;
+
+    const std::vector<CardFigures> cards = {
+        {Perks::DamageIncrease, sum(&PerkManager::PerkDamageIncrease)},
+        {Perks::CritChanceIncrease, sum(&PerkManager::PerkCritChanceIncrease)},
+        {Perks::CritDamageIncrease, sum(&PerkManager::PerkCritDamageIncrease)},
+        {Perks::IncreaseMaxHp, sum(&PerkManager::IncreasMaxHealth)},
+        // What one tier heals, from one health.
+        {Perks::Heal,
+         [](EveryPerk& f) {
+             f.game->SetCurrentHealth(1);
+             f.manager->ActivatePerk(Perks::Heal, 1, false);
+             return std::vector<float>{(f.game->CurrentHealth() - 1) / f.game->MaxHealth() * 100};
+         }},
+        {Perks::Burn,
+         [&](EveryPerk& f) {
+             return std::vector<float>{chance(f), share(f), burn._subTime, burn._time};
+         }},
+        {Perks::Ice,
+         [&](EveryPerk& f) {
+             return std::vector<float>{chance(f), perk(f)->GetCurrentPerkDataDuration()};
+         }},
+        {Perks::ElectricCharge,
+         [&](EveryPerk& f) {
+             return std::vector<float>{chance(f), shockReach, share(f)};
+         }},
+        {Perks::DashPlosion,
+         [&](EveryPerk& f) {
+             return std::vector<float>{share(f), dynamic_cast<DashPlosion*>(perk(f))->_maxDistance};
+         }},
+        {Perks::DashTrail,
+         [&](EveryPerk& f) {
+             auto b = bomb(dynamic_cast<DashTrail*>(perk(f))->Bombs.get());
+             return std::vector<float>{chance(f), b->_StartWaitTime, share(f), b->_maxDistance};
+         }},
+        {Perks::DeathBomb,
+         [&](EveryPerk& f) {
+             auto b = bomb(dynamic_cast<DeathBomb*>(perk(f))->Bombs.get());
+             return std::vector<float>{perk(f)->GetCurrentPerkDataChance() * 100, b->_StartWaitTime, share(f),
+                                       b->_maxDistance};
+         }},
+        {Perks::DeathStun,
+         [&](EveryPerk& f) {
+             return std::vector<float>{chance(f), content::kStunReach, perk(f)->GetCurrentPerkDataDuration()};
+         }},
+        {Perks::BloodThirst, sum(&PerkManager::BloodThirstPercentage)},
+        {Perks::Circling,
+         [&](EveryPerk& f) {
+             return std::vector<float>{blade(f).first, dynamic_cast<CirclingPerk*>(perk(f))->RespawnTime};
+         }},
+        {Perks::Adrenaline,
+         [&](EveryPerk& f) {
+             const float below = perk(f)->GetCurrentPerkDataPercentageValue2() * 100;
+             f.game->SetCurrentHealth(f.game->MaxHealth() * below / 100);
+             return std::vector<float>{below, f.manager->PerkDamageIncrease() * 100};
+         }},
+        {Perks::RandomProjectileSpawner,
+         [&](EveryPerk& f) {
+             return std::vector<float>{rolled(f), share(f)};
+         }},
+        {Perks::Backstab, [&](EveryPerk& f) { return std::vector<float>{share(f)}; }},
+        {Perks::DashProjectile, [&](EveryPerk& f) { return std::vector<float>{share(f)}; }},
+        {Perks::CirclingFire,
+         [&](EveryPerk& f) {
+             return std::vector<float>{blade(f).first, blade(f).second->delayAfterHititting};
+         }},
+        {Perks::CirclingElectric,
+         [&](EveryPerk& f) {
+             return std::vector<float>{blade(f).first, blade(f).second->delayAfterHititting};
+         }},
+        {Perks::CirclingExplosive,
+         [&](EveryPerk& f) {
+             return std::vector<float>{blade(f).first, dynamic_cast<CirclingPerk*>(perk(f))->RespawnTime};
+         }},
+        {Perks::CirclingPosion,
+         [&](EveryPerk& f) {
+             return std::vector<float>{blade(f).first, blade(f).second->delayAfterHititting};
+         }},
+        {Perks::FireDamageIncrease, sum(&PerkManager::PerkFireDamageIncrease)},
+        {Perks::ElectricDamageIncrease, sum(&PerkManager::PerkElectricDamageIncrease)},
+        {Perks::ExplosionDamageIncrease, sum(&PerkManager::PerkExplosionDamageIncrease)},
+        {Perks::PosionDamageIncrease, sum(&PerkManager::PerkPosionDamageIncrease)},
+        {Perks::Turret,
+         [&](EveryPerk& f) {
+             auto t = turret(f).second;
+             return std::vector<float>{rolled(f), t->turretLifeTime, t->reloadDelay, perShot(f)};
+         }},
+        {Perks::FireTurret,
+         [&](EveryPerk& f) {
+             auto t = turret(f).second;
+             return std::vector<float>{rolled(f), t->turretLifeTime, t->reloadDelay, perShot(f),
+                                       ailing,    burn._subTime,     burn._time};
+         }},
+        // A lightning shot only shocks, by the flat share, as the electric charge does.
+        {Perks::ElectricTurret,
+         [&](EveryPerk& f) {
+             auto t = turret(f).second;
+             return std::vector<float>{rolled(f), t->turretLifeTime, t->reloadDelay, shockReach,
+                                       perk(f)->PerkData.PercentValue * 100};
+         }},
+        {Perks::ExplosiveTurret,
+         [&](EveryPerk& f) {
+             auto t = turret(f).second;
+             return std::vector<float>{rolled(f), t->turretLifeTime, t->reloadDelay, perShot(f)};
+         }},
+        {Perks::FireWave, waveCard},
+        {Perks::ElectricWave, waveCard},
+        {Perks::PoisonTurret,
+         [&](EveryPerk& f) {
+             auto t = turret(f).second;
+             return std::vector<float>{rolled(f), t->turretLifeTime, t->reloadDelay, perShot(f),
+                                       ailing,    poison._subTime,   poison._time};
+         }},
+        {Perks::Poison,
+         [&](EveryPerk& f) {
+             return std::vector<float>{chance(f), share(f), poison._subTime, poison._time};
+         }},
+        {Perks::ExplosiveWave, waveCard},
+        {Perks::PoisonWave, waveCard},
+    };
+
+    std::set<Perks> checked;
+    for (const CardFigures& card : cards) {
+        checked.insert(card.perk);
+        const PerkData& row = table->GetPerkData(card.perk);
+        ASSERT_TRUE(platform::Localisation::TryTerm(row.Name)) << row.Name;
+        ASSERT_TRUE(platform::Localisation::TryTerm(row.Description)) << row.Description;
+        const std::string name = PerkCardText::Name(card.perk);
+        NewRun();
+        held_ = card.perk;
+        for (int tier = 1; tier <= row.MaxStack; ++tier) {
+            const std::string text = PerkCardText::Description(card.perk, tier);
             EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << name << " at " << tier << ": " << text;
-            EXPECT_EQ(text.find("nan"), std::string::npos) << name << ": " << text;
-            EXPECT_NE(text, row.Description) << name;
+            Hold(card.perk, tier);
+            const std::vector<float> stated = NumbersIn(text), acted = card.figures(*this);
+            EXPECT_EQ(stated.size(), acted.size()) << name << " at " << tier << ": " << text;
+            for (std::size_t i = 0; i < std::min(stated.size(), acted.size()); ++i)
+                EXPECT_NEAR(stated[i], acted[i], 0.01f)
+                    << name << " at " << tier << ", figure " << i + 1 << ": " << text;
         }
-        const std::string info = PerkCardText::InfoDescription(perk);
-        EXPECT_EQ(info.find_first_of("{}"), std::string::npos) << name << ": " << info;
     }
-    platform::Localisation::Clear();
+    // Every kind has a card whose figures are held to its perk.
+    for (int i = 0; i < kKinds; ++i)
+        EXPECT_TRUE(checked.count(static_cast<Perks>(i))) << platform::json::EnumName(static_cast<Perks>(i));
 }
 
 // ---- the screens' rules ----
@@ -748,6 +976,35 @@ TEST_F(PerkScreens, TheDevilGivesItsCardsTierRecordsThePickAndTakesMaximumHealth
     }
     EXPECT_FLOAT_EQ(game->DevilMaxhealthMod, -20) << "a fifth of the base maximum of 100";
     EXPECT_FLOAT_EQ(game->CurrentHealth(), game->MaxHealth()) << "health is held within the new maximum";
+}
+
+TEST_F(PerkScreens, AnInfoPanelTellsItsCardsValuesAtTheCardsTier) {
+    // Each card of the table describes itself as its percent value x 100: 10 per stack.
+    auto make = [](const char* name, auto&& add) {
+        auto object = Object::Create(name);
+        object->SetActive(false);
+        auto screen = add(*object);
+        screen->ItemParent = Object::Create("Cards");
+        screen->PerkInfo = Object::Create("Info");
+        screen->PerkInfoText = screen->PerkInfo->template Add<platform::Text>();
+        screen->PerkPrefab = {"Card",
+                              [](Object& o) { o.Add<PerkItemVisual>()->PerkDescription = o.Add<platform::Text>(); }};
+        return screen;
+    };
+    auto levelUp = make("LevelUp", [](Object& o) { return o.Add<PerkScreen>(); });
+    levelUp->GiveHardCodedPerks(Perks::Burn, 3, Perks::Ice, 1, Perks::DamageIncrease, 5);
+    auto devil = make("Devil", [](Object& o) { return o.Add<PerkTraderDevil>(); });
+    devil->Owner().SetActive(true);  // draws its offer
+    const auto shows = [](const platform::Ref<PerkItemVisual>& card, const platform::Ref<platform::Text>& info) {
+        card->ShowInfo();
+        EXPECT_EQ(info->Value(), card->PerkDescription->Value())
+            << platform::json::EnumName(card->LocalPerk) << " at " << card->Tier;
+    };
+    ui->ActiveScreen = UiScreens::Perkscreen;
+    for (const auto& card : levelUp->perkitems) shows(card, levelUp->PerkInfoText);
+    EXPECT_EQ(levelUp->PerkInfoText->Value(), "50") << "the last card, at five stacks";
+    ui->ActiveScreen = UiScreens::PerkTrader;
+    shows(devil->perkitems.front(), devil->PerkInfoText);
 }
 
 TEST_F(PerkScreens, DiscardingAHeldPerkGivesAndRecordsTheNewOne) {

@@ -194,7 +194,7 @@ platform::Routine TurretProjectile::Impacts() {
 void TurretProjectile::Impact(Enemy& enemy) {
     switch (damageColor) {
         case StatusAilment::BURN:
-            if (enemy.StatusEffect) enemy.StatusEffect->ApplyBurn(0.1f);
+            if (enemy.StatusEffect) enemy.StatusEffect->ApplyBurn(kAilmentShare);
             PerkTargets::Hit(enemy, damage, HeroDamageType::Normal, StatusAilment::BURN, true);
             PerkTargets::UpdateHealthBar();
             break;
@@ -206,7 +206,7 @@ void TurretProjectile::Impact(Enemy& enemy) {
         case StatusAilment::POISON:
             PerkTargets::Hit(enemy, damage, HeroDamageType::Normal, StatusAilment::POISON, true);
             PerkTargets::UpdateHealthBar();
-            if (enemy.StatusEffect) enemy.StatusEffect->ApplyPoison(0.1f);
+            if (enemy.StatusEffect) enemy.StatusEffect->ApplyPoison(kAilmentShare);
             break;
         case StatusAilment::BLEED: break;
         default:

@@ -101,6 +101,8 @@ public:
     float maxFlightTime = 10;
     float endFlightAtTime = 0;
     float collisionCheckDelay = 0.1f;
+    /// The share of the hero's damage by which a fire shot's burn and a poison shot's poison tick.
+    static constexpr float kAilmentShare = 0.1f;
 
     void OnEnable() override;
     void OnUpdate() override;

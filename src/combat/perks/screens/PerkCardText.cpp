@@ -43,11 +43,6 @@ std::string Description(Perks perk, int tier) {
                             chance * 100);
 }
 
-std::string InfoDescription(Perks perk) {
-    // Filled like a card at one stack, so every description reads the same wherever it is shown.
-    return Description(perk, 1);
-}
-
 void Paint(const CardImages& images, Perks perk, int tier) {
     auto icons = IconConfig::Instance();
     if (!icons) return;

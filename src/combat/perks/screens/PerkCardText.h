@@ -27,8 +27,6 @@ std::string Name(Perks perk);
 /// The localised description filled, for `tier`, with: the percent value x 100, the second value x 100, the stacks
 /// left, the duration and the chance x 100. Heal, which has no object, takes its values from its record.
 std::string Description(Perks perk, int tier);
-/// The description filled from the record alone, as the info panels show it.
-std::string InfoDescription(Perks perk);
 
 /// The images of a card or cell: the icon tinted by the perk's colour group, the rim and background by the tier,
 /// the border and dashes of the tier. Any image may be absent.

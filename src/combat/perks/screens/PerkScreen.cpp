@@ -120,10 +120,10 @@ void PerkItemVisual::ActivatePerk() {
 void PerkItemVisual::ShowInfo() {
     const UiScreens active = UIManager::Instance()->ActiveScreen;
     if (active == UiScreens::Perkscreen && PerkScreenRef) {
-        PerkScreenRef->ShowInfo(LocalPerk);
+        PerkScreenRef->ShowInfo(LocalPerk, Tier);
     } else if (active == UiScreens::PerkTrader) {
-        if (PerkTraderRef) PerkTraderRef->ShowInfo(LocalPerk);
-        if (PerkTraderDevilRef) PerkTraderDevilRef->ShowInfo(LocalPerk);
+        if (PerkTraderRef) PerkTraderRef->ShowInfo(LocalPerk, Tier);
+        if (PerkTraderDevilRef) PerkTraderDevilRef->ShowInfo(LocalPerk, Tier);
     }
 }
 
@@ -196,8 +196,8 @@ void PerkScreen::OnUpdate() {
     }
 }
 
-void PerkScreen::ShowInfo(Perks perk) {
-    if (PerkInfoText) PerkInfoText->SetValue(PerkCardText::InfoDescription(perk));
+void PerkScreen::ShowInfo(Perks perk, int tier) {
+    if (PerkInfoText) PerkInfoText->SetValue(PerkCardText::Description(perk, tier));
     if (PerkInfo) PerkInfo->SetActive(true);
 }
 

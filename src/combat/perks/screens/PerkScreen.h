@@ -92,7 +92,8 @@ public:
 
     void Refresh();
     void GiveHardCodedPerks(Perks perk1, int tier1, Perks perk2, int tier2, Perks perk3, int tier3);
-    void ShowInfo(Perks perk);
+    /// The info panel for a card: its description with the card's own values, those of its tier.
+    void ShowInfo(Perks perk, int tier);
     void StopSound();
     static platform::Routine WaitForRealSeconds(float seconds);
 

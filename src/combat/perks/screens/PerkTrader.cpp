@@ -34,8 +34,8 @@ void TraderScreenBase::OnUpdate() {
     }
 }
 
-void TraderScreenBase::ShowInfo(Perks perk) {
-    if (PerkInfoText) PerkInfoText->SetValue(PerkCardText::InfoDescription(perk));
+void TraderScreenBase::ShowInfo(Perks perk, int tier) {
+    if (PerkInfoText) PerkInfoText->SetValue(PerkCardText::Description(perk, tier));
     if (PerkInfo) PerkInfo->SetActive(true);
 }
 

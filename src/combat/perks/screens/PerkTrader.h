@@ -30,7 +30,8 @@ public:
     int AudioStopCounter = 0;
 
     void OnUpdate() override;
-    void ShowInfo(Perks perk);
+    /// The info panel for a card: its description with the card's own values, those of its tier.
+    void ShowInfo(Perks perk, int tier);
     /// Counts a card's stop request; the traders never stop a card's sound.
     void StopSound() { ++AudioStopCounter; }
 
