@@ -37,15 +37,19 @@ void BuildFader(int sortOrder) {
         }
         void OnUpdate() override {
             if (!image) return Finish();
+            // A screen that holds the fight (a level-up or a trader over the change of arenas) has a shade of its
+            // own: the cover lifts while it is open, so the frozen fight shows through, on real time.
+            auto ui = game::UIManager::Instance();
+            const float goal = ui && ui->FreezeTime() ? 0.0f : alpha;
             const float now = image->Color().w;
-            const float step = Time::DeltaTime() / 0.3f;  // a third of a second end to end
-            const float next = alpha > now ? std::min(alpha, now + step) : std::max(alpha, now - step);
+            const float step = Time::UnscaledDeltaTime() / 0.3f;  // a third of a second end to end
+            const float next = goal > now ? std::min(goal, now + step) : std::max(goal, now - step);
             image->SetAlpha(next);
-            if (next != alpha) return;
-            if (alpha == 0) image->Owner().SetActive(false);
-            // The boss arena opens with the controls hidden; they come back once it is in view.
-            if (showUi)
-                if (auto ui = game::UIManager::Instance()) ui->EnableInGameUI();
+            image->Owner().SetActive(next > 0);
+            // The cover keeps following its goal while its state lasts; only the boss arena's opening ends, once
+            // it is in view, and brings the controls back that it opened without.
+            if (!showUi || next != goal) return;
+            if (ui) ui->EnableInGameUI();
             Finish();
         }
     };

@@ -75,19 +75,19 @@ platform::Template PerkCard() {
                 visual->PerkRim = kit::Panel(card, "Rim", kit::PanelStyle::Inset);
                 kit::Place(visual->PerkRim->Owner(), {0.5f, 1}, {kCardSize.x - 40, 16}, {0, -24});
                 visual->PerkImage = kit::Icon(card, "Icon", "");
-                kit::Place(visual->PerkImage->Owner(), {0.5f, 1}, {120, 120}, {0, -64});
+                kit::Place(visual->PerkImage->Owner(), {0.5f, 1}, {100, 100}, {0, -58});
                 visual->PerkBG = kit::Icon(card, "TierGem", "");
                 kit::Place(visual->PerkBG->Owner(), {0, 1}, {56, 56}, {30, -60});
                 visual->PerkDashes = kit::Icon(card, "Dashes", "");
                 kit::Place(visual->PerkDashes->Owner(), {1, 1}, {56, 56}, {-30, -60});
                 visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
-                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 60}, {0, -196});
+                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 56}, {0, -194});
                 visual->PerkText->SetBestFit(true, 26);
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 96}, {0, -290});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 150}, {0, -254});
                 visual->PerkDescription->SetBestFit(true, 20);
                 auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
-                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 36}, {0, -258});
+                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 32}, {0, -160});
                 upgrade->SetColor({0.2f, 0.6f, 0.15f, 1});
                 visual->TierUpGroup = upgrade->Owner();
                 auto button = root.Add<platform::Button>();
@@ -99,13 +99,22 @@ platform::Template PerkCard() {
             }};
 }
 
-/// The health bar of an offer screen; the same bar serves infinite levels.
+/// The health bar of an offer screen, a heart beside a bar that reads "current/maximum"; the same bar serves
+/// infinite levels.
 game::PerkCardText::HealthRow HealthRow(Ref<Object> parent) {
     game::PerkCardText::HealthRow health;
-    health.HealthSlider = kit::SliderRow(parent, "Health", "❤", 1);
+    auto row = kit::Row(parent, "Health");
+    kit::Size(row, -1, 72);
+    auto heart = kit::Label(row, "Heart", "❤", kit::LabelStyle::Body);
+    kit::Size(heart->Owner(), 72, 72);
+    auto fill = kit::ProgressBar(row, "HealthBar", 1, "0/0");
+    auto bar = fill->Owner().Parent();
+    kit::Size(bar, 640, 56);
+    health.HealthSlider = bar->Add<platform::Slider>();
+    health.HealthSlider->fillRect = fill->Owner().Get<platform::RectTransform>();
     health.HealthSlider->SetInteractable(false);
-    health.HealthSliderBase = Ref<Object>(&health.HealthSlider->Owner());
-    health.healtSliderText = kit::Label(parent, "HealthText", "", kit::LabelStyle::Body);
+    health.HealthSliderBase = row;
+    health.healtSliderText = bar->Find("Label")->Get<platform::Text>();
     return health;
 }
 
