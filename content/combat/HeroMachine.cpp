@@ -320,7 +320,8 @@ public:
             done_ = true;
             auto run = GameManager::Instance();
             const float damage = run ? run->AbilityDamage() : 0;
-            for (const auto& enemy : LiveEnemies()) {
+            // An ability without damage (invincibility, rage) only shows its rings: no hit, no "0" over the foes.
+            for (const auto& enemy : damage > 0 ? LiveEnemies() : std::vector<Ref<game::Enemy>>{}) {
                 if (glm::distance(Flat(enemy->Owner().Position()), Flat(rig.Owner().Position())) > 5.5f) continue;
                 auto body = enemy;
                 if (rig.machines)

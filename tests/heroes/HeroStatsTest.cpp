@@ -180,5 +180,15 @@ TEST_F(HeroStats, ABaseHeroAtLevelOneSeesTheLock) {
     EXPECT_TRUE(lock->ActiveSelf());
 }
 
+TEST_F(AbilityButton, ALockedAbilityNeverFires) {
+    Tile(TileType::Combat);
+    button->currentAbility = AbilityTypes::Locked;  // a base hero at level one
+    run->CooldownHitCounter = 30;
+    button->FireAbilty();
+    EXPECT_EQ(machine->ActiveStateName(), "Idle");
+    EXPECT_EQ(run->CooldownHitCounter, 30);
+    EXPECT_FALSE(run->AbilityIsActive);
+}
+
 }  // namespace
 }  // namespace game::test

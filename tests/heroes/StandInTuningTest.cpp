@@ -15,6 +15,7 @@
 #include "levelruns/levels/LevelConfigData.h"
 #include "meta/WorldTuningCheck.h"
 #include "platform/core/Localisation.h"
+#include "platform/json/Enum.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 
@@ -71,6 +72,23 @@ TEST_F(StandInTuning, EveryKeyLoadsStrictlyWithItsReferencesTermsAndIcons) {
     Expect("heroes, items, talents and enemies", CheckHeroTuning());
     Expect("levels, economy and meta progression", WorldTuningCheck(tuning, ReadFile(TermsFile())).problems);
     Expect("icons", MissingIcons(tuning));
+}
+
+// The hero's bow hurts by the arrow damage of what it wears, and only main weapons carry any: each main weapon gives
+// some at every tier it comes in, or the bow's shots land for 0.
+TEST_F(StandInTuning, EveryMainWeaponGivesTheBowItsDamageAtEachOfItsTiers) {
+    auto items = platform::json::FromTuning<ConfigItemContainer>(ContentTuning("ConfigInventory"), "ConfigInventory");
+    ASSERT_TRUE(items.InventoryList);
+    for (const auto& item : *items.InventoryList) {
+        if (!item || item->m_SubType != Item::SubType::PrimaryWeapon) continue;
+        ASSERT_TRUE(item->ArrowDamageStat) << platform::json::EnumName(item->m_WeaponID);
+        ASSERT_TRUE(item->DamageStat) << platform::json::EnumName(item->m_WeaponID);
+        for (const auto& [tier, damage] : *item->DamageStat) {
+            const auto arrow = item->ArrowDamageStat->find(tier);
+            EXPECT_TRUE(arrow != item->ArrowDamageStat->end() && arrow->second > 0)
+                << platform::json::EnumName(item->m_WeaponID) << " at tier " << tier;
+        }
+    }
 }
 
 }  // namespace

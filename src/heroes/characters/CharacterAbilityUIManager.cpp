@@ -50,6 +50,9 @@ void CharacterAbilityUIManager::UpdateCooldown() {
 
 void CharacterAbilityUIManager::FireAbilty() {
     auto run = GameManager::Instance();
+    // A locked ability has nothing to fire: its button shows the lock, and pressing it would set off an empty
+    // blast that hurts for 0.
+    if (currentAbility == AbilityTypes::Locked) return;
     if (!run || run->AbilityCooldown() > static_cast<float>(run->CooldownHitCounter)) return;
     auto levels = LevelManager::Instance();
     auto tile = levels ? levels->ActiveTile() : nullptr;
