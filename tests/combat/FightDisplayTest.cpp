@@ -1,12 +1,18 @@
 // What the fight shows and how it aims: the head-up priority rule of the older number mode, the combo display's
 // milestones, the aim assist's pick, the view cone and the combo's chain timing.
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "combat/CombatFixture.h"
 #include "combat/actions/CombatActions.h"
 #include "combat/damage/ComboHitDisplay.h"
+#include "combat/damage/DmgDisplayLogic.h"
+#include "combat/damage/DmgDisplayManager.h"
 #include "content/combat/ComboChain.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 
 namespace game::test {
@@ -53,6 +59,37 @@ TEST_F(HeadUpText, PriorityOneReplacesItselfOnlyWithAGreaterTrailingNumber) {
     EXPECT_TRUE(Offer(1, "CRIT 60")) << "a leading word does not hide the number";
     EXPECT_FALSE(Offer(1, "CRIT 55"));
     EXPECT_TRUE(Offer(2, "3") == false);
+}
+
+class DamageNumbers : public CombatFixture {};
+
+TEST_F(DamageNumbers, ThoseThatLandTogetherOnOneEnemyStandApart) {
+    auto ui = Object::Create("Numbers");
+    ui->SetActive(false);
+    auto display = ui->Add<DmgDisplayManager>();
+    const platform::Template number{"Number", [](Object& o) {
+                                        auto logic = o.Add<DmgDisplayLogic>();
+                                        logic->_Text = o.Add<platform::Text>();
+                                    }};
+    display->_NumberObjectToPool = &number;
+    display->_EnemyMaxRange = 0;  // no scatter: only the stacking moves a number
+    ui->SetActive(true);
+    auto one = Body(), other = Body();
+    const auto heights = [&ui] {  // of the numbers on show
+        std::vector<float> ys;
+        ui->ForEachChild([&ys](Object& o) {
+            if (o.ActiveSelf()) ys.push_back(o.Get<DmgDisplayLogic>()->_offsetPosition.y);
+        });
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    DmgDisplayManager::DisplayDmg.Raise("5", one, StatusAilment::NONE);
+    DmgDisplayManager::DisplayDmg.Raise("5", one, StatusAilment::BURN);
+    DmgDisplayManager::DisplayDmg.Raise("7", other, StatusAilment::NONE);
+    EXPECT_EQ(heights(), (std::vector<float>{0, 0, display->_StackSpacing})) << "each enemy stacks its own";
+    platform::test::Frame(15);  // 0.25 s: both have appeared
+    DmgDisplayManager::DisplayDmg.Raise("9", one, StatusAilment::NONE);
+    EXPECT_EQ(heights().front(), 0) << "a later number starts at the bottom again";
 }
 
 TEST(TrailingNumbers, ReadTheDigitsAtTheEnd) {

@@ -54,6 +54,10 @@ float DmgDisplayLogic::ScaleAt(float elapsed) const {
     return _MinScale;
 }
 
+bool DmgDisplayLogic::Appearing(const Enemy* enemy) const {
+    return Owner().ActiveSelf() && _enemy.TryGet() == enemy && _elapsedScreenTime < _AppearTime + _ScaleDownTime;
+}
+
 void DmgDisplayLogic::OnUpdate() {
     auto run = GameManager::Instance();
     if (_useOldSystem && _enemy && !_enemy->thisEnemyStats.Boss && run && run->TargetedEnemy &&

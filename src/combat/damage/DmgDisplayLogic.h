@@ -52,6 +52,8 @@ public:
     float FontSizeAt(float distance) const;
     /// The scale after `elapsed` seconds of screen time.
     float ScaleAt(float elapsed) const;
+    /// Shown over `enemy` and still appearing (growing in, then settling to its size).
+    bool Appearing(const Enemy* enemy) const;
 
 private:
     void Place();

@@ -117,7 +117,13 @@ void DmgDisplayManager::Show(const std::string& text, const EnemyRef& enemy, glm
     const float lo = boss ? _BossMinRange : _EnemyMinRange;
     const float hi = boss ? _BossMaxRange : _EnemyMaxRange;
     const float x = (hi - lo) * r.x + lo * n.x;
-    const float y = (hi - lo) * r.y + lo * n.y;
+    float y = (hi - lo) * r.y + lo * n.y;
+    for (const auto& other : _pool->ObjectPool) {
+        if (other == number) continue;
+        if (auto shown = other ? other->Get<DmgDisplayLogic>() : platform::Ref<DmgDisplayLogic>();
+            shown && shown->Appearing(enemy.TryGet()))
+            y += _StackSpacing;
+    }
     glm::vec3 right{1, 0, 0};
     if (auto* camera = platform::Camera::Main()) right = camera->Owner().Right();
     const glm::vec3 offset{right.x * (_CentreOffset.x + x), y + _CentreOffset.y, right.z * _CentreOffset.x};

@@ -48,6 +48,9 @@ public:
     float _EnemyMinRange = 0, _EnemyMaxRange = 0.25f;
     float _BossMinRange = 0, _BossMaxRange = 0.5f;
     glm::vec2 _CentreOffset{0, 0};
+    /// How much higher (world units) a number goes for each other number of its enemy still appearing, so that
+    /// numbers that land together stand apart instead of running into one figure.
+    float _StackSpacing = 0.8f;
     glm::vec4 _CritColor{1, 0.85f, 0.2f, 1}, _BreakColor{0.6f, 0.8f, 1, 1}, _BackstabColor{0.9f, 0.3f, 1, 1};
     glm::vec4 _BurnColor{1, 0.5f, 0.1f, 1}, _ElectroColor{0.4f, 0.8f, 1, 1}, _FreezeColor{0.7f, 0.9f, 1, 1};
     glm::vec4 _BleedColor{0.85f, 0.1f, 0.15f, 1}, _ExplosionColor{1, 0.35f, 0.2f, 1}, _PoisonColor{0.5f, 0.9f, 0.3f, 1};
