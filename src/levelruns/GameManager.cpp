@@ -179,6 +179,9 @@ bool GameManager::CanPromptDownload() const {
 }
 
 void GameManager::TryPromptDownload() {
+    // Asked again while the lands are on their way: the pop-up comes up again to say so, rather than nothing.
+    if (auto download = AssetDownloadManager::Instance(); download && download->IsDownloadInProcess())
+        download->ShowDownloadUnderWay();
     if (!CanPromptDownload()) return;
     StartRoutine(PromptDownload());
 }

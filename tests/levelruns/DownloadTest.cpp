@@ -260,6 +260,22 @@ TEST_F(Download, ADownloadGoesOnAndItsPopUpOpensWhileTheGameTimeStandsStill) {
     EXPECT_EQ(Missing(), (std::vector<Level>{Level::Jungle}));
 }
 
+TEST_F(Download, ALevelAskedForDuringTheDownloadBringsThePopUpUpAgainAndOffersNothing) {
+    Boot();
+    service->popUpDelays = 1;
+    service->TryPrompt();
+    Answer(PromptManager::UserResponceType::Positive);
+    Frames(20);
+    for (int i = 0; i < 60 && popup->popUp.UIElement->LocalScale().x != 1; ++i) Frames(1);
+    ASSERT_FLOAT_EQ(popup->popUp.UIElement->LocalScale().x, 1) << "the pop-up stands open";
+    run->TryPromptDownload();
+    Frames(2);
+    EXPECT_LT(popup->popUp.UIElement->LocalScale().x, 1) << "the pop-up opens again";
+    EXPECT_FALSE(prompt->Owner().ActiveSelf()) << "no second offer while one download runs";
+    UntilIdle();
+    EXPECT_FALSE(service->IsDownloadInProcess());
+}
+
 TEST(DownloadProgress, AReportNeedsARiseOfMoreThanATenthOfTheLastOne) {
     struct Case {
         float last, next;

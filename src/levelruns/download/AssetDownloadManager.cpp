@@ -123,6 +123,13 @@ void AssetDownloadManager::TryPromptSpecific(std::shared_ptr<LevelGroupSO> speci
     });
 }
 
+void AssetDownloadManager::ShowDownloadUnderWay() {
+    if (!isDownloadInProcess || !downloadPopupUI || !downloadPopupUI->titleText) return;
+    const float shown = downloadPopupUI->persentage;
+    downloadPopupUI->ShowPopUp(downloadPopupUI->titleText->Value(), false);
+    downloadPopupUI->persentage = shown;
+}
+
 void AssetDownloadManager::StartDownloadFromUserResponce() {
     if (isDownloadInProcess) return;
     StartRoutine(StartDownloadProcess());

@@ -38,6 +38,9 @@ public:
 
     void TryPrompt();
     void TryPromptSpecific(std::shared_ptr<LevelGroupSO> specificGroup);
+    /// Brings the pop-up up again with its message, as the answer to a level asked for while its lands are still
+    /// being fetched; nothing when no download runs.
+    void ShowDownloadUnderWay();
     bool CanDownload() const;
     void StartDownloadFromUserResponce();
     void StartDownloadFromUserResponceSpecific(std::shared_ptr<LevelGroupSO> group);
