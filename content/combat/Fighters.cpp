@@ -7,6 +7,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/perks/PerkManager.h"
 #include "content/combat/HeroInput.h"
+#include "economy/chests/Chest.h"
 #include "levelruns/EnemyObject.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
@@ -258,6 +259,50 @@ void EnemyBrain::OnDisable() {
 }
 const std::vector<Ref<EnemyBrain>>& EnemyBrain::OnField() {
     return Field();
+}
+
+// ---- the way-finder ----
+
+std::optional<glm::vec3> GuideArrow::Goal(glm::vec3 from) {
+    std::optional<glm::vec3> best;
+    float nearest = 0;
+    const auto consider = [&](glm::vec3 at) {
+        const float d = glm::length(Flat(at - from));
+        if (!best || d < nearest) {
+            best = at;
+            nearest = d;
+        }
+    };
+    for (const auto& enemy : LiveEnemies()) consider(enemy->Owner().Position());
+    if (best) return best;
+    for (const auto& chest : FindObjectsOfType<game::Chest>())
+        if (auto opener = chest->Owner().Find("OpenTrigger"); opener && opener->ActiveSelf())
+            consider(chest->Owner().Position());
+    if (best) return best;
+    // The next waypoint, while the guide can still reach it (it never moves on to the last one).
+    auto levels = game::LevelManager::Instance();
+    auto run = game::GameManager::Instance();
+    if (!levels || !run) return std::nullopt;
+    const auto& waypoints = levels->WaypointList();
+    const int next = run->WayPointCount;
+    if (next < 1 || next + 1 >= static_cast<int>(waypoints.size()) || !waypoints[next]) return std::nullopt;
+    return waypoints[next]->Position();
+}
+
+void GuideArrow::OnLateUpdate() {
+    if (!arrow) return;
+    auto hero = Owner().Get<HeroRig>();
+    const glm::vec3 at = Owner().Position();
+    const auto goal = hero && !hero->dead ? Goal(at) : std::nullopt;
+    const glm::vec3 way = goal ? Flat(*goal - at) : glm::vec3(0);
+    const float distance = glm::length(way);
+    const bool show = goal && distance > showBeyond;
+    if (arrow->ActiveSelf() != show) arrow->SetActive(show);
+    if (!show) return;
+    const glm::vec3 direction = way / distance;
+    arrow->SetPosition(at + direction * ringRadius + glm::vec3(0, 0.06f, 0));
+    arrow->SetRotation(glm::quatLookAt(-direction, glm::vec3(0, 1, 0)));
+    arrow->SetLocalScale(glm::vec3(1 + 0.12f * std::sin(Time::GameTime() * 6)));
 }
 
 // ---- shots and bursts ----

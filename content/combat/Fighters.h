@@ -10,6 +10,7 @@
 // kind of damage as its whole number.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,19 @@ private:
     // found once each
     mutable platform::Ref<game::Enemy> body_;
     mutable platform::Ref<platform::StateMachine> behaviour_;
+};
+
+/// The way-finder at the hero's feet: an arrow on the ground that points at where the player is to go next (the
+/// nearest foe, else a chest still closed, else the level's next waypoint) while that is out of reach.
+class GuideArrow : public platform::Component {
+public:
+    platform::Ref<platform::Object> arrow;  // lies flat and points along its +z
+    float ringRadius = 1.7f;                // how far out from the hero it lies
+    float showBeyond = 4.5f;                // a goal nearer than this needs no pointing
+
+    void OnLateUpdate() override;
+    /// Where the way leads from `from` now; none when there is nowhere to go.
+    static std::optional<glm::vec3> Goal(glm::vec3 from);
 };
 
 /// A flying shot: an enemy's arrow or bomb, or the hero's arrow or dagger.

@@ -486,6 +486,15 @@ Ref<Object> BuildHero(glm::vec3 at) {
     perks->Vars().Declare<Ref<Object>>("Hit Enemy");
     perks->State("Idle");
 
+    // The way-finder: a flat golden arrowhead on the ground beside the hero.
+    auto guide = Object::Create("GuideArrow", root);
+    auto head = Part(guide, "Head", Mesh::Cone(0.42f, 0.8f, 3), {0, 0, 0.2f}, Hex(0xFFD43B));
+    head->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    head->SetLocalScale({1, 1, 0.25f});
+    head->Get<MeshRenderer>()->emission = {0.5f, 0.4f, 0.1f};
+    guide->SetActive(false);
+    hero->Add<GuideArrow>()->arrow = guide;
+
     auto rig = hero->Add<HeroRig>();
     rig->model = model;
     rig->machines = machines;
