@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyConfig.h"
 #include "content/economy/RunLoot.h"
 #include "economy/consumables/ConsumableManager.h"
+#include "economy/drops/ItemDropEffect.h"
+#include "economy/drops/ItemDropVisualObjectManager.h"
 #include "economy/loot/InGameUILootManager.h"
 #include "economy/loot/LootManager.h"
+#include "economy/rewards/RewardWrapper.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/items/PlayerItem.h"
 #include "levelruns/GameManager.h"
+#include "levelruns/LevelManager.h"
 #include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -228,6 +236,65 @@ TEST_F(LootRolls, TheRunScreensMaterialCountersPopOpenWhileTheCoinsCountAndTheCo
     EXPECT_FALSE(shown("RunLoot/Counters/CharacterUpgradeMaterialText/Look")) << "closed once the coins are counted";
     EXPECT_TRUE(shown("TopBar/GoldText/Look"));
     EXPECT_EQ(counters->Gold.text->Value(), 40);
+}
+
+TEST_F(LootRolls, ADailyLevelsEndRewardPaysItsCoinsGemsAndItemsIntoTheRunsLoot) {
+    RewardWrapper reward;
+    reward.GoldAmount = 200;
+    reward.GemAmount = 5;
+    reward.itemRewards = {{WeaponID::Sword, 3, 2}, {WeaponID::ArmorUpgrade, 4, 0}};
+    const int coins = Coins(), gems = persistence->Gems().Value();
+    loot->AddDailyLevelLootToEndScreen(reward);
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(persistence->Gems().Value(), gems + 5) << "the gems the daily page promised";
+    EXPECT_EQ(loot->InGameLoot.goldAmount, 200);
+    ASSERT_EQ(loot->InGameLoot.ItemList.size(), 1u) << "one sword, whatever the amount";
+    EXPECT_EQ(loot->InGameLoot.ItemList[0]->m_Tier, 2);
+    EXPECT_EQ(loot->InGameLoot.UpgradeList[WeaponID::ArmorUpgrade], 4);
+    EXPECT_EQ(loot->InGameLootUI.goldAmount, 0) << "the run screen's counters are not touched";
+}
+
+TEST_F(LootRolls, AnEnemysDeathLeavesAHealthPickUpThatHealsAndItsItemDressedOnTheFloor) {
+    // The player's newest level at 4, where every death drops health: a frontier boss rolls its own tables.
+    auto levels = Object::Create("Levels")->Add<LevelManager>();
+    levels->ActiveLevel = 4;
+    ProfileManager::Setm_CampaignStage(4);
+    auto misc = Object::Create("Misc")->Add<MiscellaneousConfig>();
+    misc->MiscellaneousData.BaseHealthDropChanceGeneral = 1;
+    misc->MiscellaneousData.HealthIncreasePercentage = 0.1f;
+    auto enemies = Object::Create("Enemies")->Add<EnemyConfig>();
+    EnemyStats boss;
+    boss.EnemyType = EnemyTypes::Stonegolem;
+    boss.Boss = true;
+    boss.ItemDropChance = 100;
+    boss.DropTableOds[1] = {{DropTableTiers::Rare, 1, 0, DropTableAttributes::Armour}};
+    enemies->EnemyConfigStats->push_back(boss);
+    platform::Template pickUp{"HealthPickUp", [](Object& o) { o.Add<ItemDropEffect>(); }};
+    platform::Template visual{"FloorVisual", [](Object& o) {
+                                  o.Add<ItemDropVisualObjectManager>()->ItemImage = o.Add<platform::SpriteRenderer>();
+                              }};
+    loot->HealthPickUp = &pickUp;
+    loot->ItemDropVisual = &visual;
+    loot->maxEnemyItemDropsForThisLevel = 5;
+    run->PlayerObject = Object::Create("Hero");
+    run->PlayerObject->SetPosition({4, 0, 0});
+    platform::test::Frame();
+    run->inGameMaxHealth = 100;
+    run->SetCurrentHealth(50);
+
+    const Loot drop = loot->DropLoot(EnemyTypes::Stonegolem, 1, *Object::Create("Golem"));
+    ASSERT_EQ(drop.ItemList.size(), 1u);
+    ASSERT_EQ(loot->ItemsCurrentlyOnTheFloor.size(), 1u);
+    EXPECT_FLOAT_EQ(loot->ItemsCurrentlyOnTheFloor[0]->Get<ItemDropVisualObjectManager>()->ItemImage->color.x, 0.6f)
+        << "the floor visual is dressed as the dropped item";
+    ASSERT_EQ(loot->HealthCurrentlyOnTheFloor.size(), 1u);
+    auto health = loot->HealthCurrentlyOnTheFloor[0];
+    EXPECT_TRUE(health->Get<ItemDropEffect>()->IsHealthDrop);
+    EXPECT_FALSE(health->Get<ItemDropEffect>()->IsHealthDropChest);
+    for (int i = 0; i < 600 && health; ++i) platform::test::Frame();
+    EXPECT_FALSE(health) << "the pick-up flew to the hero";
+    EXPECT_FLOAT_EQ(run->CurrentHealth(), 60) << "and healed a tenth of the maximum";
+    ProfileManager::Setm_CampaignStage(0);
 }
 
 class Potions : public LootRolls {

@@ -5,6 +5,8 @@
 
 #include "combat/enemies/EnemyConfig.h"
 #include "economy/consumables/ConsumableManager.h"
+#include "economy/drops/ItemDropEffect.h"
+#include "economy/drops/ItemDropVisualObjectManager.h"
 #include "foundation/random/WeightedRandomizer.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/items/PlayerItem.h"
@@ -253,6 +255,7 @@ Loot LootManager::DropLoot(EnemyTypes enemyType, int level, const platform::Obje
     if (healthChance * 100 > static_cast<float>(roll) && HealthPickUp) {
         auto pickUp = platform::Instantiate(*HealthPickUp, enemyTransform.Position(),
                                             glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+        if (auto effect = pickUp->Get<ItemDropEffect>()) effect->InitializeHealth(false);
         HealthCurrentlyOnTheFloor.push_back(pickUp);
     }
 
@@ -267,9 +270,10 @@ Loot LootManager::DropLoot(EnemyTypes enemyType, int level, const platform::Obje
                                                            : GetEnemyLoot(enemyType, level);
     }
     if (ItemDropVisual) {
-        for (std::size_t i = 0; i < loot.ItemList.size(); ++i) {
-            ItemsCurrentlyOnTheFloor.push_back(
-                platform::Instantiate(*ItemDropVisual, enemyTransform.Position(), glm::quat(1, 0, 0, 0)));
+        for (const auto& item : loot.ItemList) {
+            auto visual = platform::Instantiate(*ItemDropVisual, enemyTransform.Position(), glm::quat(1, 0, 0, 0));
+            ItemsCurrentlyOnTheFloor.push_back(visual);
+            if (auto dress = visual->Get<ItemDropVisualObjectManager>()) dress->ChangeItem(item, false);
         }
     }
     return loot;

@@ -141,6 +141,8 @@ void LootManager::AddDailyLevelLootToEndScreen(const RewardWrapper& rewardWrappe
     if (ProfileManager::PlayerPersistence) ProfileManager::PlayerPersistence->Inventory().Save();
     ProfileManager::AddCoins(rewardWrapper.GoldAmount, false);
     InGameLoot.goldAmount += rewardWrapper.GoldAmount;
+    // The daily page promises the gems with the coins.
+    if (rewardWrapper.GemAmount > 0) ProfileManager::AddGems(rewardWrapper.GemAmount, false);
 }
 
 }  // namespace game
