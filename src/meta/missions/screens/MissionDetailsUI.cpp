@@ -246,7 +246,7 @@ void MissionDetailsUI::TryOpenHeroSelection() {
 void MissionDetailsUI::TryLaunchMission() {
     auto manager = MissionManager::Instance();
     if (!manager || manager->GetMissionData(MissionDataConfig)) return;
-    if (selectedCharacter == CharacterTypes::UNDEFINED &&
+    if (selectedCharacter == CharacterTypes::UNDEFINED && !UITutorialManager::StartIdleRunning() &&
         StoredCoins() < MissionDataConfig.MissionInfo.MissionMercenaryGoldCost) {
         HSDebug::Log("Not Enough Gold");
         return;

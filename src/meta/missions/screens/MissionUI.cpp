@@ -93,7 +93,7 @@ void MissionUI::UpdateSelectdHero(CharacterTypes hero) {
         auto config = MissionConfig::Instance();
         const int price = config ? config->GetMissionGoldCost(slot.MissionDataConfig.MissionInfo) : 0;
         const int coins = ProfileManager::PlayerPersistence ? ProfileManager::PlayerPersistence->Coins().Value() : 0;
-        acceptable = coins >= price;
+        acceptable = coins >= price || UITutorialManager::StartIdleRunning();
         if (!acceptable) HSDebug::Log("Not Enough Gold");
     } else {
         acceptable = ProfileManager::PlayerPersistence &&
