@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/meta/MetaScreens.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/NewLevelSelect.h"
 #include "meta/milestones/screens/RewardGroupUI.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
 #include "playerdata/ProfileManagerFixture.h"
 
 namespace game::test {
@@ -134,6 +137,23 @@ TEST_F(StoryMilestones, AWorseRunOpensNothingAndABetterOneRaisesTheBest) {
     ASSERT_EQ(select->spawnedObjectsClasses.size(), 2u);
     EXPECT_TRUE(RowAt(0)->isClaimable) << "its button shows when the bar reaches it";
     EXPECT_FALSE(RowAt(0)->claimButton->ActiveSelf());
+}
+
+TEST_F(StoryMilestones, TheViewOpensAtTheBottomOfItsRowsOnceTheirLayoutHasSettled) {
+    std::vector<LevelRewardsConfig::RewardGroup> groups;
+    for (int arena = 1; arena <= 10; ++arena) groups.push_back(Group(arena, 10));
+    groups.push_back(Group(0, 50));
+    Milestones(groups);
+    auto canvas = Object::Create("Canvas");
+    canvas->Add<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+    canvas->Add<platform::Canvas>();
+    auto view = content::BuildLevelRewardsView(canvas, select);
+    select->Owner().SetActive(true);
+    view->SetActive(true);
+    select->GenerateLevelRewards(1, 0, false);
+    platform::test::Frame(3);
+    ASSERT_EQ(select->spawnedObjectsClasses.size(), 11u);
+    EXPECT_NEAR(select->ScrollRect->VerticalNormalizedPosition(), 0, 1e-3) << "scrolled to the bottom";
 }
 
 }  // namespace

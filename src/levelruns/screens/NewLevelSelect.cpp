@@ -160,36 +160,47 @@ void NewLevelSelect::RefreshMainPageLevelDetails() {
         SetText(selectedLevelTitle, platform::Term(record->LevelName));
         SetText(selectedLevelArenas, platform::Term(record->LevelDescription));
     }
-    RefreshBothGearScores();
+    RefreshMainGearScore();
     RefreshClaimablePreview();
 }
 
-void NewLevelSelect::RefreshBothGearScores() {
+NewLevelSelect::Difficulty NewLevelSelect::SelectedDifficulty() const {
+    Difficulty d;
     auto grades = DifficultyScoreManager::Instance();
-    if (!grades || !Level(SelectedLevelNumber)) {
-        SetShown(difficultySpikes, false);
-        SetShown(levelSelectDifficultySpikes, false);
-        SetText(difficultyTitleText, "");
-        SetText(levelSelectDifficultyTitleText, "");
-        return;
-    }
-    const int player = grades->CalculatePlayerScore();
-    const int level = grades->CalculateLevelScore(SelectedLevelNumber);
-    const DifficultyTypes grade = grades->CalculateDifficulty(player, level);
+    if (!grades || !Level(SelectedLevelNumber)) return d;
+    d.known = true;
+    d.player = grades->CalculatePlayerScore();
+    d.level = grades->CalculateLevelScore(SelectedLevelNumber);
+    const DifficultyTypes grade = grades->CalculateDifficulty(d.player, d.level);
     auto icons = IconConfig::Instance();
-    const std::string colour = icons ? icons->GetDifficultyColorHex(grade) : std::string("#FFFFFF");
-    const std::string title = "<color=" + colour + ">" + DifficultyScoreManager::DifficultyText(grade);
-    const bool hard = static_cast<int>(grade) >= static_cast<int>(DifficultyTypes::Hard);
+    d.colour = icons ? icons->GetDifficultyColorHex(grade) : std::string("#FFFFFF");
+    d.title = "<color=" + d.colour + ">" + DifficultyScoreManager::DifficultyText(grade);
+    d.hard = static_cast<int>(grade) >= static_cast<int>(DifficultyTypes::Hard);
+    return d;
+}
 
-    SetShown(difficultySpikes, hard);
-    SetText(difficultyTitleText, hard ? title : "");
-    SetText(gearScoreText, hard ? platform::Format("{0}: <color={1}> {2}</color>/{3}", platform::Term("GEAR_SCORE"),
-                                                   colour, player, level)
-                                : platform::Format("{0}: {1}/{2}", platform::Term("GEAR_SCORE"), player, level));
+void NewLevelSelect::RefreshMainGearScore() {
+    const Difficulty d = SelectedDifficulty();
+    SetShown(difficultySpikes, d.hard);
+    SetText(difficultyTitleText, d.hard ? d.title : "");
+    if (!d.known) return;
+    SetText(gearScoreText, d.hard ? platform::Format("{0}: <color={1}> {2}</color>/{3}", platform::Term("GEAR_SCORE"),
+                                                     d.colour, d.player, d.level)
+                                  : platform::Format("{0}: {1}/{2}", platform::Term("GEAR_SCORE"), d.player, d.level));
+}
 
-    SetText(levelSelectGearScoreText, platform::Format("{0}: {1}", platform::Term("RECOMMENDED_GEAR_SCORE"), level));
-    SetShown(levelSelectDifficultySpikes, hard);
-    SetText(levelSelectDifficultyTitleText, hard || SelectedLevelNumber < CampaignStage() ? title : "");
+void NewLevelSelect::RefreshLevelPageGearScore() {
+    const Difficulty d = SelectedDifficulty();
+    SetShown(levelSelectDifficultySpikes, d.hard);
+    SetText(levelSelectDifficultyTitleText,
+            d.known && (d.hard || SelectedLevelNumber < CampaignStage()) ? d.title : "");
+    if (!d.known) return;
+    SetText(levelSelectGearScoreText, platform::Format("{0}: {1}", platform::Term("RECOMMENDED_GEAR_SCORE"), d.level));
+}
+
+void NewLevelSelect::RefreshBothGearScores() {
+    RefreshMainGearScore();
+    RefreshLevelPageGearScore();
 }
 
 void NewLevelSelect::LevelNumberChanged() {
@@ -216,7 +227,7 @@ void NewLevelSelect::LevelNumberChanged() {
         SetText(levelTitle, platform::Term(record->LevelName));
         SetText(levelArenas, platform::Term(record->LevelDescription));
     }
-    RefreshBothGearScores();
+    RefreshLevelPageGearScore();
 }
 
 void NewLevelSelect::DragStarted() {

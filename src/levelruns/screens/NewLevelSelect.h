@@ -99,6 +99,9 @@ public:
     void DragEnded();
     void BumpButton();
     void RefreshMainPageLevelDetails();
+    /// The selected level's gear score, difficulty title and spikes: on the main view, on the level page, on both.
+    void RefreshMainGearScore();
+    void RefreshLevelPageGearScore();
     void RefreshBothGearScores();
     /// Starts a story run of the selected level: content on the device, energy spent, the stage scene loading.
     void BattleButtonPressed();
@@ -165,8 +168,20 @@ public:
     static int ArenasInLevel(int level);
 
 private:
+    /// The selected level's grade against the player's gear; not known without the scores or the level.
+    struct Difficulty {
+        bool known = false;
+        bool hard = false;
+        int player = 0;
+        int level = 0;
+        std::string colour;
+        std::string title;
+    };
+    Difficulty SelectedDifficulty() const;
+
     platform::Routine SetUp();
     platform::Routine BarRoutine(int arenas, bool green);
+    platform::Routine ScrollToBottom();
     platform::Routine PingRoutine(int count, float endWait);
     platform::Routine ClaimablePreview();
     void ClearRewardRows();

@@ -150,6 +150,12 @@ void NewLevelSelect::GenerateLevelRewards(int level, int newArenas, bool newUnlo
     } else {
         StartRoutine(BarRoutine(newArenas, false));
     }
+    StartRoutine(ScrollToBottom());
+}
+
+platform::Routine NewLevelSelect::ScrollToBottom() {
+    // The list's height settles with the layout late in the frame in which its rows were made.
+    co_await platform::EndOfFrame();
     if (ScrollRect) ScrollRect->SetVerticalNormalizedPosition(0);
 }
 
