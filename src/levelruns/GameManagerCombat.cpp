@@ -39,9 +39,15 @@ float EquipBoost() {
     return talents ? talents->GetEnhanceEquipmentBoost() : 0;
 }
 
+// Both weapon talents give nothing in the try-out level.
 float WeaponBoost() {
     auto talents = TalentConfig::Instance();
     return talents ? talents->GetEnhanceWeaponBoost() : 0;
+}
+
+float TalentDamage() {
+    auto talents = TalentConfig::Instance();
+    return talents ? talents->GetTalentDamage() : 0;
 }
 
 template <class F>
@@ -129,7 +135,7 @@ float GameManager::CritDamage() const {
 
 float GameManager::DamageBase() const {
     if (NoProfile()) return 100;
-    return ItemConfig::GetEquipmentDamage() * (1 + WeaponBoost()) + TalentBoost(TalentIds::Damage) +
+    return ItemConfig::GetEquipmentDamage() * (1 + WeaponBoost()) + TalentDamage() +
            Hero([](const CharacterConfig& h) { return h.GetCharacterDamage(); });
 }
 

@@ -10,9 +10,11 @@
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
 #include "heroes/items/ItemConfig.h"
+#include "heroes/talents/PlayerTalent.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/assets/LevelGroupSO.h"
+#include "levelruns/difficulty/DifficultyScoreManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "levelruns/screens/EndOfLevelScreen.h"
 #include "levelruns/screens/LevelSelectScreen.h"
@@ -129,6 +131,16 @@ protected:
         return select;
     }
 
+    /// Every hero gets level-1 stats; the base hero is owned and equipped.
+    void EquipHero() {
+        for (const auto& definition : heroTable->CharacterConfigs) {
+            auto& hero = *std::const_pointer_cast<CharacterConfigData>(definition);
+            hero.HealthStat = {{1, 100}};
+            hero.DamageStat = {{1, 10}};
+        }
+        OwnHeroes(CharacterTypes::Brindlecove);
+    }
+
     void CampaignStage(int stage) {
         ProfileManager::_campaignStage = stage;
         persistence->CampaignStage().SetValue(stage);
@@ -190,6 +202,40 @@ TEST_F(RunScreens, PagesShowTheLockStateOfEachLevelAndALastComingSoonPage) {
     select->EnterButtonPressed();
     EXPECT_EQ(builder->ActiveLevel, 1);
     EXPECT_EQ(select->selectedLevelTitle->Value(), "Green Hollow");
+}
+
+TEST_F(RunScreens, BrowsingThePagesLeavesTheMainViewsGearScoreOnTheChosenLevel) {
+    CampaignStage(2);
+    EquipHero();
+    Object::Create("GameManager")->Add<GameManager>();
+    auto grader = Object::Create("DifficultyScoreManager")->Add<DifficultyScoreManager>();
+    for (int above : {50, 20, 0, -20, -50}) grader->difficultyGradings.push_back({DifficultyTypes::VeryEasy, above});
+    levels->LevelConfigs[1]->GearScoreHardCoded = 1;
+    levels->LevelConfigs[2]->GearScoreHardCoded = 90000;  // far beyond the hero: extreme
+    auto select = LevelSelect();
+    select->gearScoreText = TextChild(select->mainView, "GearScore");
+    select->difficultyTitleText = TextChild(select->mainView, "DifficultyTitle");
+    select->difficultySpikes = Child(select->mainView, "Spikes");
+    select->levelSelectGearScoreText = TextChild(select->chooseLevelView, "GearScore");
+    select->levelSelectDifficultyTitleText = TextChild(select->chooseLevelView, "DifficultyTitle");
+    select->levelSelectDifficultySpikes = Child(select->chooseLevelView, "Spikes");
+    platform::test::Frame(2);
+    select->RefreshMainPageLevelDetails();
+    const std::string gear = select->gearScoreText->Value();
+    EXPECT_NE(gear.find("/1"), std::string::npos) << gear;
+    EXPECT_FALSE(select->difficultySpikes->ActiveSelf());
+
+    select->LevelSelectViewButtonPressed();
+    select->swiper->RightButtonPressed();
+    platform::test::Frame(30);
+    ASSERT_EQ(select->SelectedLevelNumber, 3);
+    EXPECT_NE(select->levelSelectGearScoreText->Value().find("90000"), std::string::npos)
+        << select->levelSelectGearScoreText->Value();
+    EXPECT_TRUE(select->levelSelectDifficultySpikes->ActiveSelf());
+    select->BackButtonPressed();
+    EXPECT_EQ(select->gearScoreText->Value(), gear) << "the main view still shows the level it will start";
+    EXPECT_EQ(select->difficultyTitleText->Value(), "");
+    EXPECT_FALSE(select->difficultySpikes->ActiveSelf());
 }
 
 TEST_F(RunScreens, AStageBeyondTheLastLevelSelectsTheLastLevel) {
@@ -494,15 +540,26 @@ TEST_F(RunScreens, LeavingTheTryOutLevelDropsItsPerks) {
     EXPECT_TRUE(perks->ActivePerks.empty());
 }
 
+TEST_F(RunScreens, TheTryOutLevelsDamageLeavesOutTheDamageTalent) {
+    EquipHero();
+    auto damage = ProfileManager::TalentConfContainer.InventoryList[1];
+    ASSERT_EQ(damage->m_Type, TalentIds::Damage);
+    damage->LevelStat = platform::OrderedMap<int, float>{{0, 0}, {1, 7}};
+    auto owned = std::make_shared<PlayerTalent>(*damage);
+    for (auto& entry : *owned->LevelForCharacter)
+        if (entry.Character == CharacterTypes::Brindlecove) entry.Level = 1;
+    persistence->Talents().AddTalents({owned}, false);
+    auto run = Object::Create("GameManager")->Add<GameManager>();
+    const float story = run->DamageBase();
+    run->CharacterTestLevel = true;
+    run->TestCharacterType = CharacterTypes::Brindlecove;
+    EXPECT_FLOAT_EQ(story - run->DamageBase(), 7);
+}
+
 class EndScreen : public RunScreens {
 protected:
     EndScreen() {
-        for (const auto& definition : heroTable->CharacterConfigs) {
-            auto& hero = *std::const_pointer_cast<CharacterConfigData>(definition);
-            hero.HealthStat = {{1, 100}};
-            hero.DamageStat = {{1, 10}};
-        }
-        OwnHeroes(CharacterTypes::Brindlecove);
+        EquipHero();
         run = Object::Create("GameManager")->Add<GameManager>();
         loot = Object::Create("LootManager")->Add<LootManager>();
         OwnHeroes(CharacterTypes::Brindlecove);
