@@ -1,6 +1,8 @@
 // The two challenge records of the persistence service and the daily reset that runs once per start-up.
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +18,8 @@ namespace game {
 
 namespace {
 
-/// Three challenges drawn from the daily definitions, repeats allowed; none without definitions.
+/// Three different challenges drawn from the daily definitions (all of them when there are fewer); none without
+/// definitions. A definition listed twice under one id counts once: the day never offers one challenge twice.
 IPlayerPersistence::ChallengeList DrawDailyChallenges() {
     IPlayerPersistence::ChallengeList drawn;
     auto config = ChallengeConfig::Instance();
@@ -24,11 +27,16 @@ IPlayerPersistence::ChallengeList DrawDailyChallenges() {
         platform::Log::Warning("There are no daily challenge definitions to draw from.");
         return drawn;
     }
-    const auto& definitions = config->DailyChallengeData;
-    for (int index : PlayFabPlayerPersistence::GetListofRandoms(3, 0, static_cast<int>(definitions.size()))) {
-        const auto& definition = definitions.at(static_cast<std::size_t>(index));
-        drawn.push_back(definition ? std::make_shared<Challenge>(definition->ChallengeID, definition->target)
-                                   : std::make_shared<Challenge>());
+    std::vector<std::shared_ptr<ChallengeData>> pool;
+    std::set<std::string> ids;
+    for (const auto& definition : config->DailyChallengeData)
+        if (definition && ids.insert(definition->ChallengeID).second) pool.push_back(definition);
+    platform::Random random;
+    const std::size_t count = std::min<std::size_t>(3, pool.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto pick = static_cast<std::size_t>(random.Range(static_cast<int>(i), static_cast<int>(pool.size())));
+        std::swap(pool[i], pool[pick]);
+        drawn.push_back(std::make_shared<Challenge>(pool[i]->ChallengeID, pool[i]->target));
     }
     return drawn;
 }

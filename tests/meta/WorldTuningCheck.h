@@ -287,6 +287,11 @@ private:
                 if (!ids.insert(definition.ChallengeID).second) problems.push_back(at + ": id used twice");
                 Term(definition.Name, at + ".Name");
                 reward(definition.Rewards, at);
+                // The row shows one of the coins, the gems and the items (a chest opens its own reveal); a claim
+                // pays them all, so a second one would be paid unseen.
+                const RewardWrapper& r = definition.Rewards;
+                if ((r.GoldAmount > 0) + (r.GemAmount > 0) + (!r.itemRewards.empty() || r.UnknownItem) > 1)
+                    problems.push_back(at + ".Rewards: the row shows one of coins, gems and items");
                 if (definition.target < 1) problems.push_back(at + ": target below 1");
                 switch (definition.type) {
                     case ChallengeTypes::Collect:

@@ -1,6 +1,8 @@
 // The stored challenge lists: giving them before and after the service's start, advancing them, drawing the day's
 // three, and the daily reset that runs once per start-up, on the real embedded backend.
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Clock.h"
@@ -123,6 +125,17 @@ TEST_F(Challenges, WithoutStoredDailiesOnANewDayTheyAreDrawnAndWrittenTwice) {
     EXPECT_EQ(PM::DaysLoggedIn(), 1);
 }
 
+TEST_F(Challenges, ADrawNeverOffersOneChallengeTwice) {
+    Define(challenges->DailyChallengeData, "Daily_C", 2);  // listed twice under one id: still one challenge
+    LogIn({{"LoginRewardClaimedTime", ClaimedAt(start)}});
+    for (int draw = 0; draw < 30; ++draw) {
+        persistence->ForceInitializeDailyChallenges();
+        const std::vector<std::string> ids = DailyIds();
+        ASSERT_EQ(ids.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u) << ids[0] << " " << ids[1] << " " << ids[2];
+    }
+}
+
 class ClaimTimes : public Challenges, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ClaimTimes, AnEmptyOrUnreadableClaimTimeLeavesTheDecisionToThePreviousLogin) {
@@ -151,11 +164,11 @@ TEST_F(Challenges, ANewAccountGetsTheDaysChallengesAtOnceButNoDay) {
     EXPECT_NE(ProfileBackend::Held().at("DailyChallenges").find(R"("progress":1)"), std::string::npos);
 }
 
-TEST_F(Challenges, ADailyTableOfOneEntryGivesThatEntryThreeTimesAndTheForcedDrawWritesNothing) {
+TEST_F(Challenges, ADailyTableOfOneEntryGivesThatEntryOnceAndTheForcedDrawWritesNothing) {
     challenges->DailyChallengeData.resize(1);
     CountWrites();
     persistence->ForceInitializeDailyChallenges();
-    EXPECT_EQ(DailyIds(), (std::vector<std::string>{"Daily_C", "Daily_C", "Daily_C"}));
+    EXPECT_EQ(DailyIds(), (std::vector<std::string>{"Daily_C"}));
     EXPECT_EQ(writes["DailyChallenges"], 0);
     challenges->DailyChallengeData.clear();
     persistence->ForceInitializeDailyChallenges();
