@@ -35,6 +35,8 @@ void BuildRow(Object& root) {
     auto barObject = bar->Owner().Parent();
     kit::Place(barObject, {0, 0}, {500, 64}, {30, 36});
     kit::RectOf(barObject).SetPivot({0, 0});
+    bar->SetColor(kit::Skin::kLight);
+    bar->SetSprite("SliderYellow");
     row->ProgressSlider = bar;
     row->SliderImage = bar;
     row->ClaimedText = kit::Label(barObject, "ClaimedText", "", kit::LabelStyle::Number);
@@ -87,6 +89,7 @@ Ref<Object> Tab(Ref<Object> parent, const std::string& name, const std::string& 
 }  // namespace
 
 Ref<Object> BuildChallengeScreen(Ref<Object> parent) {
+    RegisterMetaAssets();
     auto dialog = kit::Dialog(parent, "ChallengeMenu", Term("META_CHALLENGES"), {980, 1560});
     auto menu = dialog.root->Add<ChallengeMenu>();
     menu->rowTemplate = &RowTemplate();

@@ -2,7 +2,9 @@
 // Small pieces the meta screens share: showing and hiding, the text of a kit button, a fixed height in a column,
 // and the reward strip that reward icons are built into.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/kit/Kit.h"
 #include "platform/render/Sprite.h"
@@ -12,6 +14,18 @@ namespace content::meta {
 
 using platform::Object;
 using platform::Ref;
+
+/// A bar's fill as a picture: a vertical gradient from `top` to `bottom`.
+inline void AddBarSprite(const std::string& name, glm::vec4 top, glm::vec4 bottom) {
+    if (platform::Sprites::Find(name)) return;
+    constexpr int kHeight = 32;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kHeight; ++y) {
+        const glm::vec4 c = top + (bottom - top) * (static_cast<float>(y) / (kHeight - 1));
+        for (float channel : {c.x, c.y, c.z, c.w}) rgba.push_back(static_cast<std::uint8_t>(channel * 255 + 0.5f));
+    }
+    platform::Sprites::AddPixels(name, 1, kHeight, std::move(rgba));
+}
 
 /// The pictures the meta screens name beyond the kit's own; safe to repeat.
 inline void RegisterMetaAssets() {
@@ -24,6 +38,9 @@ inline void RegisterMetaAssets() {
     for (const auto& mark : marks)
         if (!platform::Sprites::Find(mark[0])) platform::Sprites::AddEmoji(mark[0], mark[1]);
     if (!platform::Sprites::Find("EventToken")) platform::Sprites::AddEmoji("EventToken", "\xF0\x9F\x8E\x9F");
+    // A challenge's bar: the kit's golden fill while it runs, the green of the claim button once it is complete.
+    AddBarSprite("SliderYellow", kit::Skin::kProgressTop, kit::Skin::kProgressBottom);
+    AddBarSprite("SliderGreen", kit::Skin::kPrimaryTop, kit::Skin::kPrimaryBottom);
 }
 
 inline Ref<Object> O(const platform::Component& c) {

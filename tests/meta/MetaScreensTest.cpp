@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/meta/MetaScreens.h"
 #include "levelruns/levels/LevelConfig.h"
+#include "meta/challenges/screens/ChallengeMenu.h"
 #include "meta/challenges/screens/ChallengeVisualObject.h"
 #include "meta/events/EventsConfig.h"
 #include "meta/events/screens/EventsRewardsScreen.h"
@@ -17,6 +19,7 @@
 #include "meta/liveops/screens/LiveOpsMessageUI.h"
 #include "meta/liveops/screens/LiveOpsScreen.h"
 #include "platform/core/MainQueue.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/services/Http.h"
 #include "platform/services/LoopbackServer.h"
@@ -140,6 +143,29 @@ TEST_F(MetaScreens, TwoRowsOfOneDailyChallengePayAndFlyInOnce) {
     EXPECT_EQ(persistence->Coins().Value(), stored + 70);
     EXPECT_EQ(PM::m_Coins(), shown + 70) << "the second row's claim plays no fly-in";
     EXPECT_FALSE(rows[1]->ClaimButton->ActiveSelf());
+}
+
+TEST_F(MetaScreens, AChallengeRowsBarTurnsGreenOnceTheChallengeIsComplete) {
+    auto daily = std::make_shared<ChallengeData>();
+    daily->ChallengeID = "Bar";
+    daily->target = 2;
+    daily->Rewards.GemAmount = 3;
+    challenges->DailyChallengeData.push_back(daily);
+    persistence->SetDailyChallenges({std::make_shared<Challenge>("Bar", 2)});
+    auto canvas = platform::Object::Create("Canvas");
+    canvas->Add<platform::RectTransform>();
+    auto menu = content::BuildChallengeScreen(canvas)->Get<ChallengeMenu>();
+    auto bar = [&] {
+        auto row = platform::Instantiate(*menu->rowTemplate, canvas)->Get<ChallengeVisualObject>();
+        row->Initialize(daily, true);
+        return row->SliderImage->GetSprite();
+    };
+    const platform::Sprite* running = bar();
+    ASSERT_NE(running, nullptr);
+    persistence->ProgressChallenge("Bar", 2, false);
+    const platform::Sprite* complete = bar();
+    ASSERT_NE(complete, nullptr) << "the completed bar's sprite exists";
+    EXPECT_NE(complete, running);
 }
 
 // A 2 x 2 BMP.
