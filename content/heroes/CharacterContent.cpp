@@ -195,6 +195,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     picture->texture = camera->TargetTexture();
     picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
+    screen->RenderTexture = camera;
     auto group = Object::Create("CharacterViewGroup", world);
     group->SetTag("CharacterViewGroup");
     auto activator = group->Add<game::CharacterViewGroupActivator>();

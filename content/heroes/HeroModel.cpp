@@ -96,7 +96,8 @@ Ref<Object> WeaponPiece(Ref<Object> hand, WeaponID id, int stage) {
 
 void CameraPicture::OnUpdate() {
     auto picture = Owner().Get<platform::RawImage>();
-    if (picture && camera && !picture->texture) picture->texture = camera->TargetTexture();
+    // The camera's texture may be released and made again under another number.
+    if (picture && camera) picture->texture = camera->TargetTexture();
 }
 
 Ref<game::ArmorManager> BuildHeroModel(Ref<Object> parent, glm::vec3 at, Ref<platform::Camera>& camera) {

@@ -7,12 +7,16 @@
 #include "economy/energy/screens/FatiguePopUpUI.h"
 #include "economy/shop/PurchasableItem.h"
 #include "heroes/model/ArmorManager.h"
+#include "heroes/model/HeroViewArmorManager.h"
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "heroes/screens/CharacterScreen.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Localisation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "playerdata/ProfileManagerFixture.h"
+#include "support/OffscreenDisplay.h"
 
 namespace game::test {
 namespace {
@@ -160,6 +164,22 @@ TEST_F(HeroScreen, ADestroyedIconGivesUpItsEnergyUpdatesSoTheNextIconTakesThem) 
     EXPECT_EQ(updates(), 1) << "the next icon made for the hero takes the updates";
 }
 
+TEST_F(HeroScreen, HidingTheScreenFreesTheHeroViewsTexture) {
+    std::string error;
+    ASSERT_TRUE(platform::testing::OpenOffscreenDisplay(error)) << error;
+    auto camera = Object::Create("HeroViewCamera")->Add<platform::Camera>();
+    camera->targetSize = {64, 64};
+    screen->RenderTexture = camera;
+    EXPECT_NE(camera->TargetTexture(), 0u);
+    screen->Owner().SetActive(true);
+    EXPECT_TRUE(camera->HoldsTargetTexture()) << "kept while the screen shows";
+    screen->Owner().SetActive(false);
+    EXPECT_FALSE(camera->HoldsTargetTexture());
+    EXPECT_NE(camera->TargetTexture(), 0u) << "made again when the view is next drawn";
+    camera->ReleaseTargetTexture();
+    platform::Display::Close();
+}
+
 class HeroDetails : public HeroScreen {
 protected:
     HeroDetails() {
@@ -261,6 +281,67 @@ TEST_F(Model, ReWearingTheShownWeaponStillRaisesTheWeaponEventAndAMissingArmourP
     EXPECT_EQ(model->ActivePrimaryWeapon(), axe);  // hidden, still stored
     model->SetActiveHead({});
     EXPECT_EQ(model->ActiveHead()->Name(), "Head");
+}
+
+// The base-look dresser: each hero type bare with its signature weapon, following the hero screen while enabled.
+class BaseLook : public HeroScreen {
+protected:
+    BaseLook() {
+        root = Object::Create("HeroView");
+        root->SetActive(false);
+        view = root->Add<HeroViewArmorManager>();
+        view->PlayerAnimator = root->Add<platform::Animator>();
+        auto piece = [&](const std::string& name) { return Object::Create(name, root); };
+        auto controller = [](const char* name) {
+            auto c = std::make_shared<platform::AnimatorController>();
+            c->name = name;
+            c->AddParameter("Armour Equip", platform::AnimatorParameterType::Trigger);
+            c->AddParameter("Sword Equip", platform::AnimatorParameterType::Trigger);
+            return c;
+        };
+        for (auto [type, name] : {std::pair{CharacterTypes::Brindlecove, "Hero"}, {CharacterTypes::Warrior, "Warrior"}})
+            view->HeroViewBaseModels.push_back({type,
+                                                piece(std::string(name) + "Weapon"),
+                                                piece(std::string(name) + "Head"),
+                                                piece(std::string(name) + "Body"),
+                                                piece(std::string(name) + "Legs"),
+                                                piece(std::string(name) + "Gloves"),
+                                                {controller(name), ItemClass::Sword}});
+    }
+    bool Triggered(const char* name) { return view->PlayerAnimator->GetBool(name); }
+
+    Ref<Object> root;
+    Ref<HeroViewArmorManager> view;
+};
+
+TEST_F(BaseLook, EnabledItShowsTheEquippedHeroAndFollowsTheHeroScreenUntilDisabled) {
+    root->SetActive(true);
+    EXPECT_EQ(view->ActiveHead()->Name(), "HeroHead");
+    EXPECT_EQ(view->ActivePrimaryWeapon()->Name(), "HeroWeapon");
+    EXPECT_EQ(view->PlayerAnimator->Controller()->name, "Hero");
+
+    view->PlayerAnimator->ResetTrigger("Armour Equip");
+    screen->ChangeHeroView.Raise(CharacterTypes::Warrior);
+    EXPECT_EQ(view->ActiveGloves()->Name(), "WarriorGloves");
+    EXPECT_TRUE(view->ActiveGloves()->ActiveSelf());
+    EXPECT_FALSE(root->Find("HeroGloves")->ActiveSelf());
+    EXPECT_FALSE(root->Find("HeroWeapon")->ActiveSelf());
+    EXPECT_EQ(view->PlayerAnimator->Controller()->name, "Warrior");
+    EXPECT_TRUE(Triggered("Armour Equip")) << "a new animation set plays the equip animation";
+
+    view->SetActivePrimaryWeapon({});
+    EXPECT_TRUE(view->ActivePrimaryWeapon()->ActiveSelf()) << "no weapon leaves the shown one";
+    view->SetActiveHead({});
+    EXPECT_EQ(view->ActiveHead()->Name(), "WarriorHead");
+    EXPECT_EQ(view->GetBaseModel(CharacterTypes::Monk).Type, CharacterTypes::Brindlecove) << "the first look";
+
+    screen->NewHeroUnlocked.Raise();
+    EXPECT_TRUE(Triggered("Sword Equip"));
+    EXPECT_FALSE(Triggered("Armour Equip"));
+
+    root->SetActive(false);
+    screen->ChangeHeroView.Raise(CharacterTypes::Brindlecove);
+    EXPECT_EQ(view->ActiveHead()->Name(), "WarriorHead") << "a disabled view no longer follows";
 }
 
 }  // namespace

@@ -247,8 +247,12 @@ void ArmorManager::Unhook() {
     if (characterDetailScreen) characterDetailScreen->HeroUpgraded.Remove(this, &ArmorManager::UnlockAnimation);
 }
 
-void ArmorManager::OnStart() {
+void ArmorManager::DisableAllArmorAndWeapons() {
     for (const auto& entry : WeaponVisObjects) Show(entry.Item, false);
+}
+
+void ArmorManager::OnStart() {
+    DisableAllArmorAndWeapons();
     activeHead = BasicHead;
     activeBody = BasicBody;
     activeLegs = BasicLegs;

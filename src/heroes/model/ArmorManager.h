@@ -95,6 +95,8 @@ public:
     Piece FindActiveObjectForCharacter(ItemSubType type, CharacterTypes Chartype) const;
     BaseModel GetBaseModel(CharacterTypes type) const;
     platform::ControllerPtr GetClassAnimator(ItemClass classid) const;
+    /// Hides the base look of every item piece (evolved looks stay as they are); done before the first frame.
+    void DisableAllArmorAndWeapons();
 
     void OnStart() override;
     void OnDisable() override;

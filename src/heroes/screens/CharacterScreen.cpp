@@ -104,6 +104,7 @@ void CharacterScreen::OnEnable() {
 
 void CharacterScreen::OnDisable() {
     if (CameraViewGroup) CameraViewGroup->DisableCharacterViewGroup();
+    if (RenderTexture) RenderTexture->ReleaseTargetTexture();
     IS_OPEN = false;
 }
 

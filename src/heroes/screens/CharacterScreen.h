@@ -15,6 +15,7 @@
 #include "heroes/characters/PlayerCharacter.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
@@ -53,6 +54,8 @@ public:
     Txt WeaponDescriptionText;
     platform::Ref<FatigueStatsUI> currentActivePlayerFatigueSats;
     Obj HeroView, UnlockHeroScreen;
+    /// The hero view camera, whose texture the screen frees when it hides.
+    platform::Ref<platform::Camera> RenderTexture;
     /// The purchase confirmation: a dialog with its text and a confirm button bound to ConfirmUnlock.
     Obj confirmBoxUI;
     Txt confirmBoxText;

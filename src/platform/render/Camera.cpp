@@ -27,6 +27,10 @@ unsigned Camera::TargetTexture() {
     return t ? t->Texture() : 0;
 }
 
+void Camera::ReleaseTargetTexture() {
+    target_.reset();
+}
+
 glm::mat4 Camera::View() const {
     const glm::vec3 eye = Owner().Position();
     // The world is left-handed (X right, Y up, Z forward), so the view is too.

@@ -50,6 +50,10 @@ public:
     /// The texture it draws into (made on first use; 0 for a window camera or without a display).
     unsigned TargetTexture();
     bool DrawsToTexture() const { return targetSize.x > 0 && targetSize.y > 0; }
+    /// Frees the texture it draws into; the next use makes a new one, whose number may differ.
+    void ReleaseTargetTexture();
+    /// Whether its texture is made.
+    bool HoldsTargetTexture() const { return target_ != nullptr; }
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;
