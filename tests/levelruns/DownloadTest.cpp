@@ -309,6 +309,13 @@ TEST_F(Download, ThePopUpShowsThePercentageOnlyWhileShownAndHidesAfterItsDelay) 
     Frames(20);
     EXPECT_FALSE(popup->Owner().ActiveSelf());
 
+    popup->ShowPopUp("Hello", false);
+    popup->UpdatePersentage(1);
+    popup->ShowPopUp("Next", false);
+    EXPECT_FALSE(popup->persentagegroup->ActiveSelf()) << "a new message does not keep the last one's figure";
+    popup->UpdatePersentage(0.5f);
+    EXPECT_EQ(popup->persentageText->Value(), "50.00%");
+
     popup->ShowPopUp("Again", false);
     popup->HidePopUp(1, true);
     popup->EnableTapToDismiss(false);  // cancels the pending hide

@@ -127,7 +127,7 @@ void AssetDownloadManager::ShowDownloadUnderWay() {
     if (!isDownloadInProcess || !downloadPopupUI || !downloadPopupUI->titleText) return;
     const float shown = downloadPopupUI->persentage;
     downloadPopupUI->ShowPopUp(downloadPopupUI->titleText->Value(), false);
-    downloadPopupUI->persentage = shown;
+    downloadPopupUI->UpdatePersentage(shown / 100);
 }
 
 void AssetDownloadManager::StartDownloadFromUserResponce() {

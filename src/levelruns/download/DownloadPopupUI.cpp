@@ -51,6 +51,9 @@ void DownloadPopupUI::Validate() {
 void DownloadPopupUI::ShowPopUp(const std::string& message, bool autoHide) {
     InitUI();
     persentage = 0;
+    // The last group's figure would stand beside the next group's message ("Started Downloading Jungle 100%"):
+    // the percentage comes back with the first report for the new message.
+    EnablePersentage(false);
     EnableGameObject(true);
     if (autoHide)
         popUp.ShowAutoHide();
