@@ -367,7 +367,7 @@ public:
         rig.Flash({1, 0.15f, 0.1f}, 0.25f);
         rig.invulnerableUntil = Time::GameTime() + 0.45f;
         ShakeCamera(0.25f);
-        if (run->CurrentHealth() <= 0) Send("Die");
+        if (run->HeroDown()) Send("Die");
     }
     void OnUpdate() override {
         HeroRig& rig = RigOf(*this);

@@ -245,7 +245,11 @@ public:
 
     // ---- Health, death and revive (GameManagerHealth.cpp) ------------------------------------------------------
     float CurrentHealth() const { return _currentHealth; }
+    /// Writing health above 0 gets a hero who was down back up.
     void SetCurrentHealth(float value);
+    /// The hero is down: a hit took its health to 0 or below, and nothing has raised it since (the revive does).
+    /// While he is down nothing of the run deals damage, finishes an arena or wins the level.
+    bool HeroDown() const { return heroDown_; }
     void UpdateHEalthBar();
     void TakeDamage(float damage, DamageType type);
     void Heal(float amount);
@@ -276,6 +280,7 @@ private:
     bool CanPromptDownload() const;
 
     float _currentHealth = 0;
+    bool heroDown_ = false;
     Item::SecondaryAbility _activeSecondary = Item::SecondaryAbility::Bow;
     int _comboCount = 0;
     bool _hasCombo = false;

@@ -120,6 +120,8 @@ platform::Routine GameManager::FadeTransition() {
         if (!infinite) platform::StateMachine::Broadcast("Reset Player Position");
     }
     auto perkScreenOpen = [] { return PerkScreenOpen(); };
+    // A hero who went down after the last arena was won wins the level only once the revive brings him back.
+    auto heroDown = [this] { return HeroDown(); };
     co_await platform::While(perkScreenOpen);
     if (!levels || !levels->ArenaTrackerList()) co_return;
     if (!infinite && k < n) {
@@ -133,6 +135,7 @@ platform::Routine GameManager::FadeTransition() {
     }
     const bool complete = infinite ? k >= levels->CurrentLevel()->MaxArenas : k >= n;
     if (complete) {
+        co_await platform::While(heroDown);
         if (!infinite) platform::StateMachine::Broadcast("Slow Mo Stop");
         platform::Time::SetTimeScale(1);
         ShowVictory();
@@ -156,6 +159,8 @@ platform::Routine GameManager::TransitionWithoutFade() {
         platform::StateMachine::Broadcast("Reset Player Position");
     }
     if (k >= n) {
+        auto heroDown = [this] { return HeroDown(); };
+        co_await platform::While(heroDown);
         if (auto saved = SavedRun()) saved->SetSavedLevel(0);
         ShowVictory();
         ResetPersistentStats();

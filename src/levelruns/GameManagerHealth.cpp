@@ -38,6 +38,7 @@ float HealingStrength() {
 
 void GameManager::SetCurrentHealth(float value) {
     _currentHealth = value;
+    if (value > 0) heroDown_ = false;
     if (!HealthChangeEvent.Empty()) HealthChangeEvent.Raise();
 }
 
@@ -49,6 +50,7 @@ void GameManager::TakeDamage(float damage, DamageType type) {
     if (ReviveInvicible || InvincibleBossKilled || PerkPickedInvincible) return;
     const float reduction = type == DamageType::Projectile ? ProjectileReduction() : DamageReduction();
     SetCurrentHealth(CurrentHealth() - (damage - reduction * damage));
+    if (CurrentHealth() <= 0) heroDown_ = true;
     SetComboCount(0);
     KillCounter = 0;
     HasTakenDamage = true;
@@ -164,6 +166,8 @@ void GameManager::Revive() {
         saved->SetSavedDeathState(false);
         saved->SetReviveUsed(true);
     }
+    // An arena cleared while the hero was down is finished now that he is back.
+    if (auto levels = LevelManager::Instance()) levels->FinishHeldArena();
 }
 
 bool GameManager::LastEnemyInStage() const {

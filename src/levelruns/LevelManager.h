@@ -202,7 +202,10 @@ public:
     /// Opens arena n: returns the previous arena's enemies, takes this one's from the pools, swaps the tiles.
     void ActivateEnemiesFallBack(int arenaNumber);
     /// The arena-progress update: finishes a cleared combat arena and refreshes the counters and the arena bar.
+    /// An arena cleared while the hero is down is held until the revive brings him back.
     void UpdateArenaProgression();
+    /// The revive's part: finishes the arena that was held.
+    void FinishHeldArena();
     /// Recounts the displayed arenas and the saved-run counters; `addBeforeLoading` adds the combat arenas done
     /// before a resumed run was loaded (a resume that restored CountTilesCompleted counts them already).
     void RefreshArenaCounts(bool addBeforeLoading);
@@ -284,6 +287,7 @@ private:
     // The arena that ActivateEnemiesFallBack opened last (-1: none since the clean-up); a gate that fires at
     // every physics step would otherwise take a full set of enemies each time.
     int lastOpenedArena_ = -1;
+    bool arenaFinishHeld_ = false;
 };
 
 }  // namespace game

@@ -130,12 +130,12 @@ void LevelManager::UpdateArenaProgression() {
             for (const EnemyObject& entry : *tile->ArenaEnemyTracker)
                 if (entry.EnemyScript && !entry.EnemyScript->Dead) cleared = false;
         }
+        auto run = GameManager::Instance();
+        arenaFinishHeld_ = cleared && run && run->HeroDown();
+        if (arenaFinishHeld_) return;
         if (cleared) {
-            if (!InfiniteMode()) {
-                if (auto run = GameManager::Instance()) run->FinishedArena();
-            }
+            if (!InfiniteMode() && run) run->FinishedArena();
             auto talents = TalentConfig::Instance();
-            auto run = GameManager::Instance();
             const int talentLevel = talents ? talents->GetTotalTalentLevel() : 0;
             const int health = run ? static_cast<int>(run->MaxHealthBase()) : 0;
             const int damage = run ? static_cast<int>(run->DamageBase()) : 0;
@@ -156,6 +156,12 @@ void LevelManager::UpdateArenaProgression() {
     }
     PreviousArenaCount = reached;
     RefreshArenaCounts(true);
+}
+
+void LevelManager::FinishHeldArena() {
+    if (!arenaFinishHeld_) return;
+    arenaFinishHeld_ = false;
+    UpdateArenaProgression();
 }
 
 void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
@@ -247,6 +253,7 @@ void LevelManager::CleanUp() {
     RangedSpawnPointList.clear();
     MelleeSpawnPointList.clear();
     lastOpenedArena_ = -1;
+    arenaFinishHeld_ = false;
     if (PoolManager) {
         PoolManager->Clear();
         if (PoolParent) platform::Destroy(PoolParent);

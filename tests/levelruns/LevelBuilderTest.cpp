@@ -1,14 +1,19 @@
 // The level builder and the arena progression on a small level: tiles made once per kind, arenas planned and
 // opened, cleared arenas handed to the run's transition with its fades, the boss arena and the end of the level,
-// the displayed counters, the gates, the resume of a saved run and the game end in the middle of a transition.
+// the displayed counters, the gates, the resume of a saved run, the game end in the middle of a transition, and a
+// hero who is down while his arena or the level is won.
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "levelruns/RunFixture.h"
 #include "levelruns/stage/Gate.h"
 #include "platform/core/ErrorBoundary.h"
+#include "platform/core/Log.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 
 namespace game {
@@ -129,6 +134,52 @@ TEST_F(LevelBuilder, ClearedArenasFadeIntoTheNextAndTheBossArenaEndsTheLevel) {
     EXPECT_EQ(levels->CurrentEnemyList(), nullptr) << "past the last tracker there is no list";
     levels->UpdateArenaUI.Raise();  // a late death reads nothing past the end
     EXPECT_EQ(levels->CountTilesCompleted, 4);
+}
+
+TEST_F(LevelBuilder, AHeroWhoIsDownHurtsNobodyFinishesNoArenaAndWinsNothingUntilTheRevive) {
+    std::vector<std::string> lines;
+    const int id = platform::Log::AddListener([&lines](const platform::LogLine& line) { lines.push_back(line.text); });
+    auto victories = [&lines] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("The level is complete", 0) == 0; });
+    };
+    Build(1);
+    auto& first = (*levels->CurrentEnemyList())[0];
+    run->TakeDamage(1000, GameManager::DamageType::Normal);
+    ASSERT_TRUE(run->HeroDown());
+    const float health = first.EnemyScript->CurrentHealth;
+    first.EnemyScript->TakeDamage(30, HeroDamageType::Normal);
+    EXPECT_FLOAT_EQ(first.EnemyScript->CurrentHealth, health) << "no damage from a run whose hero is down";
+
+    // The arena's last enemy fell as the hero went down: the arena waits for the revive.
+    KillArena();
+    platform::test::Frame(40);
+    EXPECT_EQ(levels->CountTilesCompleted, 0);
+    EXPECT_EQ(Heard("FadeIn"), 0);
+    run->Revive();
+    EXPECT_FALSE(run->HeroDown());
+    EXPECT_EQ(levels->CountTilesCompleted, 1) << "the revive brings the run back whole";
+    first.EnemyScript->TakeDamage(30, HeroDamageType::Normal);
+    EXPECT_FLOAT_EQ(first.EnemyScript->CurrentHealth, health - 30) << "and his hits land again";
+
+    // Down after the boss fell: the level is won once he is back, not before.
+    platform::test::Frame(40);
+    TakeChest();
+    platform::test::Frame(40);
+    KillArena();
+    platform::test::Frame(40);
+    KillArena();
+    run->InvincibleBossKilled = false;
+    run->ReviveInvicible = false;
+    run->TakeDamage(1000, GameManager::DamageType::Normal);
+    platform::test::Frame(60);
+    EXPECT_EQ(levels->CountTilesCompleted, 4);
+    EXPECT_EQ(victories(), 0);
+    EXPECT_LT(run->CurrentHealth(), 0) << "the level end's reset did not stand the hero up";
+    run->Revive();
+    platform::test::Frame(2);
+    EXPECT_EQ(victories(), 1);
+    platform::Log::RemoveListener(id);
 }
 
 TEST_F(LevelBuilder, TheGameEndStopsAPendingTransitionAndCleansTheBuildUp) {

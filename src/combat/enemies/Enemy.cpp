@@ -98,8 +98,9 @@ std::string Enemy::DamageText(float damage) {
 }
 
 void Enemy::TakeDamage(float damage, DamageType type) {
-    const std::string text = DamageText(damage);
     auto run = GameManager::Instance();
+    if (run && run->HeroDown()) return;  // nothing of a run whose hero is down hurts anyone
+    const std::string text = DamageText(damage);
     auto self = Owner().Get<Enemy>();
     if (run && run->DidICrit) {
         DmgDisplayManager::DisplayDmg(text, self, StatusAilment::NONE);
