@@ -27,7 +27,6 @@ constexpr float kSliderStrip = 84;
 constexpr float kTool = 104;
 constexpr float kTextSize = 30;
 
-const glm::vec4 kBarColour = Hex(0x11132E, 0.94f);
 const glm::vec4 kLogBackground = Hex(0x05060F);
 const glm::vec4 kToolFace = Hex(0x2A2E6E);
 
@@ -148,15 +147,15 @@ void BuildConsole(Object& rootObject) {
     RectOf(bar).SetPivot({0.5f, 1});
     RectOf(bar).SetSizeDelta({0, kBarHeight});
     auto barBack = bar->Add<Image>();
-    barBack->SetColor(kBarColour);
+    barBack->SetColor(kit::Skin::kDeveloperBar);
     barBack->radius = 28;
     barBack->outlineWidth = 3;
-    barBack->outlineColor = Hex(0x6F7CF2, 0.7f);
+    barBack->outlineColor = kit::Skin::kDeveloperEdge;
     auto title = kit::Label(bar, "Title", "Console", kit::LabelStyle::OnDark);
     RectOf(title->Owner()).Stretch({28, 0, 680, 0});
     title->SetFontSize(40);
     title->SetAlignment(TextAnchor::MiddleLeft);
-    title->SetColor(Hex(0x8FE35A));
+    title->SetColor(kit::Skin::kDeveloperInk);
 
     // Right to left.
     auto at = [](int slot) { return glm::vec2(-14 - slot * (kTool + 10), 0); };

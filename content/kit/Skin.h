@@ -42,6 +42,10 @@ inline constexpr glm::vec4 kSecondaryTop = Hex(0x62C3FF), kSecondaryBottom = Hex
 inline constexpr glm::vec4 kDangerTop = Hex(0xFF7A6B), kDangerBottom = Hex(0xE0453A), kDangerEdge = Hex(0x8E231C);
 inline constexpr glm::vec4 kTabOff = Hex(0x2A2E6E), kTabOn = Hex(0xFFC83D), kTabOnBottom = Hex(0xF29A1F);
 
+// The development build's overlay: the console and the developer readout.
+inline constexpr glm::vec4 kDeveloperBar = Hex(0x11132E, 0.94f), kDeveloperEdge = Hex(0x6F7CF2, 0.7f),
+                           kDeveloperInk = Hex(0x8FE35A);
+
 inline constexpr glm::vec4 kProgressBack = Hex(0x1B1D40, 0.85f);
 inline constexpr glm::vec4 kProgressTop = Hex(0xFFE066), kProgressBottom = Hex(0xF5A623);
 

@@ -382,6 +382,34 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
 
 // ---- the in-run screens ----------------------------------------------------------------------------------------
 
+namespace {
+
+/// A development build's readout of the damage per second and the run clock, on a strip in the overlay's look.
+/// Other builds wire neither text, so the run writes neither.
+void BuildDeveloperReadout(Ref<Object> ui, game::PlayerReferences& hud) {
+    auto strip = kit::Panel(ui, "DeveloperReadout", kit::PanelStyle::Bar);
+    strip->SetColor(Skin::kDeveloperBar);
+    strip->radius = 28;
+    strip->outlineWidth = 3;
+    strip->outlineColor = Skin::kDeveloperEdge;
+    // Under the perk bar and the developer menu's button, above where a new perk's news is told.
+    kit::Place(OwnerOf(*strip), {0, 1}, {400, 100}, {Skin::kGap + 20, -540});
+    auto texts = kit::Row(OwnerOf(*strip), "Texts", 16);
+    kit::Fill(texts, {24, 4, 24, 4});
+    auto readout = [texts](const char* name) {
+        auto text = kit::Label(texts, name, "", kit::LabelStyle::OnDark);
+        text->SetFontSize(Skin::kSmall);
+        text->SetColor(Skin::kDeveloperInk);
+        text->SetAlignment(TextAnchor::MiddleLeft);
+        kit::Size(OwnerOf(*text), 168, 92);
+        return text;
+    };
+    hud.DPS = readout("DPS");
+    hud.Timer = readout("Timer");
+}
+
+}  // namespace
+
 Ref<Object> BuildRunHud(Ref<Object> parent) {
     auto rig = kit::Node(parent, "PlayerReferences");
     kit::Fill(rig);
@@ -437,10 +465,7 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     hud->PauseButton = OwnerOf(*pause);
     hud->InGameInputOverlay = kit::Node(rig, "InGameInputOverlay");
     kit::Fill(hud->InGameInputOverlay, {0, 0, 0, 400});
-    hud->DPS = kit::Label(ui, "DPS", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->DPS), {0, 1}, {260, 100}, {150, -530});
-    hud->Timer = kit::Label(ui, "Timer", "", kit::LabelStyle::Caption);
-    kit::Place(OwnerOf(*hud->Timer), {0, 1}, {260, 100}, {150, -630});
+    if (IsDevelopmentBuild()) BuildDeveloperReadout(ui, *hud);
     // Beside the bars rather than under them: the bars hide while a perk is picked, and the pick flies in then.
     auto perks = kit::Node(rig, "Perks");
     kit::Fill(perks);
