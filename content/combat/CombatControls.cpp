@@ -1,11 +1,15 @@
 #include "content/combat/CombatControls.h"
 
+#include <optional>
+
 #include "combat/damage/ComboHitDisplay.h"
 #include "combat/damage/DmgDisplayLogic.h"
 #include "combat/damage/DmgDisplayManager.h"
 #include "content/combat/HeroInput.h"
 #include "content/kit/Kit.h"
+#include "foundation/icons/IconConfig.h"
 #include "heroes/characters/CharacterAbilityUIManager.h"
+#include "levelruns/GameManager.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
@@ -33,6 +37,25 @@ const Template& NumberTemplate() {
                             }};
     return t;
 }
+
+/// Shows the run's playstyle on the secondary-attack button; it changes when the playstyle screen records a choice.
+class SecondaryButtonLook : public Component {
+public:
+    Ref<Image> icon;
+
+    void OnUpdate() override {
+        auto run = game::GameManager::Instance();
+        auto icons = game::IconConfig::Instance();
+        if (!icon || !run || !icons) return;
+        const game::ItemSecondaryAbility kind = run->ActiveWeaponSecondary();
+        if (shown_ == kind) return;
+        if (auto sprite = icons->GetSecondaryAbilityIcon(kind)) icon->SetSprite(sprite);
+        shown_ = kind;
+    }
+
+private:
+    std::optional<game::ItemSecondaryAbility> shown_;
+};
 
 /// Gives the ability button its reader of the hero's ability once the profile and the tables are in.
 class AbilityButtonSetUp : public Component {
@@ -118,6 +141,7 @@ void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
     auto secondary =
         kit::IconButton(parent, "SecondaryButton", "Bow", kit::Action([input] { input->PressSecondary(); }));
     kit::Place(secondary->Owner(), {1, 0}, {150, 150}, {-300, 300});
+    secondary->Owner().Add<SecondaryButtonLook>()->icon = secondary->Owner().Find("Icon")->Get<Image>();
     auto ability = kit::IconButton(parent, "AbilityButton", "Fire");
     kit::Place(ability->Owner(), {1, 0}, {170, 170}, {-100, 390});
     // The icon uncovers as the charge fills, over a faint copy of itself.
