@@ -133,7 +133,9 @@ void UIManager::EnableEndOfGameScreenByComplete(int arenas) {
 
 void UIManager::CheckIfAreaRewardsProgress() {
     if (arenasRecentlyCompleted == 0) return;
-    if (auto select = NewLevelSelect::Instance()) select->LevelCompleteWithArenas(arenasRecentlyCompleted);
+    if (auto select = NewLevelSelect::Instance())
+        select->LevelCompleteWithArenas(
+            NewLevelSelect::MilestoneArenas(select->SelectedLevelNumber, arenasRecentlyCompleted));
     arenasRecentlyCompleted = 0;
 }
 

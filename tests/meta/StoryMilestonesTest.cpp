@@ -126,6 +126,23 @@ TEST_F(StoryMilestones, AClaimPaysTheRowsBelowItOnceAsOnePayment) {
         << "the table is never changed by a claim";
 }
 
+TEST_F(StoryMilestones, MilestonesCountTheFightingArenasAsTheRunDoes) {
+    auto level = std::make_shared<LevelConfigData>();
+    level->LevelNumber = 2;
+    auto stage = std::make_shared<StageData>();
+    for (TileType tile : {TileType::Combat, TileType::Chest, TileType::Combat, TileType::Fairy, TileType::Combat}) {
+        ArenaData arena;
+        arena.tileType = tile;
+        stage->ArenaDatas.push_back(arena);
+    }
+    level->LevelStagesData.insert_or_assign(1, stage);
+    LevelConfig::Instance()->LevelConfigs.push_back(level);
+    EXPECT_EQ(NewLevelSelect::ArenasInLevel(2), 3);
+    EXPECT_EQ(NewLevelSelect::MilestoneArenas(2, 4), 2) << "past the chest and the fairy, two fights";
+    EXPECT_EQ(NewLevelSelect::MilestoneArenas(2, 5), 3);
+    EXPECT_EQ(NewLevelSelect::MilestoneArenas(1, 12), 12) << "a level of MaxArenas counts as it comes";
+}
+
 TEST_F(StoryMilestones, AWorseRunOpensNothingAndABetterOneRaisesTheBest) {
     Milestones({Group(5, 10), Group(0, 10)});
     persistence->SavedBestRuns().PlayerSaveBestRun(1, 12, {});

@@ -333,7 +333,18 @@ private:
         }
         if (userLevels.size() < 16) problems.push_back("UserExpDataConfig: fewer than 16 user levels");
 
-        // Story milestones: every story level once, ascending, each with a regular and a boss milestone.
+        // Story milestones: every story level once, ascending, each with a regular and a boss milestone. Milestones
+        // count the fighting arenas (a level with MaxArenas, its waves); a regular one comes before the full clear.
+        std::map<int, int> fights;
+        for (const auto& level : story) {
+            if (!level || !level->Stage(1)) continue;
+            const auto& arenas = level->Stage(1)->ArenaDatas;
+            fights[level->LevelNumber] =
+                level->MaxArenas != 0 ? level->MaxArenas
+                                      : static_cast<int>(std::count_if(arenas.begin(), arenas.end(), [](const auto& a) {
+                                            return a.tileType == TileType::Combat;
+                                        }));
+        }
         const auto milestones = Read<std::vector<LevelRewardsConfig::LevelData>>(tuning, "LevelRewardsConfig");
         std::set<int> milestoneLevels;
         for (std::size_t i = 0; i < milestones.size(); ++i) {
@@ -347,6 +358,10 @@ private:
             for (const auto& milestone : row.ArenaMilestones) {
                 (milestone.ArenaReceivedAt == 0 ? bosses : regular) += 1;
                 if (milestone.ArenaReceivedAt < 0) problems.push_back(at + ": a milestone below 0 arenas");
+                if (milestone.ArenaReceivedAt >= fights[row.LevelNumber])
+                    problems.push_back(at + ": milestone " + std::to_string(milestone.ArenaReceivedAt) +
+                                       " is not before the level's " + std::to_string(fights[row.LevelNumber]) +
+                                       " fighting arenas");
                 reward(milestone.Rewards, at);
             }
             if (bosses != 1 || regular == 0) problems.push_back(at + ": one boss milestone (0) and regular ones");

@@ -164,8 +164,12 @@ public:
     void BackFromRewardsButtonPressed();
     /// Up to three reward pictures of the reached, unclaimed milestones on the main view.
     void RefreshClaimablePreview();
-    /// The length of the level's milestone bar: MaxArenas, else the arenas of its stage 1.
+    /// The length of the level's milestone bar: MaxArenas, else the fighting arenas of its stage 1.
     static int ArenasInLevel(int level);
+    /// The milestones' count of a story run that got past `tiles` tiles of the level: the fighting arenas among
+    /// them, the count that the run and its end screen show (chest and trader tiles are no arenas there). A level
+    /// with MaxArenas counts as it comes.
+    static int MilestoneArenas(int level, int tiles);
 
 private:
     /// The selected level's grade against the player's gear; not known without the scores or the level.

@@ -62,7 +62,17 @@ int NewLevelSelect::ArenasInLevel(int level) {
     if (!record) return 0;
     if (record->MaxArenas != 0) return record->MaxArenas;
     auto stage = record->Stage(1);
-    return stage ? static_cast<int>(stage->ArenaDatas.size()) : 0;
+    return stage ? MilestoneArenas(level, static_cast<int>(stage->ArenaDatas.size())) : 0;
+}
+
+int NewLevelSelect::MilestoneArenas(int level, int tiles) {
+    auto table = LevelConfig::Instance();
+    auto record = table ? LevelConfig::FindLevel(table->LevelConfigs, level) : nullptr;
+    auto stage = record && record->MaxArenas == 0 ? record->Stage(1) : nullptr;
+    if (!stage) return tiles;
+    const int passed = std::min(tiles, static_cast<int>(stage->ArenaDatas.size()));
+    return static_cast<int>(std::count_if(stage->ArenaDatas.begin(), stage->ArenaDatas.begin() + std::max(passed, 0),
+                                          [](const ArenaData& arena) { return arena.tileType == TileType::Combat; }));
 }
 
 void NewLevelSelect::RewardsButtonPressed() {

@@ -92,8 +92,8 @@ void ProgressSavedScreen::Cancel() {
     if (auto consumables = ConsumableManager::Instance()) consumables->UseOneConsumable(WeaponID::None);
     auto saved = SavedRun();
     if (saved && ProfileManager::PlayerPersistence)
-        ProfileManager::PlayerPersistence->SavedBestRuns().PlayerSaveBestRun(saved->SavedLevel(),
-                                                                             saved->SavedArenaNumber(), {});
+        ProfileManager::PlayerPersistence->SavedBestRuns().PlayerSaveBestRun(
+            saved->SavedLevel(), NewLevelSelect::MilestoneArenas(saved->SavedLevel(), saved->SavedArenaNumber()), {});
     if (auto run = GameManager::Instance()) run->ResetPersistentStats();
     if (auto ui = UIManager::Instance()) ui->DisableSavedProgressScreen();
 }

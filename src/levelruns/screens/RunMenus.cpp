@@ -7,6 +7,7 @@
 #include "economy/shop/InGameShop.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/screens/NewLevelSelect.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -82,8 +83,9 @@ void PauseMenu::ReturnToMenu() {
     auto builder = LevelManager::Instance();
     if (auto persistence = ProfileManager::PlayerPersistence) {
         auto& saved = persistence->SavedArenaProgress();
-        const int arenas =
-            builder && builder->InfiniteMode() ? builder->GetArenasCompleted() : saved.SavedArenaNumber();
+        const int arenas = builder && builder->InfiniteMode()
+                               ? builder->GetArenasCompleted()
+                               : NewLevelSelect::MilestoneArenas(saved.SavedLevel(), saved.SavedArenaNumber());
         persistence->SavedBestRuns().PlayerSaveBestRun(saved.SavedLevel(), arenas, {});
     }
     platform::SceneManager::Load("UIBuildScene");
