@@ -364,10 +364,11 @@ public:
         }
         // Stay off the arena's edge.
         if (glm::length(me) > 11.5f) want = glm::normalize(want - me * 0.2f);
-        Hold("D", want.x < -0.3f);
-        Hold("A", want.x > 0.3f);
-        Hold("W", want.z > 0.3f);
-        Hold("S", want.z < -0.3f);
+        const glm::vec2 keys = ScreenAxes::OfMainCamera().ToScreen(want);
+        Hold("D", keys.x > 0.3f);
+        Hold("A", keys.x < -0.3f);
+        Hold("W", keys.y > 0.3f);
+        Hold("S", keys.y < -0.3f);
         Tap("J", attack && frame_ % 6 == 0);
         if (dash) {
             Tap("K", true);

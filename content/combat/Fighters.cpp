@@ -394,7 +394,7 @@ void FollowCamera::OnLateUpdate() {
         shake = std::max(0.0f, shake - dt * 0.8f);
     }
     Owner().SetPosition(p + jitter);
-    Owner().LookAt(glm::mix(focus, Owner().Position() - offset, 0.0f) + glm::vec3(0, 0.8f, 0) + jitter);
+    Owner().LookAt(Owner().Position() - offset + glm::vec3(0, 0.8f, 0));
 }
 
 }  // namespace content

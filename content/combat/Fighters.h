@@ -169,7 +169,8 @@ private:
 /// Spawns a burst: a ground ring of `radius` in `color`.
 void SpawnRing(glm::vec3 at, float radius, glm::vec4 color, float life = 0.35f);
 
-/// The three-quarter camera over the hero.
+/// The three-quarter camera over the hero: it trails him at its offset and always looks the same way, so the screen's
+/// axes stay put on the ground while he runs.
 class FollowCamera : public platform::Component {
 public:
     platform::Ref<platform::Object> target;

@@ -1,5 +1,7 @@
 #include "content/combat/HeroInput.h"
 
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +21,19 @@ void HeroInput::OnUpdate() {
     if (Input::KeyPressed("Q")) ability_ = true;
 }
 
+ScreenAxes ScreenAxes::OfMainCamera() {
+    ScreenAxes axes;
+    const Camera* camera = Camera::Main();
+    if (!camera) return axes;
+    // The camera's right, laid on the ground; up on the screen is the ground direction a quarter turn from it.
+    const glm::vec3 right = camera->Owner().Right();
+    const glm::vec3 flat{right.x, 0, right.z};
+    if (glm::length(flat) < 1e-3f) return axes;
+    axes.right = glm::normalize(flat);
+    axes.up = glm::cross(axes.right, glm::vec3(0, 1, 0));
+    return axes;
+}
+
 Ref<HeroInput> HeroInput::Find() {
     return FindObjectOfType<HeroInput>();
 }
@@ -31,7 +46,8 @@ void TouchStick::Set(glm::vec2 canvasPoint) {
 }
 
 void TouchStick::OnPointerDown(PointerEventData& e) {
-    centre_ = Owner().Get<RectTransform>()->WorldPosition();
+    const UiRect pad = Owner().Get<RectTransform>()->WorldRect();
+    centre_ = {(pad.x + pad.z) / 2, (pad.y + pad.w) / 2};
     Set(e.position);
 }
 

@@ -21,7 +21,7 @@ public:
 
     void OnUpdate() override;
 
-    /// The wanted move on the ground plane (x right, y away from the camera), length at most 1.
+    /// The wanted move on the screen's axes (x right, y up), length at most 1; `ScreenAxes` puts it on the ground.
     glm::vec2 Move() const { return move_; }
     bool TakeAttack() { return Take(attack_); }
     bool TakeDash() { return Take(dash_); }
@@ -44,6 +44,18 @@ private:
     }
     glm::vec2 move_{0};
     bool attack_ = false, dash_ = false, secondary_ = false, ability_ = false;
+};
+
+/// The ground directions that the main camera shows as right and as up on the screen. Every control and the bot
+/// go through it, so a move that points right on screen walks the hero right on screen, whatever the camera.
+struct ScreenAxes {
+    glm::vec3 right{1, 0, 0};
+    glm::vec3 up{0, 0, 1};
+
+    /// The main camera's axes; the world's x and z when there is no camera or it looks straight down its roll.
+    static ScreenAxes OfMainCamera();
+    glm::vec3 ToGround(glm::vec2 screen) const { return right * screen.x + up * screen.y; }
+    glm::vec2 ToScreen(glm::vec3 ground) const { return {glm::dot(ground, right), glm::dot(ground, up)}; }
 };
 
 /// The on-screen stick: press anywhere on its pad and drag; the knob follows within the pad's radius.

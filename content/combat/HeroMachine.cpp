@@ -38,12 +38,11 @@ HeroRig& RigOf(const MachineAction& a) {
     return *a.Owner().Get<HeroRig>();
 }
 
-/// The ground direction of the stick or keys: the camera looks along +z, so up on the screen is +z.
+/// The ground direction of the stick or keys.
 glm::vec3 WantedMove(HeroRig& rig) {
     auto input = rig.Input();
     if (!input) return {0, 0, 0};
-    const glm::vec2 m = input->Move();
-    return {-m.x, 0, m.y};
+    return ScreenAxes::OfMainCamera().ToGround(input->Move());
 }
 
 void PressAbilityButton() {

@@ -27,6 +27,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/json/Value.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
@@ -171,19 +172,6 @@ std::vector<Object*> Matches(const ObjectQuery& q) {
     return out;
 }
 
-/// The object a tap or drag goes to: the named one (the first shown one when several match).
-Object* Target(const ObjectQuery& q, std::string& why) {
-    auto found = Matches(q);
-    if (found.empty()) {
-        why = "no object " + q.Describe() + " exists";
-        return nullptr;
-    }
-    for (Object* o : found) {
-        if (Visible(*o)) return o;
-    }
-    return found.front();
-}
-
 bool TakesPointers(Object& o) {
     for (const auto& c : o.Components()) {
         if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) ||
@@ -218,6 +206,24 @@ InputResult Reach(Object& o, const std::string& name, glm::vec2& centre) {
     if (o.IsChildOf(*hit))
         return name + " takes no pointer at its centre " + Point(centre) + ": it lands on " + hit->Path();
     return name + " is covered by " + hit->Path() + " at " + Point(centre);
+}
+
+/// The object a tap or drag goes to: the first of the named ones that a press would reach, else the first shown
+/// one (whose refusal then says why), else the first.
+Object* Target(const ObjectQuery& q, std::string& why) {
+    auto found = Matches(q);
+    if (found.empty()) {
+        why = "no object " + q.Describe() + " exists";
+        return nullptr;
+    }
+    glm::vec2 centre;
+    for (Object* o : found) {
+        if (!Reach(*o, q.Describe(), centre)) return o;
+    }
+    for (Object* o : found) {
+        if (Visible(*o)) return o;
+    }
+    return found.front();
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -625,6 +631,22 @@ std::optional<double> GameHost::NumberIn(const ObjectQuery& object) {
     return std::nullopt;
 }
 
+std::optional<std::array<double, 2>> GameHost::ScreenPoint(const ObjectQuery& object) {
+    for (Object* o : Matches(object)) {
+        if (!Visible(*o)) continue;
+        if (o->Get<platform::RectTransform>()) {
+            const glm::vec2 c = Centre(Canvas::VisibleRect(Ref<Object>(o)));
+            return std::array<double, 2>{c.x, c.y};
+        }
+        const platform::Camera* camera = platform::Camera::Main();
+        if (!camera) return std::nullopt;
+        const glm::vec3 p = camera->WorldToScreen(o->Position());
+        if (p.z <= 0) return std::nullopt;
+        return std::array<double, 2>{p.x, p.y};
+    }
+    return std::nullopt;
+}
+
 std::string GameHost::Screen() {
     std::ostringstream out;
     out << "  scene " << platform::SceneManager::ActiveName() << "\n";
@@ -767,7 +789,7 @@ InputResult GameHost::TapText(const std::string& text) {
     return std::nullopt;
 }
 
-InputResult GameHost::Drag(const ObjectQuery& object, double dx, double dy) {
+InputResult GameHost::Drag(const ObjectQuery& object, double dx, double dy, double hold) {
     std::string why;
     Object* target = Target(object, why);
     if (!target) return why;
@@ -781,6 +803,7 @@ InputResult GameHost::Drag(const ObjectQuery& object, double dx, double dy) {
         platform::Input::PointerMove(kPointer, centre + delta * (float(i) / kSteps));
         Frame();
     }
+    for (int i = 0; i < FramesIn(hold); ++i) Frame();
     platform::Input::PointerUp(kPointer, centre + delta);
     Frame();
     return std::nullopt;

@@ -72,6 +72,7 @@ public:
     bool Shown(const ObjectQuery& object) override;
     bool TextShown(const std::string& text) override;
     std::optional<double> NumberIn(const ObjectQuery& object) override;
+    std::optional<std::array<double, 2>> ScreenPoint(const ObjectQuery& object) override;
     std::string Screen() override;
     void Shot(const std::string& file) override;
     std::vector<std::string> CheckScreen(bool atRest) override;
@@ -85,7 +86,7 @@ public:
 
     InputResult Tap(const ObjectQuery& object) override;
     InputResult TapText(const std::string& text) override;
-    InputResult Drag(const ObjectQuery& object, double dx, double dy) override;
+    InputResult Drag(const ObjectQuery& object, double dx, double dy, double hold) override;
     void Key(const std::string& name, double seconds) override;
     InputResult MonkeyStep() override;
     InputResult Leave(double seconds) override;

@@ -2,6 +2,7 @@
 // What the driver needs of the game it drives: a narrow seam, so the script runner can be tested on a fake and the
 // real game can be driven through pointer and key input only.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     virtual bool TextShown(const std::string& text) = 0;
     /// The first number in the object's text.
     virtual std::optional<double> NumberIn(const ObjectQuery& object) = 0;
+    /// Where the object is on the canvas (a widget's centre, or where the main camera shows a world object), in
+    /// canvas units from the bottom left; empty when it is hidden, or behind the camera.
+    virtual std::optional<std::array<double, 2>> ScreenPoint(const ObjectQuery& object) = 0;
     /// The visible texts and tappable objects, one a line.
     virtual std::string Screen() = 0;
     virtual void Shot(const std::string& file) = 0;
@@ -57,7 +61,7 @@ public:
     // Input.
     virtual InputResult Tap(const ObjectQuery& object) = 0;
     virtual InputResult TapText(const std::string& text) = 0;
-    virtual InputResult Drag(const ObjectQuery& object, double dx, double dy) = 0;
+    virtual InputResult Drag(const ObjectQuery& object, double dx, double dy, double hold) = 0;
     virtual void Key(const std::string& name, double seconds) = 0;
     /// One random tap or drag on whatever is on screen. Empty, or what the step left on screen that no play may
     /// (a run's screen over the menu).

@@ -107,12 +107,34 @@ double Runner::Resolve(const Operand& operand) const {
     return it->second;
 }
 
+std::string Runner::KeptValues(const Condition& c) const {
+    if (c.kind != Condition::Kind::Compare) return "";
+    std::string out;
+    for (const Operand* operand : {&c.a, &c.b, c.c ? &*c.c : nullptr}) {
+        if (!operand || operand->literal) continue;
+        auto it = kept_.find(operand->name);
+        if (it == kept_.end()) continue;
+        out += (out.empty() ? " (" : ", ") + operand->name + " is " + platform::ToText(it->second);
+    }
+    return out.empty() ? out : out + ")";
+}
+
 double Runner::Read(const Value& value) {
     switch (value.kind) {
         case Value::Kind::NumberIn: {
             auto number = host_.NumberIn(value.object);
             if (!number) Fail("no number shown in " + value.object.Describe());
             return *number;
+        }
+        case Value::Kind::ScreenX:
+        case Value::Kind::ScreenY: {
+            const std::size_t axis = value.kind == Value::Kind::ScreenX ? 0 : 1;
+            auto point = host_.ScreenPoint(value.object);
+            if (!point) Fail(value.object.Describe() + " is not on screen");
+            if (!value.from) return (*point)[axis];
+            auto origin = host_.ScreenPoint(*value.from);
+            if (!origin) Fail(value.from->Describe() + " is not on screen");
+            return (*point)[axis] - (*origin)[axis];
         }
         case Value::Kind::Stored: {
             auto text = host_.Stored(value.key);
@@ -173,7 +195,7 @@ void Runner::Do(const Step& step) {
                    },
                    [&](const steps::Expect& s) {
                        needStart();
-                       if (!Holds(s.condition)) Fail("expected " + s.condition.Describe());
+                       if (!Holds(s.condition)) Fail("expected " + s.condition.Describe() + KeptValues(s.condition));
                    },
                    [&](const steps::Until& s) {
                        needStart();
@@ -207,7 +229,7 @@ void Runner::Do(const Step& step) {
                    },
                    [&](const steps::Drag& s) {
                        needStart();
-                       if (auto result = host_.Drag(s.object, s.dx, s.dy)) Fail(*result);
+                       if (auto result = host_.Drag(s.object, s.dx, s.dy, s.hold)) Fail(*result);
                    },
                    [&](const steps::Key& s) {
                        needStart();

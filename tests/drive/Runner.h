@@ -43,6 +43,8 @@ private:
     void Frames(int count);
     bool Holds(const Condition& condition);
     double Resolve(const Operand& operand) const;
+    /// The kept values that a comparison names, for its failure (" (a is 3, b is 5)"); empty for other conditions.
+    std::string KeptValues(const Condition& condition) const;
     double Read(const Value& value);
     void CheckErrors();
     void CheckScreen(bool atRest);

@@ -43,6 +43,11 @@ public:
     bool Shown(const ObjectQuery& o) override { return o.path == "Add"; }
     bool TextShown(const std::string& text) override { return text == "Coins: " + std::to_string(coins); }
     std::optional<double> NumberIn(const ObjectQuery&) override { return coins; }
+    /// "Add" stands at the top of the screen, as far right as there are coins.
+    std::optional<std::array<double, 2>> ScreenPoint(const ObjectQuery& o) override {
+        if (o.path != "Add") return std::nullopt;
+        return std::array<double, 2>{double(coins), 1900};
+    }
     std::string Screen() override { return "  [Add] \"Coins: " + std::to_string(coins) + "\"\n"; }
     void Shot(const std::string&) override {}
     /// The screen's faults while the coins are past `faultyFrom`.
@@ -67,7 +72,7 @@ public:
         return std::nullopt;
     }
     InputResult TapText(const std::string& text) override { return Tap(ObjectQuery{text}); }
-    InputResult Drag(const ObjectQuery& o, double, double) override { return Tap(o); }
+    InputResult Drag(const ObjectQuery& o, double, double, double) override { return Tap(o); }
     void Key(const std::string&, double) override {}
     InputResult MonkeyStep() override {
         coins -= 3;
@@ -121,6 +126,27 @@ TEST(Runner, AFailedStepReportsItsLineAndTheScreen) {
     const RunResult timeout = Play(slow, "start\nuntil stored Frames is 100 within 0.5\n");
     EXPECT_FALSE(timeout.passed);
     EXPECT_NE(timeout.report.find("not within 0.5 s: stored Frames is 100"), std::string::npos) << timeout.report;
+}
+
+TEST(Runner, AScreenPositionIsKeptByAxisAndAHiddenObjectHasNone) {
+    FakeHost host;
+    const RunResult result = Play(host, R"(start
+let left = screen Add x
+tap Add
+let right = screen Add x
+let top = screen Add y
+let apart = screen Add y from Add
+expect right = left + 10
+expect top > 1800
+expect apart = 0
+)");
+    EXPECT_TRUE(result.passed) << result.report;
+
+    FakeHost hidden;
+    const RunResult missing = Play(hidden, "start\nlet x = screen Hidden x\n");
+    EXPECT_FALSE(missing.passed);
+    EXPECT_NE(missing.report.find("Hidden is not on screen"), std::string::npos) << missing.report;
+    EXPECT_THROW(ParseScript("let x = screen Add z\n", "t.play"), ScriptError);
 }
 
 TEST(Runner, ACaughtErrorFailsUnlessAllowed) {

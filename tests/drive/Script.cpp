@@ -214,10 +214,19 @@ Condition ReadCondition(Line& line, const std::string& raw) {
 
 Value ReadValue(Line& line) {
     Value v;
-    const std::string kind = line.Word("number, stored or count");
+    const std::string kind = line.Word("number, screen, stored or count");
     if (kind == "number") {
         v.kind = Value::Kind::NumberIn;
         v.object = ReadObject(line);
+    } else if (kind == "screen") {
+        v.object = ReadObject(line);
+        const std::string axis = line.Word("x or y");
+        if (axis != "x" && axis != "y") line.Fail("a screen position is 'x' or 'y', not '" + axis + "'");
+        v.kind = axis == "x" ? Value::Kind::ScreenX : Value::Kind::ScreenY;
+        if (!line.AtEnd()) {
+            line.Expect("from");
+            v.from = ReadObject(line);
+        }
     } else if (kind == "stored") {
         v.kind = Value::Kind::Stored;
         v.key = line.Word("a key");
@@ -227,7 +236,10 @@ Value ReadValue(Line& line) {
         v.kind = Value::Kind::EventCount;
         v.key = line.Word("an event name");
     } else {
-        line.Fail("a value is 'number OBJECT', 'stored KEY [/POINTER]' or 'count event NAME', not '" + kind + "'");
+        line.Fail(
+            "a value is 'number OBJECT', 'screen OBJECT x|y [from OBJECT]', 'stored KEY [/POINTER]' or 'count event "
+            "NAME', not '" +
+            kind + "'");
     }
     line.End();
     return v;
@@ -376,6 +388,7 @@ private:
             d.object = ReadObject(line);
             d.dx = line.Number("DX");
             d.dy = line.Number("DY");
+            if (!line.AtEnd()) d.hold = line.Number("SECONDS");
             line.End();
             return d;
         }

@@ -7,8 +7,10 @@
 //   tune [tester] KEY [/POINTER] JSON        before start: a merge patch on one tuning key
 //   fail SERVICE on|off                      clock +25h | -2d          start [SCENE] | restart
 //   wait SECONDS                             expect CONDITION          until CONDITION [within SECONDS]
-//   let NAME = number OBJECT | stored KEY [/POINTER] | count event NAME
-//   allow error "…"                          tap OBJECT | tap "text"   drag OBJECT DX DY   key NAME [SECONDS]
+//   let NAME = number OBJECT | screen OBJECT x|y [from OBJECT] | stored KEY [/POINTER] | count event NAME
+//                                            (screen: canvas units; from: less the other object's, as when the camera
+//                                            follows the first and the second stands still in the world)
+//   allow error "…"                          tap OBJECT | tap "text"   drag OBJECT DX DY [SECONDS]   key NAME [SECONDS]
 //   autoplay until CONDITION [within SECONDS] (the bot's keys are lifted at its end)   monkey N
 //   leave [within SECONDS]                   back to the main menu by the screens' own ways out
 //   screen                                   shot FILE                 include FILE        # a comment
@@ -17,7 +19,8 @@
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME,
 // [not] log "…", A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
 // OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] (the n-th match in tree order,
-// counted from 1) or with "text" (the match that shows that text, on itself or below).
+// counted from 1) or with "text" (the match that shows that text, on itself or below). Of several matches a tap or
+// drag goes to the first that it can reach.
 
 #include <optional>
 #include <stdexcept>
@@ -69,9 +72,10 @@ struct Condition {
 };
 
 struct Value {
-    enum class Kind { NumberIn, Stored, EventCount };
+    enum class Kind { NumberIn, ScreenX, ScreenY, Stored, EventCount };
     Kind kind = Kind::NumberIn;
-    ObjectQuery object;
+    ObjectQuery object;               // for a number in it, or where it is on the canvas
+    std::optional<ObjectQuery> from;  // where on the canvas is measured from
     std::string key;
     std::string pointer;
 };
@@ -119,6 +123,7 @@ struct Tap {
 struct Drag {
     ObjectQuery object;
     double dx = 0, dy = 0;
+    double hold = 0;  // seconds the finger rests at the end before it lifts
 };
 struct Key {
     std::string name;
