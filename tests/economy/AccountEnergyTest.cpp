@@ -98,6 +98,7 @@ TEST_F(AccountEnergy, TheGemRefillChecksTheBalanceAtTheConfirmation) {
     EXPECT_EQ(persistence->Energy().Value(), 29);
 
     persistence->EnergyAdsRemainingForToday().SetValue(1);
+    adverts->OnLoadAd(AdManager::rewardedPlacementName);
     system->WatchAdForEnergy();
     adverts->GiveRewardToUser();
     EXPECT_EQ(persistence->Energy().Value(), 35);

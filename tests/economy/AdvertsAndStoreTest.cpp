@@ -36,14 +36,26 @@ TEST_F(Adverts, AnAdvertPaysItsActionOnceAndOnlyWhenTheRewardIsEarned) {
     EXPECT_EQ(paid, 10) << "the action is cleared after the reward";
 }
 
-TEST_F(Adverts, ASecondRequestWhileOnePlaysIsRefusedButItsActionReplacesTheFirst) {
+// A request refused while an advert plays (a second tap, another screen's offer) keeps nothing: the revive watched
+// is the revive paid.
+TEST_F(Adverts, ARefusedRequestKeepsNothingAndTheAdvertOnScreenPaysItsOwnRequester) {
     ads->OnLoadAd("RewardedPlacement");
     std::string who;
-    ads->StartRewardedAd([&] { who = "first"; });
-    ads->StartRewardedAd([&] { who = "second"; });
+    ads->StartRewardedAd([&] { who = "revive"; });
+    ads->StartRewardedAd([&] { who = "energy"; });
+    ads->StartRewardedAd(AdReward{}, [&] { who = "payout"; });
     EXPECT_TRUE(Logged(LogLevel::Error, "Ad is not ready."));
     ads->OnRewardedEarned("");
-    EXPECT_EQ(who, "second");
+    ads->OnAdFinished("RewardedPlacement");
+    EXPECT_EQ(who, "revive");
+
+    // Refused for want of a loaded advert: nothing is left for the next advert to pay.
+    who.clear();
+    ads->StartRewardedAd([&] { who = "stale"; });
+    ads->OnLoadAd("RewardedPlacement");
+    ads->StartRewardedAd();
+    ads->OnRewardedEarned("");
+    EXPECT_EQ(who, "");
 }
 
 TEST_F(Adverts, AFixedPayoutGivesCoinsAndNothingForItemsOrARevive) {

@@ -189,6 +189,7 @@ TEST_F(HeroEnergy, RefillsGoToTheEquippedHeroAndStopAtItsMaximum) {
 
     HeroOf(T::Warrior)->FatigueStatus = 9;
     persistence->EnergyAdsRemainingForToday().SetValue(2);
+    adverts->OnLoadAd(AdManager::rewardedPlacementName);
     energy->WatchAdForEnergy();
     EXPECT_EQ(HeroOf(T::Warrior)->FatigueStatus, 9);  // nothing before the reward
     adverts->GiveRewardToUser();

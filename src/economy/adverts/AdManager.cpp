@@ -36,31 +36,42 @@ void AdManager::Init(std::shared_ptr<IPlayerPersistence> persistence, bool demoM
 }
 
 void AdManager::StartRewardedAd(std::function<void()> onGiveReward) {
+    if (!CanStart()) return;
     onAdReward = std::move(onGiveReward);
-    StartRewardedAd();
+    Show();
 }
 
 void AdManager::StartRewardedAd(AdReward reward) {
+    if (!CanStart()) return;
     adReward = std::move(reward);
-    StartRewardedAd();
+    Show();
 }
 
 void AdManager::StartRewardedAd(AdReward reward, std::function<void()> onGiveReward) {
+    if (!CanStart()) return;
     adReward = std::move(reward);
     onAdReward = std::move(onGiveReward);
-    StartRewardedAd();
+    Show();
 }
 
 void AdManager::StartRewardedAd() {
+    if (CanStart()) Show();
+}
+
+bool AdManager::CanStart() const {
     if (!initialized) HSDebug::LogError("AdManager not initialized.");
     if (!adIsReady_) {
         HSDebug::LogError("Ad is not ready.");
-        return;
+        return false;
     }
     if (adInProgress_) {
         HSDebug::LogError("Ad is already in progress.");
-        return;
+        return false;
     }
+    return true;
+}
+
+void AdManager::Show() {
     AnalyticsManager::WatchAdAdEvent();
     HSDebug::Log("Starting Rewarded Ad.");
     adIsReady_ = false;

@@ -42,7 +42,8 @@ public:
     void Init(std::shared_ptr<IPlayerPersistence> playerPersistence, bool demoMode);
 
     /// Shows an advert when one is loaded and none is on screen; otherwise logs why and does nothing. The
-    /// overloads first keep what they are given, also when the start is then refused.
+    /// overloads keep what they are given with the advert they start: a refused request keeps nothing, so the
+    /// advert on screen always pays its own requester.
     void StartRewardedAd();
     void StartRewardedAd(std::function<void()> onGiveReward);
     void StartRewardedAd(AdReward reward);
@@ -60,6 +61,10 @@ public:
     static void ResetForTests() { initialized = false; }
 
 private:
+    /// Whether an advert can start now; logs why not.
+    bool CanStart() const;
+    void Show();
+
     static inline bool initialized = false;
     std::shared_ptr<IPlayerPersistence> playerPersistence;
     platform::Ref<AATKitBinding> binding_;

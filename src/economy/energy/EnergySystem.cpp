@@ -154,14 +154,13 @@ void EnergySystem::HidePopup() {
 
 void EnergySystem::WatchAdForEnergy() {
     if (auto adverts = AdManager::Instance()) {
-        adverts->onAdReward = [this] {
+        adverts->StartRewardedAd([this] {
             auto& left = playerPersistence_->EnergyAdsRemainingForToday();
             left.SetValue(left.Value() - 1);
             ProfileManager::AddEnergy(amountForWatchingAd, true);
             CurrencyAnimationManager::Play(amountForWatchingAd, {}, CurrencyType::ENERGY);
             platform::Log::Info(platform::Format("Added {0} energy for watching an ad.", amountForWatchingAd));
-        };
-        adverts->StartRewardedAd();
+        });
     }
     HidePopup();
 }

@@ -80,8 +80,7 @@ void InGameShop::WatchAd(std::function<void()> onComplete) {
     HSDebug::LogWarning("Simulating a user watching an ad.");
     auto ads = AdManager::Instance();
     if (!ads) return;
-    ads->onAdReward = std::move(onComplete);
-    ads->StartRewardedAd();
+    ads->StartRewardedAd(std::move(onComplete));
 }
 
 std::shared_ptr<PurchasableItem> InGameShop::GetCharacterPurchasableObject(CharacterTypes type) const {

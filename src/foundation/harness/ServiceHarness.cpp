@@ -215,10 +215,9 @@ void AdManagerTest::Test_RewardedAd() {
     auto adverts = AdManager::Instance();
     if (!adverts || !adverts->AdIsReady()) return;
     auto popup = rewardGotPopup;
-    adverts->onAdReward = [popup] {
+    adverts->StartRewardedAd([popup] {
         if (popup) popup->SetActive(true);
-    };
-    adverts->StartRewardedAd();
+    });
 }
 
 }  // namespace game
