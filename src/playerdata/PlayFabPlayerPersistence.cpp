@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/services/DataFolder.h"
@@ -96,6 +97,8 @@ void PlayFabPlayerPersistence::Register() {
     // Registration happens once, so a second Init after a failure adds no second listener.
     if (registered_) return;
     registered_ = true;
+    // What the player pays with: a save that takes several requests stores these last.
+    Backend().SetPaymentKeys({"Energy", "Coins", "Gems", "EventTokens"});
     if (!Challenges_) {
         Log::Warning("Player persistence: no challenge list was given; the challenges start empty.");
         SetChallenges({});
@@ -262,9 +265,13 @@ void PlayFabPlayerPersistence::Fail(const services::BackendError& error) {
 }
 
 std::function<void(const services::BackendError&)> PlayFabPlayerPersistence::LogWriteError() const {
-    return [](const services::BackendError& error) {
+    std::weak_ptr<PlayFabPlayerPersistence*> alive = alive_;
+    return [alive](const services::BackendError& error) {
         Log::Error(error.errorMessage);
         Log::Error(error.GenerateErrorReport());
+        auto self = alive.lock();
+        if (!self || error.error != "StorageFull" || std::exchange((*self)->toldSaveFailed_, true)) return;
+        (*self)->OnSaveFailed.Raise();
     };
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The persistence service over the platform's player-data backend. It creates every stored value with its key
 // and default, and at Init attaches a write listener to each, logs in with the device's id and loads every key
-// the backend holds (silently). From then on each notified change is one request that writes that one key:
-// flags as "True" or "False", numbers as decimal text, texts unchanged, records as their JSON text.
+// the backend holds (silently). From then on each notified change is an update of that one key (the backend
+// stores a frame's updates as one save): flags as "True" or "False", numbers as decimal text, texts unchanged,
+// records as their JSON text. A change that finds no space is kept by the backend; the first one raises
+// OnSaveFailed.
 //
 // Two guards keep a profile that could not be read from being overwritten:
 // - after a failed login or read, every write is logged and dropped until an Init succeeds;
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/services/PlayerDataBackend.h"
 #include "playerdata/IPlayerPersistence.h"
 
@@ -38,6 +41,9 @@ public:
     const std::string& UserId() const override { return userId_; }
     const std::string& SessionId() const override { return sessionId_; }
     bool HasInitialized() const override { return initialized_; }
+    /// Raised once, the first time a change cannot be stored for want of space. The backend keeps the change and
+    /// stores it once there is room again.
+    platform::Event<> OnSaveFailed;
     /// `amount` whole numbers, each drawn uniformly from `min` to `max` - 1 (min when max <= min).
     static std::vector<int> GetListofRandoms(int amount, int min, int max);
 
@@ -111,6 +117,7 @@ private:
     bool initialized_ = false;
     bool registered_ = false;
     bool dropWrites_ = false;
+    bool toldSaveFailed_ = false;
     // Answers that arrive after the service is gone find this expired.
     std::shared_ptr<PlayFabPlayerPersistence*> alive_;
 };

@@ -57,13 +57,17 @@ void ProfileManager::OnCreate() {
     if (!IsME()) return;
     services::LocalNotifications().CancelAllScheduledNotifications();
     is_Tester = false;
-    PlayerPersistence = std::make_shared<PlayFabPlayerPersistence>();
+    auto persistence = std::make_shared<PlayFabPlayerPersistence>();
+    persistence->OnSaveFailed.Add([] { Refuse(ErrorType::NoInternet, false); });
+    PlayerPersistence = std::move(persistence);
     loadingPlayerProfile = false;
     const platform::Ref<ProfileManager> self(this);
     fetchListener_ = services::GameServices().AddFetchCompleted([self](const services::ConfigResponse& response) {
         if (!self || response.status == services::ConfigRequestStatus::Success) return;
         if (self->awaitingConfigFetch_) {
             self->awaitingConfigFetch_ = false;
+            // The game's data could not be fetched: say so, as the other start-up stops do.
+            Refuse(ErrorType::NoInternet, false);
             self->StopOnLoadingScreen();
         }
     });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/shop/PurchaseConfig.h"
 #include "foundation/TuningFixture.h"
 #include "heroes/HeroesFixture.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -129,6 +130,51 @@ TEST_F(ItemTables, PricesAndCapRewardsLoadOnceTheProfileIsLoaded) {
     bool logged = false;
     for (const auto& line : Texts(platform::LogLevel::Info)) logged |= line.ends_with("UpgadeCosts Loaded40");
     EXPECT_TRUE(logged);
+}
+
+TEST_F(ItemTables, ANegativeOrHugePriceAmountOrDurationIsRefusedAtLoadNamingTheKeyAndPlace) {
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"UpgradeCostConfig", R"({"0": {"GoldCost": 50, "ScrollCost": 1}, "1": {"GoldCost": -80, "ScrollCost": 1}})",
+         "UpgradeCostConfig: 1.GoldCost: expected a number from 0 to 100000000, got -80"},
+        {"UpgradeTalentCostConfig", R"({"4": {"GoldCost": 5, "ScrollCost": -1}})",
+         "UpgradeTalentCostConfig: 4.ScrollCost: expected a number from 0 to 100000000, got -1"},
+        {"PurchaseConfig", R"([{"gemCost": 5}, {"type": "Chest", "freeEvery": -2000000000}])",
+         "PurchaseConfig: [1].freeEvery: expected a number from 0 to 87840, got -2000000000"},
+        {"PurchaseConfig", R"([{"items": [{"id": 4, "tier": 1, "amount": -3}]}])",
+         "PurchaseConfig: [0].items[0].amount: expected a number from 0 to 100000000, got -3"},
+        {"PurchaseConfig", R"([{"gemCost": -1, "coinAmount": 500, "freeEvery": 24}])", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::Errors::Reset();
+        Put("UpgradeCostConfig", R"({"0": {"GoldCost": 40, "ScrollCost": 1}})");
+        Put("UpgradeTalentCostConfig", R"({"0": {"GoldCost": 100, "ScrollCost": 1}})");
+        Put("PurchaseConfig", "[]");
+        Put(c.key, c.text);
+        Activate();
+        ProfileManager::loadingPlayerProfile = true;
+        auto tables = platform::Object::Create("Tables");
+        auto items = tables->Add<ItemConfig>();
+        auto shop = tables->Add<PurchaseConfig>();
+        platform::test::Frame(30);
+        const bool refused = *c.refusal != 0;
+        if (refused) {
+            ASSERT_EQ(platform::Errors::Count(), 1);
+            EXPECT_NE(platform::Errors::Texts().front().find(c.refusal), std::string::npos)
+                << platform::Errors::Texts().front();
+        } else {
+            EXPECT_EQ(platform::Errors::Count(), 0);
+        }
+        EXPECT_EQ(items->ItemConfigLoaded && shop->PurchaseConfigLoaded, !refused);
+        platform::Destroy(tables);
+        platform::test::Frame();
+    }
+    platform::Errors::Reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with their messages (a failed fetch says so and is offered again), the prompt's answers, the progress rule, and
 // the pop-up's percentage and delayed hide.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/download/AssetDownloadManager.h"
 #include "levelruns/download/DownloadPopupUI.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Preferences.h"
@@ -43,7 +45,8 @@ protected:
     }
 
     void Bundle(const char* where, const char* label) {
-        std::ofstream(folder.File(std::string(where) + "/" + label + ".json")) << R"({"biome": ")" << label << "\"}";
+        std::ofstream(folder.File(std::string(where) + "/" + label + ".json"))
+            << R"({"biome": ")" << label << R"(", "templates": {"Tile": {"mesh": "box"}}})";
     }
 
     /// Starts the services on the fixture's folders; `stored` is the record already on the device.
@@ -209,6 +212,36 @@ TEST_F(Download, TheFullSequenceFetchesInBiomeOrderAndSaysWhichFetchFailed) {
     EXPECT_EQ(titles.back(), "Done! Play On");
     EXPECT_TRUE(Missing().empty());
     EXPECT_FALSE(service->CanDownload());
+}
+
+TEST_F(Download, ABundleThatCannotBeBuiltIsNotKeptAndIsFetchedAgainOnceTheSourceIsMended) {
+    std::ofstream(folder.File("source/Desert.json"))
+        << R"({"templates": {"Tile": {"mesh": "box"}, "Pot": {"children": [{"mesh": "teapot"}]}}})";
+    Boot();
+    std::vector<std::string> errors;
+    int listener = platform::Log::AddListener([&](const platform::LogLine& line) {
+        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
+    });
+    service->TryPrompt();
+    Answer(PromptManager::UserResponceType::Positive);
+    UntilIdle();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Download Failed DesertGroup"), titles.end());
+    EXPECT_FALSE(services::Content().IsOnDevice("Desert")) << "an unusable bundle is not kept";
+    bool named = false;
+    for (const auto& e : errors)
+        named |= e.find("Desert") != std::string::npos && e.find("template Pot") != std::string::npos &&
+                 e.find("unknown mesh teapot") != std::string::npos;
+    EXPECT_TRUE(named) << "the refusal names the bundle and the template";
+
+    Bundle("source", "Desert");
+    Bundle("source", "Jungle");
+    titles.clear();
+    service->TryPrompt();
+    Answer(PromptManager::UserResponceType::Positive);
+    UntilIdle();
+    EXPECT_EQ(titles.back(), "Done! Play On");
+    EXPECT_TRUE(services::Content().IsOnDevice("Desert"));
+    platform::Log::RemoveListener(listener);
 }
 
 TEST_F(Download, WithTheDownloadSwitchedToFailNothingIsRecordedAndTheOfferStays) {

@@ -72,6 +72,40 @@ TEST_F(LevelContent, ABundleBuildsItsTemplateWithPartsRepeatsAndWiredComponents)
     EXPECT_THROW(BundleBuilder::Parse(R"({"parts": {}})"), platform::json::Error);
 }
 
+TEST_F(LevelContent, CountsThatSizeABuildAreBoundedAndEveryRefusalNamesItsTemplateAndLeavesNothing) {
+    auto parent = Object::Create("Parent");
+    struct Case {
+        const char* node;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"mesh": "box", "repeat": {"count": 1000000000}})", "template T: count must be from 0 to 256"},
+        {R"({"mesh": "box", "repeat": {"count": 1000000}})", "template T: count must be from 0 to 256"},
+        {R"({"mesh": "cylinder", "sides": 1000000000})", "template T: sides must be from 3 to 64"},
+        {R"({"mesh": "sphere", "detail": 40})", "template T: detail must be from 0 to 4"},
+        {R"({"mesh": "cone", "sides": -5})", "template T: sides must be from 3 to 64"},
+        {R"({"children": [{"repeat": {"count": 200}, "children": [{"mesh": "box", "repeat": {"count": 200}}]}]})",
+         "template T: it makes more than 5000 objects"},
+        {R"({"mesh": "teapot"})", "template T: unknown mesh teapot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        auto bundle = BundleBuilder::Parse(std::string(R"({"templates": {"T": )") + c.node + "}}");
+        std::string error;
+        try {
+            BundleBuilder::Build(*bundle, "T", parent);
+        } catch (const std::invalid_argument& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.says);
+        platform::test::Frame();
+        EXPECT_EQ(parent->ChildCount(), 0) << "a refused build leaves nothing behind";
+    }
+    auto fits =
+        BundleBuilder::Parse(R"({"templates": {"T": {"mesh": "cylinder", "sides": 64, "repeat": {"count": 256}}}})");
+    EXPECT_TRUE(BundleBuilder::Build(*fits, "T", parent));
+}
+
 std::shared_ptr<BrindlecoveLevelAssetAddressableSO> Asset(PresetPropGroups kind) {
     auto asset = std::make_shared<BrindlecoveLevelAssetAddressableSO>();
     asset->propGroupType = kind;

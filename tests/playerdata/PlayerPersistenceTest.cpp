@@ -2,10 +2,13 @@
 // the guards that keep an unread profile from being overwritten.
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "ProfileBackend.h"
@@ -336,6 +339,54 @@ TEST_F(PlayerPersistence, AfterAFailedReadEveryWriteIsDroppedUntilAnInitSucceeds
     persistence.Coins().SetValue(901);
     EXPECT_EQ(Requests("UpdateUserData") - before, 1);
     EXPECT_EQ(Held().at("Coins"), "901");
+}
+
+// Lets no file grow past its size now, as a full disk would; the writes are refused, not the process killed.
+class NoSpace {
+public:
+    NoSpace() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit none = old_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoSpace() { End(); }
+    void End() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+TEST_F(PlayerPersistence, AChangeThatFindsNoSpaceKeepsTheLoginIsToldOnceAndIsStoredWhenThereIsRoomAgain) {
+    Store("Coins", "900");
+    Store("HasCompletedTutorial", "True");
+    GiveChallenges();
+    ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
+    int told = 0;
+    persistence.OnSaveFailed.Add([&] { ++told; });
+
+    NoSpace full;
+    persistence.Coins().SetValue(901);
+    persistence.Inventory().Save();
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(told, 1);
+    persistence.Coins().SetValue(902);
+    persistence.Gems().SetValue(7);
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(told, 1) << "the player is told once";
+    EXPECT_FALSE(Logged(LogLevel::Error, "needs a logged-in player"));
+    EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "900");
+
+    full.End();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "902") << "kept changes are stored once there is room";
+    EXPECT_EQ(Embedded().Peek(kDevice, "Gems"), "7");
+    EXPECT_TRUE(Embedded().Peek(kDevice, "Inventory").has_value());
+    persistence.Coins().SetValue(903);
+    EXPECT_EQ(Held().at("Coins"), "903");
+    EXPECT_TRUE(Embedded().IntegrityCheck());
 }
 
 TEST_F(PlayerPersistence, ARefusedLoginAlsoDropsWrites) {

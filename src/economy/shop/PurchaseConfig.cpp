@@ -1,8 +1,36 @@
 #include "economy/shop/PurchaseConfig.h"
 
+#include "foundation/tuning/TunedLimits.h"
 #include "playerdata/ProfileManager.h"
 
 namespace game {
+
+namespace {
+
+// Refuses a catalogue whose prices, amounts or durations are out of range, naming the row and field.
+void CheckRanges(const std::vector<std::shared_ptr<PurchasableItem>>& rows) {
+    constexpr std::string_view key = "PurchaseConfig";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        const PurchasableItem& row = *rows[i];
+        const std::string at = "[" + std::to_string(i) + "].";
+        CheckTunedRange(key, at + "gemCost", row.gemCost, -kMaxTunedPrice, kMaxTunedPrice);  // 0 or less: not sold
+        CheckTunedRange(key, at + "goldCost", row.goldCost, 0, kMaxTunedPrice);
+        CheckTunedRange(key, at + "coinAmount", row.coinAmount, 0, kMaxTunedAmount);
+        CheckTunedRange(key, at + "energyAmount", row.energyAmount, 0, kMaxTunedAmount);
+        CheckTunedRange(key, at + "gemAmount", row.gemAmount, 0, kMaxTunedAmount);
+        CheckTunedRange(key, at + "maxLevel", row.maxLevel, 0, kMaxTunedAmount);
+        CheckTunedRange(key, at + "freeEvery", row.freeEvery, 0, kMaxTunedHours);
+        CheckTunedRange(key, at + "DaysOfGameplayTillAvailable", row.DaysOfGameplayTillAvailable, 0, kMaxTunedDays);
+        CheckTunedRange(key, at + "CharacterTokenPrice.amountNeededToUnlock",
+                        row.CharacterTokenPrice.amountNeededToUnlock, 0, kMaxTunedPrice);
+        for (std::size_t j = 0; j < row.items.size(); ++j)
+            CheckTunedRange(key, at + "items[" + std::to_string(j) + "].amount", row.items[j].amount, 0,
+                            kMaxTunedAmount);
+    }
+}
+
+}  // namespace
 
 void PurchaseConfig::OnStart() {
     LoadPurchaseConfig();
@@ -14,9 +42,11 @@ void PurchaseConfig::LoadPurchaseConfig() {
 
 platform::Routine PurchaseConfig::WaitForPlayerData() {
     while (!ProfileManager::loadingPlayerProfile) co_await platform::NextFrame();
-    PurchaseInfoConfig =
+    auto rows =
         ProfileManager::LoadConfigFileRemoteConfig<std::vector<std::shared_ptr<PurchasableItem>>>("PurchaseConfig")
             .value_or(std::vector<std::shared_ptr<PurchasableItem>>{});
+    CheckRanges(rows);
+    PurchaseInfoConfig = std::move(rows);
     PurchaseConfigLoaded = true;
     co_await platform::NextFrame();
 }

@@ -1,5 +1,6 @@
 #include "heroes/characters/CharacterConfig.h"
 
+#include "foundation/tuning/TunedLimits.h"
 #include "heroes/TableLookup.h"
 #include "playerdata/ProfileManager.h"
 
@@ -24,10 +25,12 @@ platform::Routine CharacterConfig::LoadTables() {
     CharacterAbilityConfigs =
         ValueOrEmpty(ProfileManager::LoadConfigFileRemoteConfig<std::vector<std::shared_ptr<CharacterAbilityConfig>>>(
             "CharacterAbilitiesConfig"));
-    CharacterUpgadeCosts =
-        ValueOrEmpty(ProfileManager::LoadConfigFileRemoteConfig<Costs>("CharacterUpgradeCostConfig"));
-    CharacterUpgadeCostsTier =
-        ValueOrEmpty(ProfileManager::LoadConfigFileRemoteConfig<Costs>("CharacterUpgradeCostTierConfig"));
+    Costs levels = ValueOrEmpty(ProfileManager::LoadConfigFileRemoteConfig<Costs>("CharacterUpgradeCostConfig"));
+    Costs tiers = ValueOrEmpty(ProfileManager::LoadConfigFileRemoteConfig<Costs>("CharacterUpgradeCostTierConfig"));
+    CheckUpgradeCosts(levels, "CharacterUpgradeCostConfig");
+    CheckUpgradeCosts(tiers, "CharacterUpgradeCostTierConfig");
+    CharacterUpgadeCosts = std::move(levels);
+    CharacterUpgadeCostsTier = std::move(tiers);
     CharacterConfigLoaded = true;
     co_await platform::NextFrame();
 }

@@ -5,6 +5,7 @@
 #include "foundation/config/Configuration.h"
 #include "foundation/logging/HSDebug.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
+#include "foundation/tuning/TunedLimits.h"
 #include "heroes/TableLookup.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/MaxItemLevelRewards.h"
@@ -48,8 +49,12 @@ void ItemConfig::OnStart() {
 }
 
 void ItemConfig::ReadTables() {
-    UpgadeCosts = ProfileManager::LoadConfigFileRemoteConfig<Costs>("UpgradeCostConfig").value_or(Costs{});
-    UpgadeTalentCosts = ProfileManager::LoadConfigFileRemoteConfig<Costs>("UpgradeTalentCostConfig").value_or(Costs{});
+    Costs items = ProfileManager::LoadConfigFileRemoteConfig<Costs>("UpgradeCostConfig").value_or(Costs{});
+    Costs talents = ProfileManager::LoadConfigFileRemoteConfig<Costs>("UpgradeTalentCostConfig").value_or(Costs{});
+    CheckUpgradeCosts(items, "UpgradeCostConfig");
+    CheckUpgradeCosts(talents, "UpgradeTalentCostConfig");
+    UpgadeCosts = std::move(items);
+    UpgadeTalentCosts = std::move(talents);
     if (auto first = UpgadeCosts.find(0); first != UpgadeCosts.end())
         HSDebug::Log("UpgadeCosts Loaded" + std::to_string(first->second.GoldCost));
 }

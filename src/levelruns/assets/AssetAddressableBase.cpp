@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "foundation/logging/HSDebug.h"
 #include "levelruns/assets/BundleBuilder.h"
@@ -23,6 +24,25 @@ bool IsPlainLabel(const std::string& label) {
     return platform::services::DataFolder::IsPlainName(label) && label.find('.') == std::string::npos;
 }
 
+// A bundle's text parsed; a refusal names the bundle.
+std::shared_ptr<const platform::json::Value> ParseBundle(const std::string& label, const std::string& text) {
+    try {
+        return BundleBuilder::Parse(text);
+    } catch (const std::exception& error) {
+        throw std::invalid_argument("bundle " + label + ": " + error.what());
+    }
+}
+
+// Why a downloaded bundle cannot be used: it must parse, and every one of its templates build.
+std::string BundleProblem(const std::string& label, const std::string& text) {
+    try {
+        BundleBuilder::Check(*ParseBundle(label, text));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 const char* AssetHandle::StatusName(Status status) {
@@ -31,6 +51,10 @@ const char* AssetHandle::StatusName(Status status) {
         case Status::Failed: return "Failed";
         default: return "None";
     }
+}
+
+void AssetAddressableBase::UseBundleCheck() {
+    platform::services::Content().SetCheck(&BundleProblem);
 }
 
 void AssetAddressableBase::ForgetBundles() {
@@ -64,6 +88,7 @@ platform::Task<AssetHandle> AssetAddressableBase::Create(platform::Ref<platform:
         if (found == cache.end()) {
             if (!platform::services::Started())
                 throw std::runtime_error("no content loader to read " + reference.label);
+            UseBundleCheck();
             std::optional<std::optional<std::string>> arrived;
             platform::services::Content().Load(reference.label,
                                                [&arrived](std::optional<std::string> text) { arrived = text; });
@@ -74,10 +99,18 @@ platform::Task<AssetHandle> AssetAddressableBase::Create(platform::Ref<platform:
                 handle.error = "bundle " + reference.label + " could not be read";
                 co_return handle;
             }
-            found = cache.emplace(reference.label, BundleBuilder::Parse(**arrived)).first;
+            found = cache.emplace(reference.label, ParseBundle(reference.label, **arrived)).first;
         }
-        if (BundleBuilder::HasTemplate(*found->second, reference.key))
-            handle.Result = BundleBuilder::Build(*found->second, reference.key, SpawnParent);
+        if (BundleBuilder::HasTemplate(*found->second, reference.key)) {
+            try {
+                handle.Result = BundleBuilder::Build(*found->second, reference.key, SpawnParent);
+            } catch (const std::exception& error) {
+                // Kept from before the check: dropped, so that the next start fetches it again.
+                cache.erase(found);
+                if (platform::services::Started()) platform::services::Content().Drop(reference.label);
+                throw std::invalid_argument("bundle " + reference.label + ", " + error.what());
+            }
+        }
     }
     handle.status = handle.Result ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
     if (!handle.Result && handle.error.empty()) handle.error = "no template " + reference.ToString();

@@ -46,6 +46,8 @@ public:
 
     /// Bundles already read, by label; tests clear it.
     static void ForgetBundles();
+    /// Makes the content loader refuse to keep a download that cannot be built.
+    static void UseBundleCheck();
 
 private:
     platform::Task<AssetHandle> Create(platform::Ref<platform::Object> SpawnParent) const;

@@ -42,9 +42,13 @@ public:
     /// True when the bundle has a template of that key.
     static bool HasTemplate(const platform::json::Value& bundle, std::string_view key);
     /// Builds the template `key` of the bundle under `parent`, inactive first and shown as the template says once
-    /// every component is wired. Throws std::invalid_argument for a missing key, part or component type.
+    /// every component is wired. Throws std::invalid_argument, naming the template, for a missing key, part or
+    /// component type, an unknown mesh or a count out of its bounds; nothing of a refused build is left.
     static platform::Ref<platform::Object> Build(const platform::json::Value& bundle, std::string_view key,
                                                  platform::Ref<platform::Object> parent);
+    /// Reads every template of the bundle as Build would, making nothing: throws as Build does when one of them
+    /// cannot be built (a component's own fields are read only when it is made).
+    static void Check(const platform::json::Value& bundle);
 
 private:
     static std::map<std::string, Factory, std::less<>>& Factories();

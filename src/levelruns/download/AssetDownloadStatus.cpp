@@ -2,6 +2,7 @@
 
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/logging/HSDebug.h"
+#include "levelruns/assets/AssetAddressableBase.h"
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/download/AssetDownloadManager.h"
 #include "platform/core/Log.h"
@@ -62,6 +63,7 @@ platform::Routine AssetDownloadStatus::Fetch(std::string key, bool record) {
     auto state = std::make_shared<State>();
     float lastReported = 0;
     auto& loader = platform::services::Content();
+    AssetAddressableBase::UseBundleCheck();
     const int handle = loader.DownloadDependencies(
         key, [state](float f) { state->fraction = f; },
         [state](bool ok, const std::string&) {

@@ -5,8 +5,18 @@
 #include <fstream>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Every line is one line: control characters in it are written as escapes (`\n`, `\x1b`), so that a quoted value
+// can never forge a line or reach a terminal raw, and a line is cut at kMaxLineBytes, saying how much was left.
+// The file and its rotated copy are readable by their owner only.
+
 namespace platform::Log {
 namespace {
+
+constexpr std::size_t kMaxLineBytes = 2048;
 
 struct State {
     bool enabled = true;
@@ -33,13 +43,57 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// The log may quote what came from outside; only its owner may read it, whatever the umask.
+void OpenPrivately(State& s, std::ios::openmode mode) {
+    if (int fd = ::open(s.filePath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    s.file.open(s.filePath, std::ios::out | mode);
+}
+
 void RotateIfFull(State& s, std::size_t incoming) {
     if (!s.file.is_open() || s.written + incoming <= s.maxBytes) return;
     s.file.close();
     std::error_code ignored;
     std::filesystem::rename(s.filePath, s.filePath + ".1", ignored);
-    s.file.open(s.filePath, std::ios::out | std::ios::trunc);
+    ::chmod((s.filePath + ".1").c_str(), 0600);
+    OpenPrivately(s, std::ios::trunc);
     s.written = 0;
+}
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// `text` as one log line: control characters escaped, cut at kMaxLineBytes on a character boundary.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    std::size_t end = text.size();
+    if (end > kMaxLineBytes) {
+        end = kMaxLineBytes;
+        while (end > 0 && IsContinuationByte(text[end])) --end;
+    }
+    out.reserve(end + 32);
+    static const char* hex = "0123456789abcdef";
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (end < text.size()) out += " [... " + std::to_string(text.size() - end) + " more bytes]";
+    return out;
 }
 
 }  // namespace
@@ -47,8 +101,10 @@ void RotateIfFull(State& s, std::size_t incoming) {
 void Write(LogLevel level, std::string_view text, std::string_view context) {
     State& s = state();
     if (!s.enabled) return;
-    std::string formatted = std::string("[") + LevelName(level) + "] " + std::string(text);
-    if (!context.empty()) formatted += " (" + std::string(context) + ")";
+    const std::string safeText = OneLine(text);
+    const std::string safeContext = OneLine(context);
+    std::string formatted = std::string("[") + LevelName(level) + "] " + safeText;
+    if (!context.empty()) formatted += " (" + safeContext + ")";
     if (s.echo) std::fprintf(stderr, "%s\n", formatted.c_str());
     if (s.file.is_open()) {
         RotateIfFull(s, formatted.size() + 1);
@@ -57,7 +113,7 @@ void Write(LogLevel level, std::string_view text, std::string_view context) {
         s.written += formatted.size() + 1;
     }
     if (s.listeners.empty()) return;
-    LogLine line{level, std::string(text), std::string(context)};
+    LogLine line{level, safeText, safeContext};
     // A listener may add or remove listeners; walk a copy of the ids.
     std::vector<int> ids;
     for (auto& [id, _] : s.listeners) ids.push_back(id);
@@ -85,7 +141,7 @@ void OpenFile(const std::string& path, std::uintmax_t maxBytes) {
     std::error_code ec;
     s.written = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
     if (ec) s.written = 0;
-    s.file.open(path, std::ios::out | std::ios::app);
+    OpenPrivately(s, std::ios::app);
 }
 
 int AddListener(Listener listener) {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/Depth.h"
+
 namespace platform::json {
 namespace {
 
@@ -63,7 +65,7 @@ private:
     }
     bool Open(Value v) {
         if (static_cast<int>(stack_.size()) >= MaxDepth) {
-            error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
+            error = TooDeepReason();
             return false;
         }
         stack_.push_back(Put(std::move(v)));
@@ -357,6 +359,31 @@ bool Value::operator==(const Value& other) const {
         case Type::Object: return members_ == other.members_;
     }
     return false;
+}
+
+bool NestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+std::string TooDeepReason() {
+    return "nested deeper than " + std::to_string(MaxDepth) + " levels";
 }
 
 Value Parse(std::string_view text, std::string_view name) {

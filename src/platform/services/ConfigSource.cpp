@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/MainQueue.h"
+#include "platform/json/Depth.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Http.h"
@@ -48,6 +49,10 @@ ConfigFetch ConfigSource::ReadFolder(const std::string& folder, const std::strin
 
 ConfigFetch ConfigSource::ReadObject(const std::string& text, const std::string& where) {
     ConfigFetch out;
+    if (json::NestedTooDeep(text)) {
+        out.error = "The tuning at " + where + " is " + json::TooDeepReason() + ".";
+        return out;
+    }
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         out.error = "The tuning at " + where + " is not one JSON object of keys.";
@@ -75,6 +80,8 @@ void ConfigSource::Fetch(std::function<void(ConfigFetch)> done) const {
     request.url = location_;
     if (!query_.empty()) request.url += (location_.find('?') == std::string::npos ? "?" : "&") + query_;
     request.maxBytes = 16u << 20;
+    // A server that stops answering is given up on soon, so that start-up can say so; a slow one may go on.
+    request.stallTimeout = std::chrono::seconds(8);
     request.headers = {"Accept: application/json"};
     std::string where = request.url;
     Http::Start(std::move(request), [answer, where](HttpResponse r) {

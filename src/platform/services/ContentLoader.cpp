@@ -101,6 +101,13 @@ int ContentLoader::DownloadDependencies(const std::string& label, std::function<
     return handle;
 }
 
+void ContentLoader::Drop(const std::string& label) {
+    if (!IsValidLabel(label)) return;
+    std::error_code ec;
+    if (std::filesystem::remove(DownloadedPath(label), ec))
+        Log::Warning("The downloaded bundle " + label + " cannot be used; it was removed and will be fetched again.");
+}
+
 void ContentLoader::Release(int handle) {
     jobs_.erase(handle);
 }
@@ -109,9 +116,13 @@ void ContentLoader::Finish(int handle, Job& job, std::optional<std::string> text
     bool ok = error.empty();
     if (ok && text) {
         auto doc = nlohmann::json::parse(*text, nullptr, false);
+        std::string refusal;
         if (!doc.is_object()) {
             ok = false;
             error = "The bundle " + job.label + " is damaged (not one JSON object); nothing was stored.";
+        } else if (check_ && !(refusal = check_(job.label, *text)).empty()) {
+            ok = false;
+            error = "The bundle " + job.label + " cannot be used (" + refusal + "); nothing was stored.";
         } else if (!DataFolder::WriteAtomically(DownloadedPath(job.label), *text)) {
             ok = false;
             error = "The bundle " + job.label + " could not be stored: the data folder is unwritable or full.";

@@ -3,7 +3,8 @@
 // bundle is on the device when it ships with the app (the built-in folder) or has been downloaded into
 // `bundles/` of the data folder. Downloading fetches it from a folder or an http(s) address with progress (a
 // folder delivers over about 30 frames), checks that it is one JSON object, and moves it into the data folder
-// whole or not at all. A label that is not a plain name is refused, so none can lead outside its folder.
+// whole or not at all; a bundle that the game's check refuses (one that cannot be built) is not stored either. A
+// label that is not a plain name is refused, so none can lead outside its folder.
 // Answers arrive on a later frame; the `download` and `network` switches make downloads fail.
 
 #include <functional>
@@ -24,7 +25,15 @@ public:
         int folderFrames = 30;   // frames a folder download takes
     };
 
+    /// Why a downloaded bundle cannot be used; empty when it can.
+    using Check = std::function<std::string(const std::string& label, const std::string& text)>;
+
     explicit ContentLoader(Options options);
+
+    /// The check every download passes before it is stored.
+    void SetCheck(Check check) { check_ = std::move(check); }
+    /// Removes the downloaded copy of a bundle that turned out unusable, so that it is fetched again.
+    void Drop(const std::string& label);
 
     void InitializeAsync(std::function<void()> done);
     bool IsValidLabel(const std::string& label) const;
@@ -59,6 +68,7 @@ private:
     void Finish(int handle, Job& job, std::optional<std::string> text, std::string error);
 
     Options options_;
+    Check check_;
     std::map<int, Job> jobs_;
     int nextHandle_ = 1;
     Lifetime lifetime_;

@@ -29,6 +29,17 @@ BackendError SwitchedOff(std::string_view what) {
     return Refused(503, "ServiceUnavailable", 1123, std::string(what) + " failed: the service is switched to fail");
 }
 
+// A write that failed for want of space (a full disk fails with SQLITE_FULL, or with an I/O error where the journal
+// or its index cannot grow): it is kept and tried again.
+bool OutOfSpace(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+BackendError StorageFull(std::string message) {
+    return Refused(507, "StorageFull", 1123, std::move(message));
+}
+
 // A prepared statement with bound parameters; throws a BackendError on any SQLite failure.
 class Statement {
 public:
@@ -66,6 +77,8 @@ public:
 
 private:
     [[noreturn]] void Fail() {
+        if (OutOfSpace(sqlite3_extended_errcode(db_)))
+            throw StorageFull(std::string("profile.db could not be written: ") + sqlite3_errmsg(db_));
         throw Refused(500, "InternalServerError", 1110, std::string("profile.db: ") + sqlite3_errmsg(db_));
     }
     sqlite3* db_;
@@ -136,6 +149,9 @@ void EmbeddedBackend::Open() {
     int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return give_up("profile.db at " + path + " is locked by another program: close it and start the game again.");
+    if (rc != SQLITE_OK && OutOfSpace(rc))
+        return give_up("profile.db at " + path + " cannot be read now (" + sqlite3_errmsg(db) +
+                       "): the data folder is full. It was left untouched: free some space and start the game again.");
     if (rc != SQLITE_OK || verdict != "ok")
         return give_up("profile.db at " + path + " is damaged (" +
                        (rc != SQLITE_OK ? std::string(sqlite3_errmsg(db)) : verdict) +
@@ -305,6 +321,7 @@ void EmbeddedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> 
     NoteRequest("UpdateUserData");
     Pending p;
     p.writes = true;
+    p.update = true;
     p.onError = std::move(onError);
     p.run = [this, data = std::move(data), onSuccess = std::move(onSuccess)]() -> std::function<void()> {
         if (Failures::Fails(Service::Write)) throw SwitchedOff("Writing the player data");
@@ -340,9 +357,13 @@ void EmbeddedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> 
 }
 
 void EmbeddedBackend::Update() {
-    if (queue_.empty()) return;
+    if (queue_.empty() && (kept_.empty() || std::chrono::steady_clock::now() < nextRetry_)) return;
+    // Writes kept from a save that found no space are older than anything queued since: they go first.
     std::deque<Pending> batch;
-    batch.swap(queue_);
+    batch.swap(kept_);
+    for (auto& p : queue_) batch.push_back(std::move(p));
+    queue_.clear();
+    const std::string playerBefore = player_;
 
     struct Outcome {
         std::function<void()> answer;
@@ -376,35 +397,52 @@ void EmbeddedBackend::Update() {
             outcomes.push_back(std::move(o));
         }
         if (Exec(db_, "COMMIT") != SQLITE_OK) {
+            const bool noSpace = OutOfSpace(sqlite3_extended_errcode(db_));
             std::string why = sqlite3_errmsg(db_);
             Exec(db_, "ROLLBACK");
             Log::Error("The player data of this frame could not be saved (" + why +
-                       "); the data folder may be full or unwritable. Nothing of it was stored.");
+                       "); the data folder may be full or unwritable. Nothing of it was stored" +
+                       (noSpace ? "; it is tried again." : "."));
             for (auto& o : outcomes) {
                 if (!o.wrote) continue;
                 o.answer = nullptr;
-                o.error = Refused(507, "StorageFull", 1123, "profile.db could not be written: " + why);
+                o.error = noSpace
+                              ? StorageFull("profile.db could not be written: " + why)
+                              : Refused(500, "InternalServerError", 1110, "profile.db could not be written: " + why);
             }
-            // The login's account row was rolled back too; the player must log in again.
-            player_.clear();
+            // A login of this frame was rolled back with the rest; an earlier one still holds.
+            player_ = playerBefore;
         }
     }
     for (std::size_t i = 0; i < batch.size(); ++i) {
         auto& o = outcomes[i];
-        if (o.error) {
+        Pending& p = batch[i];
+        const bool keep = p.update && o.error && o.error->error == "StorageFull";
+        if (!p.answered && o.error) {
             MainQueue::Post(
-                [handler = std::move(batch[i].onError), e = *o.error] {
+                [handler = p.onError, e = *o.error] {
                     if (handler) handler(e);
                 },
                 kWhere);
-        } else {
+        } else if (!p.answered) {
             MainQueue::Post(std::move(o.answer), kWhere);
+        } else if (o.error && !keep) {
+            Log::Error("A kept change of the player data could not be saved: " + o.error->errorMessage);
+        }
+        if (keep) {
+            p.answered = true;
+            kept_.push_back(std::move(p));
         }
     }
+    if (!kept_.empty()) nextRetry_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
 }
 
 void EmbeddedBackend::Shutdown(std::chrono::milliseconds) {
+    nextRetry_ = {};
     Update();
+    if (!kept_.empty())
+        Log::Error("Quit with " + std::to_string(kept_.size()) +
+                   " changes of the player data unsaved: the data folder is full.");
     if (db_) Exec(db_, "PRAGMA wal_checkpoint(PASSIVE)");
 }
 

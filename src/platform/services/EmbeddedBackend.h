@@ -3,10 +3,13 @@
 // data folder, so that the game runs with no account, no server and no network. Accounts are found by device id.
 //
 // Requests queue up as they are sent and are applied, in order, at the next Update; all the writes of one Update
-// commit as one transaction, so that a crash keeps each frame's writes whole or not at all. A database that
+// commit as one transaction, so that a crash keeps each frame's writes whole or not at all. An update that finds
+// no space (a full disk) answers `StorageFull` once and is kept: it is tried again, ahead of newer writes, with the
+// next Update (at least once a second) until it is stored, and the login holds meanwhile. A database that
 // cannot be opened, fails its integrity check or is locked is never deleted, replaced or repaired: it is logged
 // once with what to do, and every request then answers `ServiceUnavailable` with that message.
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,11 +60,14 @@ public:
 
 private:
     // One queued request: `run` does its database work inside the frame's transaction and returns the answer to
-    // post, or throws a BackendError. `writes` marks requests whose work is lost when the commit fails.
+    // post, or throws a BackendError. `writes` marks requests whose work is lost when the commit fails, `update`
+    // those kept for want of space, and `answered` a kept one whose answer was given.
     struct Pending {
         std::function<std::function<void()>()> run;
         BackendErrorHandler onError;
         bool writes = false;
+        bool update = false;
+        bool answered = false;
     };
 
     void Open();
@@ -73,6 +79,8 @@ private:
     sqlite3* db_ = nullptr;
     std::string problem_;
     std::deque<Pending> queue_;
+    std::deque<Pending> kept_;  // updates that found no space, oldest first
+    std::chrono::steady_clock::time_point nextRetry_;
     std::string player_;  // the logged-in player id; empty before login
 };
 

@@ -1,11 +1,14 @@
 #include "platform/services/HostedBackend.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/json/Depth.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Http.h"
 
@@ -51,8 +54,52 @@ HostedBackend::~HostedBackend() {
 }
 
 void HostedBackend::Enqueue(Pending p) {
+    QueueSave();  // the frame's updates so far go first, keeping the order sent
     NoteRequest(p.name);
     queue_.push_back(std::move(p));
+}
+
+void HostedBackend::QueueSave() {
+    if (!save_) return;
+    std::shared_ptr<Save> save = std::move(save_);
+    save_.reset();
+    const auto& payment = PaymentKeys();
+    auto isPayment = [&](const std::string& key) {
+        return std::find(payment.begin(), payment.end(), key) != payment.end();
+    };
+    std::vector<std::pair<std::string, std::optional<std::string>>> keys;
+    for (const auto& entry : save->data)
+        if (!isPayment(entry.first)) keys.push_back(entry);
+    for (const auto& entry : save->data)
+        if (isPayment(entry.first)) keys.push_back(entry);
+    // Full requests at the end, so that the payment keys share the last one.
+    std::size_t end = keys.size() % kMaxKeysPerRequest;
+    if (end == 0) end = kMaxKeysPerRequest;
+    for (std::size_t begin = 0; begin < keys.size(); begin = end, end += kMaxKeysPerRequest) {
+        const bool last = end >= keys.size();
+        Pending p;
+        p.name = "UpdateUserData";
+        p.failure = Service::Write;
+        p.save = save;
+        p.body = [data = UserDataUpdate(keys.begin() + begin, keys.begin() + std::min(end, keys.size()))] {
+            json values = json::object();
+            for (const auto& [key, value] : data) values[key] = value ? json(*value) : json(nullptr);
+            return json{{"Data", values}}.dump();
+        };
+        p.accept = [save, last](const std::string&) -> std::function<void()> {
+            return [save, last] {
+                if (!last) return;
+                for (const auto& done : save->onSuccess)
+                    if (done) done();
+            };
+        };
+        p.onError = [save](const BackendError& e) {
+            for (const auto& handler : save->onError)
+                if (handler) handler(e);
+        };
+        NoteRequest(p.name);
+        queue_.push_back(std::move(p));
+    }
 }
 
 void HostedBackend::LoginWithAndroidDeviceID(const std::string& deviceId, bool createAccount,
@@ -121,37 +168,34 @@ void HostedBackend::GetAccountInfo(std::function<void(const AccountInfo&)> onSuc
 }
 
 void HostedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> onSuccess, BackendErrorHandler onError) {
-    Pending p;
-    p.name = "UpdateUserData";
-    p.failure = Service::Write;
-    p.body = [data = std::move(data)] {
-        json values = json::object();
-        for (const auto& [key, value] : data) values[key] = value ? json(*value) : json(nullptr);
-        return json{{"Data", values}}.dump();
-    };
-    p.accept = [onSuccess = std::move(onSuccess)](const std::string&) -> std::function<void()> {
-        return [onSuccess] {
-            if (onSuccess) onSuccess();
-        };
-    };
-    p.onError = std::move(onError);
-    Enqueue(std::move(p));
+    if (!save_) save_ = std::make_shared<Save>();
+    for (auto& [key, value] : data) save_->data[key] = std::move(value);
+    save_->onSuccess.push_back(std::move(onSuccess));
+    save_->onError.push_back(std::move(onError));
 }
 
 void HostedBackend::Update() {
+    QueueSave();
     while (!inFlight_ && !queue_.empty()) SendNext();
+}
+
+void HostedBackend::Refuse(Pending& p, const BackendError& error) {
+    // A save answers once: its first failure speaks for all of its requests.
+    if (p.save && std::exchange(p.save->failed, true)) return;
+    MainQueue::Post(
+        [handler = std::move(p.onError), error] {
+            if (handler) handler(error);
+        },
+        kWhere);
 }
 
 void HostedBackend::SendNext() {
     Pending& p = queue_.front();
     auto refuse = [&](BackendError e) {
-        MainQueue::Post(
-            [handler = std::move(p.onError), e] {
-                if (handler) handler(e);
-            },
-            kWhere);
+        Refuse(p, e);
         queue_.pop_front();
     };
+    if (p.save && p.save->failed) return queue_.pop_front();
     if (!problem_.empty()) return refuse(Error(0, "ServiceUnavailable", 1123, problem_));
     if (Failures::Fails(p.failure))
         return refuse(Error(0, "ConnectionError", 2, p.name + " failed: the service is switched to fail"));
@@ -162,7 +206,7 @@ void HostedBackend::SendNext() {
     request.method = "POST";
     request.url = options_.baseUrl + "/Client/" + p.name;
     request.headers = {"Content-Type: application/json", "Accept: application/json"};
-    if (p.needsLogin) request.headers.push_back("X-Authorization: " + ticket_);
+    if (p.needsLogin) request.privateHeaders.push_back("X-Authorization: " + ticket_);
     request.body = p.body();
     request.timeout = options_.requestTimeout;
     request.maxBytes = 4u << 20;
@@ -184,7 +228,7 @@ void HostedBackend::Finish(Pending& p, int status, const std::string& body, cons
     if (!transportError.empty()) {
         error = Error(status, "ConnectionError", 2, "The backend could not be reached: " + transportError + ".");
     } else {
-        json reply = json::parse(body, nullptr, false);
+        json reply = platform::json::NestedTooDeep(body) ? json() : json::parse(body, nullptr, false);
         if (!reply.is_object()) {
             error = Error(status, "InvalidResponse", 0,
                           "The backend answered " + p.name + " with something that is not JSON (HTTP " +
@@ -217,11 +261,7 @@ void HostedBackend::Finish(Pending& p, int status, const std::string& body, cons
         }
     }
     if (error) {
-        MainQueue::Post(
-            [handler = std::move(p.onError), e = *error] {
-                if (handler) handler(e);
-            },
-            kWhere);
+        Refuse(p, *error);
     } else {
         MainQueue::Post(std::move(answer), kWhere);
     }
@@ -229,6 +269,7 @@ void HostedBackend::Finish(Pending& p, int status, const std::string& body, cons
 
 void HostedBackend::Shutdown(std::chrono::milliseconds drain) {
     auto until = std::chrono::steady_clock::now() + drain;
+    QueueSave();
     while ((inFlight_ || !queue_.empty()) && std::chrono::steady_clock::now() < until) {
         Update();
         Http::Poll();

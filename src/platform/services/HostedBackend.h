@@ -1,10 +1,14 @@
 #pragma once
 // The hosted player-data backend: the four requests over HTTPS, JSON in both directions. The login sends the
-// title id and gets a session ticket, which every later request carries in the header X-Authorization.
+// title id and gets a session ticket, which every later request carries in the header X-Authorization, to the
+// configured host only (a redirect elsewhere goes without it).
 //
 // Requests go out one at a time, in the order sent, and never block a frame; Shutdown keeps sending what is
-// left for a few seconds. The session ticket is never logged and the device id only masked. The address must be
-// https; plain http is accepted only for this machine (a loopback test server).
+// left for a few seconds. The updates of one frame are merged into one save and sent as the fewest requests the
+// wire form allows (10 keys each), the payment keys in the last; once one of them fails, the rest of that save is
+// not sent, so the stored profile never holds a payment without its goods. The session ticket is never logged and the
+// device id only masked. The address must be https; plain http is accepted only for this machine (a loopback test
+// server).
 
 #include <deque>
 #include <functional>
@@ -24,6 +28,9 @@ public:
         std::chrono::milliseconds requestTimeout{20000};
     };
 
+    /// The most keys one UpdateUserData request may carry.
+    static constexpr std::size_t kMaxKeysPerRequest = 10;
+
     explicit HostedBackend(Options options);
     ~HostedBackend() override;
 
@@ -41,6 +48,14 @@ public:
     void Shutdown(std::chrono::milliseconds drain) override;
 
 private:
+    // The updates of one frame, sent as one save.
+    struct Save {
+        UserDataUpdate data;
+        std::vector<std::function<void()>> onSuccess;
+        std::vector<BackendErrorHandler> onError;
+        bool failed = false;  // one of its requests failed: the rest are not sent
+    };
+
     // One request: `body` builds the JSON text when it is sent; `accept` reads the answer's `data` text and returns
     // the callback to post, or throws a BackendError.
     struct Pending {
@@ -50,15 +65,19 @@ private:
         std::function<std::string()> body;
         std::function<std::function<void()>(const std::string& data)> accept;
         BackendErrorHandler onError;
+        std::shared_ptr<Save> save;  // the save an update request is part of
     };
 
     void Enqueue(Pending p);
+    void QueueSave();
+    void Refuse(Pending& p, const BackendError& error);
     void SendNext();
     void Finish(Pending& p, int status, const std::string& body, const std::string& transportError);
 
     Options options_;
     std::string problem_;
     std::deque<Pending> queue_;
+    std::shared_ptr<Save> save_;  // this frame's updates, not yet queued
     bool inFlight_ = false;
     int transfer_ = 0;
     std::string ticket_;  // the session ticket; never logged

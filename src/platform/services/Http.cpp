@@ -1,5 +1,6 @@
 #include "platform/services/Http.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -18,7 +19,10 @@ struct Transfer {
     std::function<void(HttpResponse)> done;
     std::string body;
     bool tooLarge = false;
+    int redirects = 0;
 };
+
+constexpr long kMaxRedirects = 5;
 
 struct Client {
     CURLM* multi = nullptr;
@@ -86,6 +90,83 @@ std::string Host(const std::string& url) {
     return authority.substr(0, authority.find(':'));
 }
 
+// "scheme://host:port", lower case, without any user part: what decides where a private header may go.
+std::string Origin(const std::string& url) {
+    auto start = url.find("://");
+    if (start == std::string::npos) return {};
+    auto end = url.find_first_of("/?#", start + 3);
+    std::string authority = url.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    std::string origin = Scheme(url) + "://" + authority;
+    for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return origin;
+}
+
+void Launch(Client& c, std::unique_ptr<Transfer> t) {
+    t->easy = curl_easy_init();
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request with private headers follows its redirects itself (in Poll), so that they stay with their host.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.privateHeaders.empty() ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t->request.timeout.count()));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->request.connectTimeout.count()));
+    if (t->request.stallTimeout.count() > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                         std::max(1L, static_cast<long>(t->request.stallTimeout.count() / 1000)));
+    }
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->request.maxBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Brindlecove");
+    if (t->request.method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
+    }
+    for (const auto& h : t->request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
+    for (const auto& h : t->request.privateHeaders) t->headers = curl_slist_append(t->headers, h.c_str());
+    t->headers = curl_slist_append(t->headers, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_multi_add_handle(c.multi, e);
+    const int id = t->id;
+    c.transfers.emplace(id, std::move(t));
+}
+
+// The next leg of a request with private headers that was answered with a redirect: the same request at the new
+// address (a GET after 301, 302 and 303, as browsers do), its private headers dropped when the host changes.
+// None when there is no redirect to follow.
+std::unique_ptr<Transfer> FollowRedirect(Transfer& t, long status) {
+    if (t.request.privateHeaders.empty() ||
+        (status != 301 && status != 302 && status != 303 && status != 307 && status != 308))
+        return nullptr;
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location || t.redirects >= kMaxRedirects) return nullptr;
+    auto next = std::make_unique<Transfer>();
+    next->id = t.id;
+    next->request = t.request;
+    next->done = std::move(t.done);
+    next->redirects = t.redirects + 1;
+    next->request.url = location;
+    if (Origin(next->request.url) != Origin(t.request.url)) next->request.privateHeaders.clear();
+    if (status <= 303 && next->request.method == "POST") {
+        next->request.method = "GET";
+        next->request.body.clear();
+    }
+    return next;
+}
+
 }  // namespace
 
 bool IsWebAddress(const std::string& url) {
@@ -113,36 +194,7 @@ int Start(HttpRequest request, std::function<void(HttpResponse)> done) {
     t->id = id;
     t->request = std::move(request);
     t->done = std::move(done);
-    t->easy = curl_easy_init();
-    CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t->request.timeout.count()));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->request.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->request.maxBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Brindlecove");
-    if (t->request.method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
-    }
-    for (const auto& h : t->request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
-    t->headers = curl_slist_append(t->headers, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_multi_add_handle(c.multi, e);
-    c.transfers.emplace(id, std::move(t));
+    Launch(c, std::move(t));
     return id;
 }
 
@@ -175,10 +227,28 @@ void Poll() {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         CURLcode result = msg->data.result;
+        if (result == CURLE_OK) {
+            if (auto next = FollowRedirect(*t, status)) {
+                c.Release(*t);
+                if (!IsWebAddress(next->request.url)) {
+                    c.refused.push_back({std::move(next->done),
+                                         HttpResponse{0, {}, "redirected to an address that is not http or https"}});
+                    continue;
+                }
+                Launch(c, std::move(next));
+                continue;
+            }
+        }
         if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the answer is larger than " + std::to_string(t->request.maxBytes) + " bytes";
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
-            response.error = "no complete answer within " + std::to_string(t->request.timeout.count()) + " ms";
+            double seconds = 0;
+            curl_easy_getinfo(t->easy, CURLINFO_TOTAL_TIME, &seconds);
+            const bool stalled =
+                t->request.stallTimeout.count() > 0 && seconds * 1000 < t->request.timeout.count() - 500;
+            response.error = stalled
+                                 ? "nothing arrived for " + std::to_string(t->request.stallTimeout.count()) + " ms"
+                                 : "no complete answer within " + std::to_string(t->request.timeout.count()) + " ms";
         } else if (result != CURLE_OK) {
             response.error = curl_easy_strerror(result);
         }

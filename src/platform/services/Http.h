@@ -16,9 +16,14 @@ struct HttpRequest {
     std::string method = "GET";  // GET or POST
     std::string url;
     std::vector<std::string> headers;  // "Name: value"
+    // Headers that carry a secret: sent to the request's own scheme, host and port only, never after a redirect
+    // elsewhere.
+    std::vector<std::string> privateHeaders;
     std::string body;
     std::chrono::milliseconds timeout{20000};
     std::chrono::milliseconds connectTimeout{8000};
+    // Gives up once nothing has arrived for this long, however long the whole may take; zero: never.
+    std::chrono::milliseconds stallTimeout{0};
     std::size_t maxBytes = 8u << 20;
     std::function<void(std::size_t received, std::size_t total)> progress;  // total is 0 while unknown
 };

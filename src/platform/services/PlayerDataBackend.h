@@ -59,8 +59,12 @@ public:
     /// Every key of the logged-in player; keys that do not exist are absent.
     virtual void GetUserData(std::function<void(const UserData&)> onSuccess, BackendErrorHandler onError) = 0;
     virtual void GetAccountInfo(std::function<void(const AccountInfo&)> onSuccess, BackendErrorHandler onError) = 0;
-    /// Sets or deletes the given keys, all or none.
+    /// Sets or deletes the given keys, all or none. The updates sent within one frame are one save: they are
+    /// stored together, or, where the wire form needs several requests, with the keys named by SetPaymentKeys in
+    /// the last, so that a payment is never stored without what it bought.
     virtual void UpdateUserData(UserDataUpdate data, std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
+    /// The keys that pay for the others (the balances).
+    void SetPaymentKeys(std::vector<std::string> keys) { paymentKeys_ = std::move(keys); }
 
     /// The title (game) id this client speaks for.
     virtual const std::string& TitleId() const = 0;
@@ -76,9 +80,11 @@ public:
 
 protected:
     void NoteRequest(std::string name) { requestLog_.push_back(std::move(name)); }
+    const std::vector<std::string>& PaymentKeys() const { return paymentKeys_; }
 
 private:
     std::vector<std::string> requestLog_;
+    std::vector<std::string> paymentKeys_;
 };
 
 /// The device id as it may appear in a log line: its first four characters and its length.

@@ -5,10 +5,6 @@
 #include <random>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/core/Log.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DataFolder.h"
@@ -76,12 +72,7 @@ bool Start(const ServiceSettings& settings) {
     h.deviceId = settings.deviceId.empty() ? KeptDeviceId(usable) : settings.deviceId;
     // A folder that another copy uses keeps its files to that copy: nothing here is written to it.
     if (usable) {
-        std::string log = DataFolder::File("game.log");
-        if (int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
-            ::fchmod(fd, 0600);
-            ::close(fd);
-        }
-        Log::OpenFile(log);
+        Log::OpenFile(DataFolder::File("game.log"));
         AnalyticsLog::Open(DataFolder::File("analytics.jsonl"));
     }
     Preferences::Load(usable ? DataFolder::File("preferences.json") : std::string());

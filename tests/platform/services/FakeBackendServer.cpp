@@ -118,6 +118,8 @@ void FakeBackendServer::Handle(const httplib::Request& req, httplib::Response& r
         const JsonValue* data = body.Find("Data");
         if (!data || data->kind != JsonValue::Kind::Object)
             return reply(400, Fail(400, "InvalidParams", 1000, "Data is required"));
+        if (data->members.size() > 10)
+            return reply(400, Fail(400, "InvalidParams", 1000, "Data holds more than 10 keys"));
         for (const auto& [k, v] : data->members) {
             if (v.kind == JsonValue::Kind::Null) {
                 account.data.erase(k);

@@ -112,6 +112,126 @@ TEST(HostedBackend, SlowTruncatedAndNonsensicalAnswersEachGiveOneClearError) {
     }
 }
 
+TEST(HostedBackend, AFramesUpdatesAreOneSaveWithThePaymentLastAndNothingOfItSentAfterAFailure) {
+    testing::FakeBackendServer server("B1C0");
+    HostedBackend backend({"B1C0", server.Url()});
+    backend.SetPaymentKeys({"Coins", "Gems"});
+    bool loggedIn = false;
+    backend.LoginWithAndroidDeviceID(
+        "device", true, [&](const LoginResult&) { loggedIn = true; }, nullptr);
+    FramesUntil(backend, [&] { return loggedIn; });
+    ASSERT_TRUE(loggedIn);
+
+    auto updates = [&] {
+        std::vector<std::string> bodies;
+        for (const auto& seen : server.Requests())
+            if (seen.path == "/Client/UpdateUserData") bodies.push_back(seen.body);
+        return bodies;
+    };
+    auto held = [&] {
+        std::optional<UserData> data;
+        backend.GetUserData([&](const UserData& d) { data = d; }, nullptr);
+        FramesUntil(backend, [&] { return data.has_value(); });
+        return data.value_or(UserData{});
+    };
+    // A coin pack as the game writes it: the payment, the goods, the receipt, one call each.
+    int saved = 0;
+    backend.UpdateUserData(
+        {{"Gems", "40"}}, [&] { ++saved; }, nullptr);
+    backend.UpdateUserData(
+        {{"Coins", "1100"}}, [&] { ++saved; }, nullptr);
+    backend.UpdateUserData(
+        {{"StoreLog", "[1]"}}, [&] { ++saved; }, nullptr);
+    FramesUntil(backend, [&] { return saved == 3; });
+    EXPECT_EQ(saved, 3);
+    ASSERT_EQ(updates().size(), 1u);
+    EXPECT_EQ(updates()[0], R"({"Data":{"Coins":"1100","Gems":"40","StoreLog":"[1]"}})");
+
+    // Twelve keys take two requests; the payment goes in the full one at the end.
+    auto bigSave = [&](const std::string& gems, int& errors) {
+        backend.UpdateUserData({{"Gems", gems}}, nullptr, [&](const BackendError&) { ++errors; });
+        for (int i = 0; i < 10; ++i)
+            backend.UpdateUserData({{"Item" + std::to_string(i), gems}}, nullptr,
+                                   [&](const BackendError&) { ++errors; });
+        backend.UpdateUserData({{"Coins", gems}}, nullptr, [&](const BackendError&) { ++errors; });
+    };
+    struct Case {
+        const char* name;
+        std::size_t refused;  // which request of the save the server refuses
+        std::size_t sent;     // how many of its requests arrive
+        bool itemsStored;
+    };
+    const Case cases[] = {{"the first refused", 0, 1, false}, {"the last refused", 1, 2, true}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = updates().size();
+        std::size_t seenOfSave = 0;
+        server.Override([&](const httplib::Request& req, httplib::Response& res) {
+            if (req.path != "/Client/UpdateUserData" || seenOfSave++ != c.refused) return false;
+            res.status = 500;
+            res.set_content(R"({"code":500,"error":"InternalServerError","errorCode":1110,"errorMessage":"busy"})",
+                            "application/json");
+            return true;
+        });
+        const std::string gems = std::to_string(10 + ++round);
+        int errors = 0;
+        bigSave(gems, errors);
+        FramesUntil(backend, [&] { return errors > 0; });
+        for (int i = 0; i < 50; ++i)
+            FramesUntil(
+                backend, [] { return false; }, 1);
+        EXPECT_EQ(errors, 12) << "every caller hears of the failed save, once";
+        auto bodies = updates();
+        ASSERT_EQ(bodies.size() - before, c.sent);
+        EXPECT_EQ(bodies[before].find("Gems"), std::string::npos) << bodies[before];
+        server.Override(nullptr);
+        UserData now = held();
+        EXPECT_EQ(now["Gems"], "40") << "the payment is never stored without its goods";
+        EXPECT_EQ(now["Coins"], "1100");
+        EXPECT_EQ(now.count("Item0") && now["Item0"] == gems, c.itemsStored);
+    }
+}
+
+TEST(HostedBackend, TheSessionTicketFollowsARedirectOnItsOwnHostButNeverToAnother) {
+    testing::FakeBackendServer server("B1C0");
+    testing::FakeBackendServer elsewhere("B1C0");
+    std::string other = elsewhere.Url();
+    other.replace(other.find("127.0.0.1"), 9, "localhost");
+    server.Override([&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path == "/Client/GetAccountInfo") {
+            res.status = 307;
+            res.set_header("Location", "/Client/GetUserData?same");
+            return true;
+        }
+        if (req.path == "/Client/GetUserData" && !req.has_param("same")) {
+            res.status = 307;
+            res.set_header("Location", other + "/Client/GetUserData");
+            return true;
+        }
+        return false;
+    });
+    HostedBackend backend({"B1C0", server.Url()});
+    int answers = 0;
+    std::optional<BackendError> error;
+    backend.LoginWithAndroidDeviceID("device", true, nullptr, nullptr);
+    backend.GetAccountInfo(nullptr, nullptr);
+    backend.GetUserData(nullptr, [&](const BackendError& e) { error = e, ++answers; });
+    FramesUntil(backend, [&] { return answers > 0; });
+    ASSERT_TRUE(error);
+
+    auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[2].path, "/Client/GetUserData") << "the same-host redirect was followed";
+    EXPECT_EQ(seen[2].authorization, seen[1].authorization);
+    EXPECT_FALSE(seen[1].authorization.empty());
+    auto away = elsewhere.Requests();
+    ASSERT_EQ(away.size(), 1u) << "the redirect to another host is followed, as a POST after 307";
+    EXPECT_EQ(away[0].path, "/Client/GetUserData");
+    EXPECT_EQ(away[0].authorization, "") << "the ticket must stay with the configured host";
+    EXPECT_EQ(error->error, "NotAuthenticated");
+}
+
 TEST(HostedBackend, RefusesAPlainAddressThatLeavesThisMachine) {
     HostedBackend backend({"B1C0", "http://example.invalid"});
     EXPECT_NE(backend.Problem().find("https"), std::string::npos);

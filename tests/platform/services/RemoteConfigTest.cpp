@@ -166,5 +166,28 @@ TEST(RemoteConfig, AnAddressAnswersOneObjectOfKeysAndTheTesterSourceAsksForDevel
     EXPECT_NE(bad.LastError().find("not one JSON object"), std::string::npos) << bad.LastError();
 }
 
+TEST(RemoteConfig, TuningNestedTooDeepIsRefusedFromAnAddressAsFromAFolder) {
+    Failures::Reset();
+    const int depth = 100000;
+    const std::string deep = "{\"EnergyConfigData\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    const std::string fits = "{\"EnergyConfigData\": " + std::string(255, '[') + std::string(255, ']') + "}";
+    testing::LoopbackServer server([&](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.path == "/deep" ? deep : fits, "application/json");
+    });
+    for (const char* path : {"/deep", "/fits"}) {
+        FirebaseRemoteConfig config{ConfigSource(server.Url() + path)};
+        std::optional<FetchTaskStatus> fetched;
+        config.FetchAsync(TimeSpan(), [&](FetchTaskStatus s) { fetched = s; });
+        FramesUntil([&] { return fetched.has_value(); });
+        if (std::string(path) == "/deep") {
+            EXPECT_EQ(*fetched, FetchTaskStatus::Faulted);
+            EXPECT_NE(config.LastError().find("nested deeper than 256 levels"), std::string::npos)
+                << config.LastError();
+        } else {
+            EXPECT_EQ(*fetched, FetchTaskStatus::Done) << config.LastError();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::services

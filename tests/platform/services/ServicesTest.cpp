@@ -97,8 +97,8 @@ TEST(Services, QuitDrainsTheHostedBackend) {
     for (int i = 0; i < 5; ++i) Backend().UpdateUserData({{"K" + std::to_string(i), "v"}}, nullptr, nullptr);
     Shutdown();
     auto seen = server.Requests();
-    ASSERT_EQ(seen.size(), 6u) << "every request sent before quitting goes out";
-    EXPECT_EQ(seen.back().body, R"({"Data":{"K4":"v"}})");
+    ASSERT_EQ(seen.size(), 2u) << "every request sent before quitting goes out, the frame's updates as one save";
+    EXPECT_EQ(seen.back().body, R"({"Data":{"K0":"v","K1":"v","K2":"v","K3":"v","K4":"v"}})");
 }
 
 }  // namespace

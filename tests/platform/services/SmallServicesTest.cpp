@@ -1,4 +1,4 @@
-// Preferences, links and image download.
+// Preferences, links, image download and the HTTP client's limits.
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +83,28 @@ TEST(ImageDownload, FetchesWebAddressesOnlyWithinItsLimits) {
             EXPECT_NE(result->error.find(c.says), std::string::npos) << result->error;
         }
     }
+}
+
+TEST(Http, AServerThatStallsIsGivenUpOnAfterTheStallTimeNotTheWholeTimeout) {
+    testing::LoopbackServer server([](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        res.set_content("late", "text/plain");
+    });
+    HttpRequest request;
+    request.url = server.Url() + "/tuning";
+    request.timeout = std::chrono::seconds(20);
+    request.stallTimeout = std::chrono::seconds(1);
+    std::optional<HttpResponse> response;
+    const auto start = std::chrono::steady_clock::now();
+    Http::Start(request, [&](HttpResponse r) { response = r; });
+    for (int i = 0; i < 5000 && !response; ++i) {
+        Http::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->error, "nothing arrived for 1000 ms");
+    EXPECT_LT(took, std::chrono::milliseconds(2400));
 }
 
 }  // namespace
