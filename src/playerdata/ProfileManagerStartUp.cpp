@@ -231,6 +231,11 @@ platform::Routine ProfileManager::LoadPlayerData() {
     PlayerPersistence->SetDailyChallenges({});
 
     co_await InitPlayerPersistence();
+    if (persistenceResult_ != PlayerPersistenceInitResult::SUCCESS) {
+        // The profile could not be read: going on would start the first run over a profile that may exist.
+        StopOnLoadingScreen();
+        co_return;
+    }
 
     Log::Error("Backend title: " + services::Backend().TitleId());
     Log::Error("DeviceId: " + MaskedDeviceId(ActualDeviceId()));

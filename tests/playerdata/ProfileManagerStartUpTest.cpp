@@ -213,6 +213,25 @@ TEST_F(StartUp, AReturningAccountReachesTheMenuWithItsBalances) {
     EXPECT_TRUE(Logged("hmmmm"));
 }
 
+TEST_F(StartUp, AProfileThatCannotBeReadStopsStartUpBeforeTheFirstRunAndTheReloadLoadsIt) {
+    services::Failures::Set(services::Service::Read, true);
+    Boot({{"HasCompletedTutorial", "True"}, {"Coins", "1234"}});
+    RunUntil([this] { return ErrorShown(ErrorType::NoInternet); });
+    ASSERT_TRUE(ErrorShown(ErrorType::NoInternet));
+    platform::test::Frame(300);
+    EXPECT_FALSE(profile->StartTutorial) << "a profile that exists never gets the first run";
+    EXPECT_FALSE(ProfileManager::loadingPlayerProfile);
+    EXPECT_NE(platform::SceneManager::ActiveName(), "Tutorial New");
+    EXPECT_TRUE(screens->LoadingScreen->ActiveSelf());
+
+    services::Failures::Set(services::Service::Read, false);
+    screens->DisableErrorScreen();
+    ASSERT_TRUE(profile->RetryStartUp());
+    RunUntil([] { return ProfileManager::PlayerChallengesLoaded; });
+    EXPECT_EQ(ProfileManager::m_Coins(), 1234);
+    EXPECT_FALSE(profile->StartTutorial);
+}
+
 TEST_F(StartUp, MaintenanceHaltsStartUpAndTheClosedPopUpComesBack) {
     Misc("\"ServerUnderMaintenance\": false", "\"ServerUnderMaintenance\": true");
     Boot();
