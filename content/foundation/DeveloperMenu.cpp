@@ -16,7 +16,8 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
     auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog",
                                   {manager, &game::DebugTestEnvironmentManager::OpenDebugMenu});
-    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {90, 90}, {70, -430});
+    // Below the menu's left column of buttons, clear of them and of the run's bars and stick.
+    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -1000});
 
     auto dialog = kit::Dialog(parent, "DeveloperMenu", "DEVELOPER", {980, 1500});
     dialog.root->Add<game::DebugMenuScript>();
