@@ -220,7 +220,8 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->levelSelectGearScoreText = kit::Label(chooser, "RecommendedGear", "", kit::LabelStyle::Body);
     kit::Place(OwnerOf(*select->levelSelectGearScoreText), {0.5f, 0}, {900, 70}, {0, 420});
     select->levelSelectDifficultyTitleText = kit::Label(chooser, "LevelDifficulty", "", kit::LabelStyle::Heading);
-    kit::Place(OwnerOf(*select->levelSelectDifficultyTitleText), {0.5f, 0}, {900, 70}, {0, 490});
+    // Between the description and the island, where the island's circle leaves it room.
+    kit::Place(OwnerOf(*select->levelSelectDifficultyTitleText), {0.5f, 1}, {900, 70}, {0, -355});
     select->levelSelectDifficultySpikes = kit::Node(chooser, "LevelDifficultySpikes");
     select->PerksParent = kit::Node(chooser, "PerksParent");
     auto left = kit::IconButton(chooser, "LeftButton", "ArrowLeft", {select, &S::LeftButton});
