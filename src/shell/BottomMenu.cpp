@@ -31,6 +31,7 @@ int Held(WeaponID id) {
 
 void BottomMenu::OnEnable() {
     if (!IsME()) return;
+    if (pendingTab_ >= 0) Highlight(pendingTab_);
     StartRoutine(RefreshWhenLoaded());
 }
 
@@ -120,6 +121,13 @@ void BottomMenu::ShopIconClicked() {
 }
 
 void BottomMenu::Highlight(int tab) {
+    // A hidden bar runs no routine (the menu is reopened before the bar after a run): the tab waits until the bar
+    // shows again.
+    if (!Owner().ActiveInHierarchy()) {
+        pendingTab_ = tab;
+        return;
+    }
+    pendingTab_ = -1;
     StopAllRoutines();
     StartRoutine(Resize(tab));
 }

@@ -64,6 +64,8 @@ private:
     float TwinX(int tab) const;
     float GlowX() const;
     void PlaceGlow(float x);
+
+    int pendingTab_ = -1;  // asked while the bar was hidden
 };
 
 }  // namespace game

@@ -166,6 +166,16 @@ TEST_F(ShellScreens, TheSelectedTabWidensAndTheOthersNarrow) {
         EXPECT_EQ(menu->ButtonLayoutElements[std::size_t(i)]->minWidth, expected[i]) << i;
         EXPECT_EQ(menu->CalculationsLayoutElements[std::size_t(i)]->minWidth, expected[i]) << i;
     }
+    // Back from a run the menu's tab is highlighted while the bar is still hidden: it takes effect when the bar
+    // shows again, not the tab the run was started from.
+    menu->HighlightEvents();
+    platform::test::Frame(40);
+    bar->SetActive(false);
+    menu->HighlightBattle();
+    bar->SetActive(true);
+    platform::test::Frame(40);
+    EXPECT_EQ(menu->ButtonLayoutElements[2]->minWidth, 260);
+    EXPECT_EQ(menu->ButtonLayoutElements[4]->minWidth, 190);
 }
 
 TEST_F(ShellScreens, TheLastHourOfTheDailyLevelsTurnsTheWarningsOn) {
