@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/economy/LevelDrops.h"
+#include "content/economy/StoreListings.h"
 #include "content/foundation/Console.h"
 #include "content/harness/HarnessScenes.h"
 #include "content/heroes/HeroContent.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     economy::RegisterLevelDropsSandbox();
     RegisterHarnessScenes();
     runscreens::RegisterRunScreens();
+    economy::ListStoreProducts();
 }
 
 void StartServices() {

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "economy/energy/screens/FatigueStatsUI.h"
+#include "platform/core/Localisation.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -35,9 +36,11 @@ Ref<game::FatigueStatsUI> BuildEnergyBar(Ref<Object> parent, const std::string& 
     kit::Size(row, size.x, size.y);
     auto icon = kit::Icon(row, "HeroIcon", "Hero");
     kit::Size(Owned(*icon), size.y, size.y);
-    auto fill = kit::ProgressBar(row, "EnergyBar", 1, "");
+    // The bar says what it counts.
+    auto fill = kit::ProgressBar(row, "EnergyBar", 1, Localisation::Term("ENERGY_BAR"));
     auto barRoot = Owned(*fill)->Parent();
     kit::Size(barRoot, size.x - size.y - 170, size.y * 0.5f);
+    barRoot->Find("Label")->Get<Text>()->SetBestFit(true, 16);
     auto slider = barRoot->Add<Slider>();
     slider->fillRect = fill->Owner().Get<RectTransform>();
     slider->SetInteractable(false);

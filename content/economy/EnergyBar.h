@@ -1,6 +1,6 @@
 #pragma once
-// A hero's energy bar for the menu screens: the hero's picture, a bar that fills with the hero's energy and its
-// count, greyed out for a locked hero.
+// A hero's energy bar for the menu screens: the hero's picture, a bar named for what it counts that fills with the
+// hero's energy, and its count; greyed out for a locked hero.
 
 #include "platform/scene/Object.h"
 

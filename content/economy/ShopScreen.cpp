@@ -31,6 +31,22 @@ Ref<Object> Obj(Ref<C> c) {
     return Ref<Object>(&c->Owner());
 }
 
+/// Greys a tile's price pills while the tile cannot be bought, so that the price shows why; the tile itself only
+/// dims a little and its texts stay readable.
+class PricesFollowTile : public Component {
+public:
+    Ref<Button> button;
+    std::vector<Ref<Image>> pills;
+    void OnUpdate() override {
+        const glm::vec4 tint = button && button->IsInteractable() ? glm::vec4(1) : kUnusablePrice;
+        for (auto& pill : pills)
+            if (pill) pill->stateTint = tint;
+    }
+
+private:
+    static constexpr glm::vec4 kUnusablePrice{0.55f, 0.55f, 0.55f, 1};
+};
+
 /// A price pill: a coloured lozenge with one line of lettering; not a button of its own (the tile takes the press).
 Ref<Text> Pill(Ref<Object> parent, const std::string& name, glm::vec2 size, glm::vec2 offset) {
     auto pill = kit::Panel(parent, name, kit::PanelStyle::Inset);
@@ -55,6 +71,7 @@ void BuildTile(Object& rootObject) {
     auto tile = root->Add<game::StorePurchaseUI>();
     tile->button = root->Add<Button>();
     tile->button->onClick.Add([] { kit::PlayClick(); });
+    tile->button->disabledColor = {0.86f, 0.84f, 0.82f, 1};  // opaque: the card's lettering stays readable
 
     tile->itemName = kit::Label(root, "Name", "", kit::LabelStyle::Heading);
     kit::RectOf(Obj(tile->itemName)).SetAnchors({0, 1}, {1, 1});
@@ -124,6 +141,10 @@ void BuildTile(Object& rootObject) {
     tile->ChestPrice = Pill(root, "ChestBuyBtn", pill, {0, 24});
     tile->ChestBuyBtn = Obj(tile->ChestPrice)->Parent();
     tile->ChestBuyBtn->SetActive(false);
+    auto prices = root->Add<PricesFollowTile>();
+    prices->button = tile->button;
+    for (const auto& pillObject : {tile->BuyBtn, tile->EnergyBuyBtn, tile->ChestBuyBtn})
+        prices->pills.push_back(pillObject->Get<Image>());
 
     // A chest with a key and an advert both open: the key on its own button, the advert on the tile.
     tile->ChestKeyModeParent = kit::Node(root, "KeyMode");
@@ -263,6 +284,7 @@ Ref<Object> BuildShopScreen(Ref<Object> parent) {
     box->confirmText->SetWrap(true);
     box->exitButton = kit::SecondaryButton(confirm.footer, "Cancel", Localisation::Term("SHOP_CANCEL"));
     box->confirmButton = kit::PrimaryButton(confirm.footer, "Confirm", Localisation::Term("SHOP_BUY"));
+    box->confirmLabel = Obj(box->confirmButton)->Find("Label")->Get<Text>();
     confirm.root->SetActive(false);
     shop->confirmBox = box;
 

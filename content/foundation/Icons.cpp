@@ -399,6 +399,14 @@ void WireIconConfig(IconConfig& icons) {
     }
 }
 
+game::HeroScriptableObject HeroEnergyBadges() {
+    game::HeroScriptableObject badges;
+    for (const auto& look : kHeroes)
+        if (look.key != CharacterTypes::UNDEFINED)
+            badges.heroCharacters.push_back({look.key, Emoji("Hero/" + Name(look.key), look.emoji)->Name()});
+    return badges;
+}
+
 platform::Ref<IconConfig> AddIconConfig(platform::Ref<platform::Object> parent) {
     auto icons = parent->Add<IconConfig>();
     WireIconConfig(*icons);

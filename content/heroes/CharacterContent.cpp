@@ -8,6 +8,7 @@
 #include "heroes/screens/CharacterDetailsScreen.h"
 #include "heroes/screens/CharacterIconVisual.h"
 #include "heroes/screens/CharacterScreen.h"
+#include "platform/core/Localisation.h"
 #include "platform/ui/RawImage.h"
 #include "shell/UIManager.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -219,12 +220,17 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     screen->UnlockButtonItemIconParent->SetLocalScale({0.6f, 0.6f, 1});
     screen->PurchaseReward = O(*reward);
 
+    // The hero's own numbers: the equipment screen's count the gear as well.
     auto figures = kit::Row(inside, "Figures", kit::Skin::kGap);
     kit::Place(figures, {0.5f, 1}, {600, 90}, {0, -1030});
     screen->CharacterDamage = Figure(figures, "Damage", "Sword");
     screen->CharacterHealth = Figure(figures, "Health", "Heart");
+    auto own =
+        kit::Label(inside, "FiguresCaption", platform::Term("HERO_STATS_WITHOUT_GEAR"), kit::LabelStyle::Caption);
+    kit::Place(O(*own), {0.5f, 1}, {900, 46}, {0, -1124});
+    own->SetFontSize(kit::Skin::kSmall);
     auto traits = kit::Row(inside, "Traits", kit::Skin::kGap);
-    kit::Place(traits, {0.5f, 1}, {960, 110}, {0, -1135});
+    kit::Place(traits, {0.5f, 1}, {960, 110}, {0, -1180});
     auto ability = kit::SecondaryButton(traits, "AbilityButton", "", kit::Action([screen] {
                                             if (screen) screen->ToggleAbilityDescription(true);
                                         }));
@@ -251,7 +257,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
 
     // What the hero's state offers.
     auto actions = kit::Row(inside, "Actions", kit::Skin::kGap);
-    kit::Place(actions, {0.5f, 1}, {960, kit::Skin::kButtonHeight}, {0, -1260});
+    kit::Place(actions, {0.5f, 1}, {960, kit::Skin::kButtonHeight}, {0, -1330});
     actions->Get<platform::RowLayout>()->controlCrossSize = true;
     auto sized = [](Ref<Object> o, float width) {
         kit::Size(o, width, kit::Skin::kButtonHeight);
@@ -341,8 +347,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     confirm.root->Add<DrawOnTop>();
     screen->confirmBoxText = kit::Label(confirm.body, "ConfirmText", "", kit::LabelStyle::Body);
     kit::Size(O(*screen->confirmBoxText), -1, 240);
-    kit::PrimaryButton(confirm.footer, "ConfirmUnlockButton", "YES", {screen, &CharacterScreen::ConfirmUnlock});
     kit::SecondaryButton(confirm.footer, "CancelUnlockButton", "NO", {screen, &CharacterScreen::CloseConfirm});
+    kit::PrimaryButton(confirm.footer, "ConfirmUnlockButton", "YES", {screen, &CharacterScreen::ConfirmUnlock});
     confirm.root->SetActive(false);
     screen->confirmBoxUI = confirm.root;
 

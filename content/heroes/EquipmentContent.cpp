@@ -134,8 +134,13 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     details->UpgradeMaterialText = kit::Label(prices, "UpgradeMaterialText", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->UpgradeMaterialText), -1, 60);
     details->UpgradeMaterialText->SetBestFit(true, 20);
-    details->UpgradeCost = kit::Label(prices, "UpgradeCost", "", kit::LabelStyle::Number);
-    kit::Size(O(*details->UpgradeCost), -1, 60);
+    // The gold price, with the coin that says so.
+    auto cost = kit::Row(prices, "Cost", 8);
+    kit::Size(cost, -1, 60);
+    kit::Size(O(*kit::Icon(cost, "Coin", "Coin")), 56, 56);
+    details->UpgradeCost = kit::Label(cost, "UpgradeCost", "", kit::LabelStyle::Number);
+    kit::Size(O(*details->UpgradeCost), -1, 60, 1);
+    details->UpgradeCost->SetAlignment(platform::TextAnchor::MiddleLeft);
     auto upgrade =
         kit::PrimaryButton(section, "UpgradeButton", "UPGRADE", {details, &EquipmentDetailsScreen::UpgradeItem});
     kit::Size(O(*upgrade), 300, kit::Skin::kButtonHeight);
@@ -241,7 +246,11 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
         auto icon = kit::Icon(O(*panel), "Icon", sprite);
         kit::Place(O(*icon), {0, 0.5f}, {60, 60}, {45, 0});
         text = kit::Label(O(*panel), "Value", "0", kit::LabelStyle::Number);
-        kit::Fill(O(*text), {80, 0, 12, 0});
+        kit::Fill(O(*text), {80, 26, 12, 0});
+        // These count the gear; the hero screen's the hero alone.
+        auto caption = kit::Label(O(*panel), "Caption", Term("HERO_STATS_WITH_GEAR"), kit::LabelStyle::Caption);
+        kit::Fill(O(*caption), {80, 0, 8, 62});
+        caption->SetFontSize(kit::Skin::kSmall);
         return O(*panel);
     };
     screen->HealthPanel = stat("HealthPanel", "Heart", screen->HealthText);
@@ -286,8 +295,10 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     kit::Fill(combine, {20, 960, 20, 140});
     combine->SetActive(false);
     screen->CombineGroup = combine;
-    auto hint = kit::Label(combine, "Hint", "Pick three of a kind", kit::LabelStyle::Caption);
+    auto hint = kit::Label(combine, "Hint", Term("FORGE_HINT"), kit::LabelStyle::Caption);
     kit::Place(O(*hint), {0.5f, 1}, {800, 60}, {0, -20});
+    hint->SetBestFit(true, 20);
+    screen->ForgeHint = hint;
     for (int p = 0; p < 3; ++p) {
         auto slotFrame = kit::Panel(combine, "ForgeSlot" + std::to_string(p), kit::PanelStyle::Card);
         kit::Place(O(*slotFrame), {0.5f, 1}, {220, 220}, {(p - 1) * 260.0f, -210});

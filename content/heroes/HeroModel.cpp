@@ -7,6 +7,7 @@
 #include "content/kit/MeshPart.h"
 #include "content/kit/Skin.h"
 #include "platform/json/Enum.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Colors.h"
@@ -31,8 +32,9 @@ struct Body {
     glm::vec4 skin, cloth, trousers;
 };
 
+// Skin, tunic and trousers of clearly different colours, so that the figure reads at a glance.
 const Body kBodies[] = {
-    {CharacterTypes::Brindlecove, Hex(0xF2C9A0), Hex(0x8C6A43), Hex(0x4A3520)},
+    {CharacterTypes::Brindlecove, Hex(0xF2C9A0), Hex(0x3FA34D), Hex(0x35508F)},
     {CharacterTypes::Bruiser, Hex(0xE0A97A), Hex(0x7A8C99), Hex(0x3B4650)},
     {CharacterTypes::Warrior, Hex(0xF5D2B8), Hex(0xB04A4A), Hex(0x5A2626)},
     {CharacterTypes::Monk, Hex(0xD9A066), Hex(0xF29A1F), Hex(0x8E5A12)},
@@ -164,6 +166,15 @@ Ref<game::ArmorManager> BuildHeroModel(Ref<Object> parent, glm::vec3 at, Ref<pla
     }
     for (auto& visual : dresser->WeaponVisObjects)
         if (visual.Item) visual.Item->SetActive(false);
+
+    // A key light from the front and above while the figure is shown, so that it is modelled, not flat.
+    auto key = Object::Create("KeyLight", root);
+    key->SetPosition(at + glm::vec3(0, 3, -3));
+    key->LookAt(at + glm::vec3(0.8f, 0.6f, 0));
+    auto light = key->Add<platform::Light>();
+    light->intensity = 0.75f;
+    light->skyAmbient = {0.52f, 0.54f, 0.64f};
+    light->groundAmbient = {0.32f, 0.3f, 0.36f};
 
     auto eye = Object::Create("HeroCamera", root);
     eye->SetPosition(at + glm::vec3(0, 1.6f, -4.4f));

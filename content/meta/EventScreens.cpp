@@ -96,8 +96,12 @@ void BuildOffer(Object& root) {
     kit::Fill(item->extraInfoGroup, {10, 400, 10, 4});
     item->extraInfoText = Line(item->extraInfoGroup, "OneTimeText", kit::LabelStyle::Caption);
     kit::Fill(O(*item->extraInfoText));
+    // The price in event tokens: the token, then the count.
+    auto token = kit::Icon(self, "TokenCostIcon", "EventToken");
+    kit::Place(O(*token), {0, 0}, {56, 56}, {112, 152});
     item->tokenCost = Line(self, "TokenCost", kit::LabelStyle::Number);
-    kit::Fill(O(*item->tokenCost), {20, 150, 20, 250});
+    kit::Fill(O(*item->tokenCost), {180, 150, 20, 250});
+    item->tokenCost->SetAlignment(platform::TextAnchor::MiddleLeft);
     item->tokenCost->SetColor(kit::Skin::kInk);
     item->buyButton = kit::PrimaryButton(self, "BuyButton", Term("META_BUY"), {item, &EventsShopItem::BoughtItem});
     kit::Place(O(*item->buyButton), {0.5f, 0}, {320, 120}, {0, 20});

@@ -71,8 +71,12 @@ void BuildSlot(Object& root) {
     catcher->SetColor(Hex(0, 0));
     slot->missionSlotToggle = header->Add<Toggle>();
     slot->missionSlotToggle->onValueChanged.Add([](bool) { kit::PlayClick(); });
-    slot->missionTitleText = Line(header, "MissionTitle", kit::LabelStyle::Heading, {30, 20, 140, 20});
+    // The title keeps clear of the running mark and the open sign at its right.
+    slot->missionTitleText = Line(header, "MissionTitle", kit::LabelStyle::Heading, {30, 20, 240, 20});
     slot->missionTitleText->SetAlignment(TextAnchor::MiddleLeft);
+    slot->runningMark = Hidden(kit::Node(header, "RunningMark"));
+    kit::Place(slot->runningMark, {1, 0.5f}, {64, 64}, {-160, 0});
+    kit::Fill(O(*kit::Icon(slot->runningMark, "Icon", "Clock")));
     auto arrow = kit::Icon(header, "Arrow", "Plus");
     kit::Place(O(*arrow), {1, 0.5f}, {70, 70}, {-70, 0});
 

@@ -8,6 +8,7 @@
 #include "combat/perks/display/PerkIngameUIManager.h"
 #include "content/economy/RunLoot.h"
 #include "content/foundation/Development.h"
+#include "content/foundation/Icons.h"
 #include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
 #include "economy/consumables/ConsumableManager.h"
@@ -179,6 +180,10 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     kit::Place(OwnerOf(*select->ChosenLevelImage), {0.5f, 0.55f}, {460, 460});
     select->gearScoreText = kit::Label(view, "GearScore", "", kit::LabelStyle::Body);
     kit::Place(OwnerOf(*select->gearScoreText), {0.5f, 0}, {900, 70}, {0, 420});
+    // What the two numbers of the gear score are.
+    auto gearHint = kit::Label(view, "GearScoreHint", Term("GEAR_SCORE_HINT"), kit::LabelStyle::Caption);
+    kit::Place(OwnerOf(*gearHint), {0.5f, 0}, {900, 46}, {0, 372});
+    gearHint->SetFontSize(Skin::kSmall);
     select->difficultyTitleText = kit::Label(view, "DifficultyTitle", "", kit::LabelStyle::Heading);
     kit::Place(OwnerOf(*select->difficultyTitleText), {0.5f, 0}, {900, 70}, {0, 490});
     select->difficultySpikes = kit::Node(view, "DifficultySpikes");
@@ -270,11 +275,7 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     // The energy service and the potions live on the surviving root too; duplicates remove themselves.
     auto services = kit::Node(parent, "EnergyServices");
     auto energy = Object::Create("FatigueSystem", services)->Add<game::FatigueSystem>();
-    energy->heroScriptableObject.heroCharacters = {{game::CharacterTypes::Brindlecove, "Hero"},
-                                                   {game::CharacterTypes::Bruiser, "Shield"},
-                                                   {game::CharacterTypes::Warrior, "Sword"},
-                                                   {game::CharacterTypes::Monk, "Staff"},
-                                                   {game::CharacterTypes::Samoan, "Axe"}};
+    energy->heroScriptableObject = HeroEnergyBadges();
     Object::Create("ConsumableManager", services)->Add<game::ConsumableManager>();
 
     auto host = kit::Node(parent, "FatiguePopUpUI");

@@ -21,9 +21,11 @@ void ServiceSheets::Show(const services::Sheet& s, std::function<void(int)> answ
     answer_ = std::move(answer);
     sheet.title->SetValue(s.title);
     text->SetValue(s.text);
-    // The footer holds this sheet's buttons only.
+    // The footer holds this sheet's buttons only. The first button is the one that goes ahead; like the game's own
+    // confirmations it stands last, on the right, so that a player who confirms twice presses the same spot.
     const int old = sheet.footer->ChildCount();
     for (int i = old - 1; i >= 0; --i) Destroy(sheet.footer->Child(i));
+    Ref<Object> goAhead;
     for (std::size_t i = 0; i < s.buttons.size(); ++i) {
         const int index = int(i);
         Ref<ServiceSheets> self(this);
@@ -31,11 +33,13 @@ void ServiceSheets::Show(const services::Sheet& s, std::function<void(int)> answ
             if (self) self->Answer(index);
         });
         if (i == 0) {
-            kit::PrimaryButton(sheet.footer, s.buttons[i], s.buttons[i], std::move(action));
+            goAhead =
+                Ref<Object>(&kit::PrimaryButton(sheet.footer, s.buttons[i], s.buttons[i], std::move(action))->Owner());
         } else {
             kit::SecondaryButton(sheet.footer, s.buttons[i], s.buttons[i], std::move(action));
         }
     }
+    if (goAhead) goAhead->SetAsLastSibling();
     countdown->Owner().SetActive(s.countdownSeconds.has_value());
     if (s.countdownSeconds) SetCountdown(*s.countdownSeconds);
     sheet.root->SetActive(true);

@@ -1,5 +1,9 @@
 #include "content/widgets/Widgets.h"
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "content/kit/Kit.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
 #include "meta/userlevel/LevelUpScreen.h"
@@ -207,7 +211,7 @@ void BuildStatRow(Object& rootObject) {
     row->StatName = name;
 
     auto value = Label(Own(left), "StatValue", "", LabelStyle::Heading);
-    Fill(Own(value), {0, 6, 16, 6});
+    Fill(Own(value), {0, 6, 60, 6});
     RectOf(Own(value)).SetAnchors({0.7f, 0}, {1, 1});
     value->SetAlignment(TextAnchor::MiddleRight);
     value->SetFontSize(Skin::kCaption);
@@ -226,18 +230,19 @@ void BuildStatRow(Object& rootObject) {
     row->RightBackground = Own(right);
 
     auto note = Label(Own(right), "UpgradeStat", "", LabelStyle::OnDark);
-    Fill(Own(note), {12, 6, 64, 6});
+    Fill(Own(note), {12, 6, 12, 6});
     note->SetFontSize(Skin::kSmall);
     note->SetBestFit(true, 14);
     row->UpgradeStat = note;
 
-    auto better = Icon(Own(right), "ArrowBetter", "ArrowBetter");
-    Place(Own(better), {1, 0.5f}, {56, 56}, {-62, 0});
+    // The comparison with the worn item stands beside the value it compares, apart from the upgrade note.
+    auto better = Icon(Own(left), "ArrowBetter", "ArrowBetter");
+    Place(Own(better), {1, 0.5f}, {44, 44}, {-10, 0});
     Own(better)->SetActive(false);
     row->ArrowBetter = Own(better);
     row->Arrow = better;
-    auto worse = Icon(Own(right), "ArrowWorse", "ArrowWorse");
-    Place(Own(worse), {1, 0.5f}, {56, 56}, {-62, 0});
+    auto worse = Icon(Own(left), "ArrowWorse", "ArrowWorse");
+    Place(Own(worse), {1, 0.5f}, {44, 44}, {-10, 0});
     Own(worse)->SetActive(false);
     row->ArrowWorse = Own(worse);
 }
@@ -298,12 +303,36 @@ const platform::Template& CurrencyParticle() {
     return t;
 }
 
+namespace {
+
+/// A plain triangle with a dark rim, pointing up (green: better than what is worn) or down (red: worse).
+void Triangle(const std::string& name, bool up, glm::u8vec3 colour) {
+    constexpr int kSize = 64;
+    std::vector<std::uint8_t> rgba(kSize * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y) {
+        // Row 0 is the top; the apex is at the top for an up arrow.
+        const float fromApex = float(up ? y : kSize - 1 - y) + 0.5f;
+        const float halfWidth = fromApex * 0.5f;
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = std::abs(float(x) + 0.5f - kSize / 2.0f);
+            if (dx > halfWidth || fromApex < 4) continue;
+            const bool rim = dx > halfWidth - 5 || fromApex > kSize - 5;
+            std::uint8_t* p = &rgba[std::size_t(y * kSize + x) * 4];
+            for (int c = 0; c < 3; ++c) p[c] = rim ? colour[c] / 2 : colour[c];
+            p[3] = 255;
+        }
+    }
+    platform::Sprites::AddPixels(name, kSize, kSize, std::move(rgba));
+}
+
+}  // namespace
+
 void RegisterWidgets() {
     RegisterAssets();
     if (!platform::Sprites::Find("Gold")) platform::Sprites::AddEmoji("Gold", "🪙");
     if (!platform::Sprites::Find("QuestionMark")) platform::Sprites::AddEmoji("QuestionMark", "❓");
-    if (!platform::Sprites::Find("ArrowBetter")) platform::Sprites::AddEmoji("ArrowBetter", "🔼");
-    if (!platform::Sprites::Find("ArrowWorse")) platform::Sprites::AddEmoji("ArrowWorse", "🔻");
+    if (!platform::Sprites::Find("ArrowBetter")) Triangle("ArrowBetter", true, {0x3C, 0xC8, 0x4B});
+    if (!platform::Sprites::Find("ArrowWorse")) Triangle("ArrowWorse", false, {0xE5, 0x3B, 0x3B});
     if (platform::Templates::Find("Widgets/ItemVisualPrefab")) return;
     platform::Templates::Register("Widgets/ItemVisualPrefab", ItemVisualPrefab());
     platform::Templates::Register("Widgets/ItemVisualPrefabTinyNoNumbers", ItemVisualPrefabTinyNoNumbers());

@@ -232,6 +232,25 @@ TEST_F(DriveHost, APictureShowsTheScreenAsItIsAfterInput) {
     EXPECT_GT(png.size(), 20'000u);
 }
 
+// The store's sheet follows the game's confirmations: the button that goes ahead stands on the right, so that a
+// player who confirms and then buys presses the same side twice.
+TEST_F(DriveHost, TheStoreSheetPutsItsBuyButtonWhereTheGamePutsConfirm) {
+    GameHost host(Fresh());
+    host.Start("ServiceSandbox");
+    for (int i = 0; i < 180 && !host.TextShown("The store is open: 100 gems for $1.99"); ++i) host.Frame();
+    ASSERT_EQ(host.Tap(ObjectQuery{"Buy"}), std::nullopt);
+    host.Frame();
+    std::optional<float> buy, cancel;
+    for (const auto& tap : platform::CanvasSystem::Tappables()) {
+        const std::string path = tap.object->Path();
+        if (!tap.reachable || path.find("Sheet/Window/Footer/") == std::string::npos) continue;
+        if (tap.object->Name() == "Buy") buy = tap.rect.x;
+        if (tap.object->Name() == "Cancel") cancel = tap.rect.x;
+    }
+    ASSERT_TRUE(buy && cancel) << host.Screen();
+    EXPECT_GT(*buy, *cancel) << "the sheet's Buy stands left of its Cancel";
+}
+
 TEST_F(DriveHost, PlainTextDropsTheRichTextTagsOnly) {
     EXPECT_EQ(PlainText("<color=#d9480f>Ember</color> <i>cave</i> <b>x2</b> <sprite name=Gem>"), "Ember cave x2 ");
     EXPECT_EQ(PlainText("a < b <unknown>"), "a < b <unknown>");

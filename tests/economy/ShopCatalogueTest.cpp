@@ -1,7 +1,13 @@
 // The shop catalogue rows, their product ids and hero lookup, and the catalogue's reading.
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
+#include "content/economy/StoreListings.h"
+#include "economy/shop/IAPService.h"
 #include "economy/shop/PurchaseConfig.h"
 #include "foundation/TuningFixture.h"
 #include "platform/json/Json.h"
@@ -45,6 +51,34 @@ TEST(ShopCatalogue, AHeroLookupTakesTheFirstRowOfAnyKindWithThatHero) {
     EXPECT_EQ(PurchaseConfig::FindCharacterRow(rows, CharacterTypes::Brindlecove), rows[0])
         << "a row that leaves its hero out names hero 0";
     EXPECT_EQ(PurchaseConfig::FindCharacterRow(rows, CharacterTypes::Samoan), nullptr);
+}
+
+// The stand-in store prices every real-money row of the stand-in catalogue, and a bigger gem pack costs more and
+// gives more gems for each dollar.
+TEST(ShopCatalogue, TheStandInStorePricesEveryRealMoneyRowAndABiggerGemPackCostsMore) {
+    std::ifstream in(std::string(BRINDLECOVE_CONTENT_DIR) + "/data/tuning/PurchaseConfig.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto rows = platform::json::FromTuning<Rows>(text.str());
+    IAPService::StoreListings.clear();
+    content::economy::ListStoreProducts();
+    std::vector<std::pair<int, double>> packs;  // gems, dollars
+    for (const auto& row : rows) {
+        if (row->type != PurchaseType::Gems && row->type != PurchaseType::SpecialOffer &&
+            row->type != PurchaseType::Character)
+            continue;
+        auto listed = IAPService::StoreListings.find(row->ProductId());
+        ASSERT_NE(listed, IAPService::StoreListings.end()) << row->ProductId() << " has no price in the store";
+        if (row->type == PurchaseType::Gems) packs.emplace_back(row->gemAmount, std::stod(listed->second.price));
+    }
+    IAPService::StoreListings.clear();
+    ASSERT_GE(packs.size(), 2u);
+    std::sort(packs.begin(), packs.end());
+    for (std::size_t i = 1; i < packs.size(); ++i) {
+        EXPECT_GT(packs[i].second, packs[i - 1].second) << packs[i].first << " gems";
+        EXPECT_GE(packs[i].first / packs[i].second, packs[i - 1].first / packs[i - 1].second)
+            << packs[i].first << " gems give fewer for each dollar than " << packs[i - 1].first;
+    }
 }
 
 class CatalogueReading : public test::TuningFixture {

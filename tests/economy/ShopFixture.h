@@ -52,8 +52,11 @@ protected:
         auto confirm = Child(root, "ConfirmBox");
         auto box = confirm->Add<ConfirmBoxUI>();
         box->confirmText = Child(confirm, "Text")->Add<platform::Text>();
-        box->confirmButton = Child(confirm, "Confirm")->Add<platform::Button>();
+        auto confirmButton = Child(confirm, "Confirm");
+        box->confirmButton = confirmButton->Add<platform::Button>();
         box->exitButton = Child(confirm, "Exit")->Add<platform::Button>();
+        box->confirmLabel = Child(confirmButton, "Label")->Add<platform::Text>();
+        box->confirmLabel->SetValue("Buy");
         confirm->SetActive(false);
         shop->confirmBox = box;
         auto alert = Child(root, "AlertBox");
@@ -99,6 +102,7 @@ protected:
     void Press(platform::Ref<StorePurchaseUI> tile) { tile->button->Press(); }
     bool Confirming() const { return shop->confirmBox->Owner().ActiveSelf(); }
     std::string ConfirmText() const { return shop->confirmBox->confirmText->Value(); }
+    std::string ConfirmLabel() const { return shop->confirmBox->confirmLabel->Value(); }
     void Confirm() {
         ASSERT_TRUE(Confirming());
         shop->confirmBox->confirmButton->Press();

@@ -199,6 +199,7 @@ TEST_F(Shop, AChestWithoutKeyOrAdvertCostsGemsAndOpensTheReveal) {
     SetGems(100);
     Press(ChestTile());
     EXPECT_NE(ConfirmText().find("<sprite name=\"GemIcon\"> 60"), std::string::npos);
+    EXPECT_EQ(ConfirmLabel(), "Buy");
     Confirm();
     EXPECT_EQ(Gems(), 40);
     EXPECT_FALSE(LogEntries().back().free);
@@ -223,6 +224,7 @@ TEST_F(Shop, AFreeClaimByAdvertTakesNothingLogsFreeAndStartsTheWait) {
     ChestTile()->UpdateAvailability();
     EXPECT_EQ(ChestTile()->ChestPrice->Value(), ChestTile()->WATCH_AD_TEXT);
     Press(ChestTile());
+    EXPECT_EQ(ConfirmLabel(), shop->CONFIRM_AD_BUTTON) << "an advert is watched, not bought";
     Confirm();
     EXPECT_TRUE(ads->AdInProgress());
     EXPECT_TRUE(LogEntries().empty()) << "nothing is paid before the advert's reward";
@@ -258,6 +260,7 @@ TEST_F(Shop, AHeldKeyOpensTheChestInsteadOfGemsAndTheTileCountsTheKeys) {
     EXPECT_EQ(ChestTile()->ChestPrice->Value(), "<sprite name=ChestKeyTier1> 3/1") << "the count is not capped";
     ChestTile()->ClickedSecondaryButton();
     EXPECT_EQ(ConfirmText(), "Open chest with <sprite name=ChestKeyTier1>");
+    EXPECT_EQ(ConfirmLabel(), shop->CONFIRM_KEY_BUTTON);
     SetGems(0);
     Confirm();
     EXPECT_EQ(Held(WeaponID::ChestKeyTier1), 2);

@@ -11,11 +11,13 @@
 #include "heroes/HeroTuning.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
+#include "heroes/screens/CharacterScreen.h"
 #include "heroes/talents/ConfigTalentContainer.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "meta/WorldTuningCheck.h"
 #include "platform/core/Localisation.h"
 #include "platform/json/Enum.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 
@@ -88,6 +90,29 @@ TEST_F(StandInTuning, EveryMainWeaponGivesTheBowItsDamageAtEachOfItsTiers) {
             EXPECT_TRUE(arrow != item->ArrowDamageStat->end() && arrow->second > 0)
                 << platform::json::EnumName(item->m_WeaponID) << " at tier " << tier;
         }
+    }
+}
+
+// What the hero screen says of a hero's weapons agrees with its details, and its energy badge is its portrait.
+TEST_F(StandInTuning, EachHeroIsDescribedAndPicturedAlikeOnEveryScreen) {
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto heroes = platform::json::FromTuning<std::vector<std::shared_ptr<CharacterConfigData>>>(
+        AllTuning().at("CharacterConfig"), "CharacterConfig");
+    auto icons = platform::Object::Create("DonNotDestroyHelper")->Add<IconConfig>();
+    content::WireIconConfig(*icons);
+    const HeroScriptableObject badges = content::HeroEnergyBadges();
+    for (const auto& hero : heroes) {
+        const std::string name(platform::json::EnumName(hero->CharcterType));
+        std::string weapons = lower(CharacterScreen::ClassWeaponText(*hero));
+        if (weapons.rfind("wields ", 0) == 0) weapons.erase(0, 7);
+        EXPECT_NE(lower(platform::Localisation::Term(hero->WeaponDescription)).find(weapons), std::string::npos)
+            << name << ": the hero screen says it wields " << weapons << ", its details say "
+            << platform::Localisation::Term(hero->WeaponDescription);
+        EXPECT_EQ(badges.GetHero(hero->CharcterType).HeroIcon, icons->GetCharacterIcon(hero->CharcterType)->Name())
+            << name << "'s energy badge";
     }
 }
 

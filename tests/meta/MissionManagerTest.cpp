@@ -125,6 +125,22 @@ TEST_F(Missions, AHeroGoesWithItsBonusAndCannotGoTwice) {
     EXPECT_FALSE(manager->IsLastHeroAvailable(CharacterTypes::Warrior));
 }
 
+// The slot's chance follows the hero chosen and is the chance the mission then goes with.
+TEST_F(Missions, ASlotShowsTheChanceThatItsChoiceWouldGoWith) {
+    heroTable->CharacterConfigs[1]->MissionStats = {{MissionType::Default, 5}};
+    manager->InitFetchMissions();
+    auto slot = Object::Create("Slot")->Add<MissionDetailsUI>();
+    slot->missionChanceText = Object::Create("Chance", platform::Ref<Object>(&slot->Owner()))->Add<platform::Text>();
+    slot->SetMissionDetails(Offer(0));
+    EXPECT_EQ(slot->missionChanceText->Value(), "100% Chance of Succeeding");
+    slot->UpdateHeroInfo(CharacterTypes::Warrior);
+    EXPECT_EQ(slot->missionChanceText->Value(), "105% Chance of Succeeding");
+    Launch(0, CharacterTypes::Warrior);
+    slot->UpdateHeroInfo(CharacterTypes::UNDEFINED);
+    EXPECT_EQ(slot->missionChanceText->Value(), "105% Chance of Succeeding") << "a running mission keeps its chance";
+    EXPECT_FLOAT_EQ(manager->GetMissionData(Offer(0))->SuccessChanceWithModifier, 105);
+}
+
 TEST_F(Missions, EachSlotJudgesTheMercenaryByItsOwnMissionsPrice) {
     table->preDefinedMissions->resize(5);
     table->preDefinedMissions->push_back(Row("Costly", 5000, 60, 100));

@@ -147,6 +147,19 @@ TEST_F(ScreenPictures, StatRowsAndItemCells) {
     add(StatsIdentifiers::Damage, 16, true);
     add(StatsIdentifiers::CritChance, 0.05f, true);
     add(StatsIdentifiers::FireDamage, 0, false);
+    // An item at its tier's last level, not worn, better than nothing: its note is the longest, its arrow shows.
+    misc->MiscellaneousData.MaxLevelPerTier.insert_or_assign(1, 15.0f);
+    item = Copy(WeaponID::Sword, 1, 15);
+    auto capped = Instantiate(content::widgets::StatFieldTemplate(), column)->Get<StatField>();
+    capped->InitialiseWeaponStats(StatsIdentifiers::Damage, 38, item, true, false);
+    Engine::Frame(1.0 / 60);
+    ASSERT_TRUE(capped->ArrowBetter->ActiveInHierarchy());
+    const UiRect arrow = capped->ArrowBetter->Get<RectTransform>()->WorldRect();
+    for (const auto& label : {capped->UpgradeStat, capped->StatValue}) {
+        const UiRect box = label->Owner().Get<RectTransform>()->WorldRect();
+        EXPECT_TRUE(arrow.z <= box.x || arrow.x >= box.z || arrow.w <= box.y || arrow.y >= box.w)
+            << "the comparison arrow lies over \"" << label->Value() << "\"";
+    }
     auto grid = content::kit::Grid(safe, "Cells", {200, 200});
     content::kit::Place(grid, {0.5f, 0.3f}, {880, 440});
     auto cell = [&] { return Instantiate(content::widgets::ItemVisualPrefab(), grid)->Get<EquipmentIcon>(); };
@@ -155,8 +168,8 @@ TEST_F(ScreenPictures, StatRowsAndItemCells) {
     cell()->InitializeEventTokens(12);
     cell()->Initialize(WeaponID::WeaponUpgrade, 8);
     cell()->InitializeQuestionMarkWithTier(3);
-    auto capped = Copy(WeaponID::Sword, 2, 7, true);
-    cell()->InitializeForInventory(capped);
+    auto worn = Copy(WeaponID::Sword, 2, 7, true);
+    cell()->InitializeForInventory(worn);
     auto fresh = Copy(WeaponID::Club, 1, 1);
     fresh->Seen = false;
     cell()->InitializeForInventory(fresh);

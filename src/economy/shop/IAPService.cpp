@@ -63,6 +63,7 @@ void IAPService::Initialize() {
         if (auto listed = StoreListings.find(product.id); listed != StoreListings.end()) {
             product.price = listed->second.price;
             product.currency = listed->second.currency;
+            product.title = listed->second.title;
         }
         products.push_back(std::move(product));
     }

@@ -21,11 +21,12 @@ public:
     using Rows = std::vector<std::shared_ptr<PurchasableItem>>;
     using ResultCallback = std::function<void(IAPPurchaseResult)>;
 
-    /// What the store's console lists for each product id (price and currency), which the store answers with;
-    /// a product not listed sells at the store's default. Filled by content.
+    /// What the store's console lists for each product id (price, currency and the name its purchase sheet
+    /// shows), which the store answers with; a product not listed sells at the store's default. Filled by content.
     struct Listing {
         std::string price;
         std::string currency = "USD";
+        std::string title;
     };
     static inline std::map<std::string, Listing> StoreListings;
 

@@ -35,6 +35,8 @@ UIManager* Screens() {
 void InGameShop::OnCreate() {
     CONFIRM_PURCHASE_FORMAT = platform::Localisation::Term("SHOP_CONFIRM_TXT");
     CONFIRM_AD_PURCHASE_FORMAT = platform::Localisation::Term("SHOP_ADD_CONFIRM_TXT");
+    CONFIRM_AD_BUTTON = platform::Localisation::Term("SHOP_WATCH");
+    CONFIRM_KEY_BUTTON = platform::Localisation::Term("SHOP_OPEN");
     PURCHASE_SUCCESS_ALERT = platform::Localisation::Term("SHOP_SUCCESS_TXT");
     PURCHASE_FAIL_ALERT = platform::Localisation::Term("SHOP_FAILED_TXT");
     Singleton::Only<InGameShop>::OnCreate();
@@ -344,17 +346,20 @@ void InGameShop::ChestAttemptPurchase(const std::shared_ptr<PurchasableItem>& ch
     const std::string keyText = "Open chest with " + StorePurchaseUI::GetCorrectKeySprite(chest->keyUsedForFreeUnlock);
 
     if (hasKey && isKey && chest->type == PurchaseType::Chest && !advertAllowed) {
-        ShowConfirm(keyText, byKeyOrGems);
+        ShowConfirm(keyText, byKeyOrGems, CONFIRM_KEY_BUTTON);
     } else if (hasKey && isKey && advertAllowed && !ready) {
-        ShowConfirm(keyText, byKeyOrGems);
+        ShowConfirm(keyText, byKeyOrGems, CONFIRM_KEY_BUTTON);
     } else if (advertAllowed && ready) {
-        ShowConfirm(platform::Format(CONFIRM_AD_PURCHASE_FORMAT, chestName), [this, chest, onConfirm] {
-            WatchAd([this, chest, onConfirm] {
-                chest->freeFrom = platform::Clock::Now().AddHours(chest->freeEvery);
-                onConfirm(true);
-                ShowProgressBox();
-            });
-        });
+        ShowConfirm(
+            platform::Format(CONFIRM_AD_PURCHASE_FORMAT, chestName),
+            [this, chest, onConfirm] {
+                WatchAd([this, chest, onConfirm] {
+                    chest->freeFrom = platform::Clock::Now().AddHours(chest->freeEvery);
+                    onConfirm(true);
+                    ShowProgressBox();
+                });
+            },
+            CONFIRM_AD_BUTTON);
     } else {
         const std::string price = ui ? ui->ConfirmPurchasePrice2() : std::string();
         ShowConfirm(platform::Format(CONFIRM_PURCHASE_FORMAT, chestName, price), byKeyOrGems);
@@ -453,8 +458,8 @@ void InGameShop::AddItem(const ShopItem& item) {
 
 // ---- boxes ----
 
-void InGameShop::ShowConfirm(const std::string& text, std::function<void()> onConfirm) {
-    if (confirmBox) confirmBox->Show(text, std::move(onConfirm));
+void InGameShop::ShowConfirm(const std::string& text, std::function<void()> onConfirm, const std::string& label) {
+    if (confirmBox) confirmBox->Show(text, std::move(onConfirm), label);
 }
 
 void InGameShop::ShowPurchaseConfirmBox(Ref<StorePurchaseUI> purchase, std::function<void()> onConfirm) {

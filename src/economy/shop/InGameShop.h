@@ -30,6 +30,8 @@ public:
 
     std::string CONFIRM_PURCHASE_FORMAT;
     std::string CONFIRM_AD_PURCHASE_FORMAT;
+    std::string CONFIRM_AD_BUTTON;   // the confirm button of an advert's offer
+    std::string CONFIRM_KEY_BUTTON;  // the confirm button of a chest opened with a key
     std::string PURCHASE_SUCCESS_ALERT;
     std::string PURCHASE_FAIL_ALERT;
 
@@ -97,7 +99,7 @@ private:
     void StartStorePurchase(const std::shared_ptr<PurchasableItem>& row, std::function<void()> onSuccess,
                             std::function<void()> onFailure);
     platform::Routine HideProgressBoxAfter(float seconds);
-    void ShowConfirm(const std::string& text, std::function<void()> onConfirm);
+    void ShowConfirm(const std::string& text, std::function<void()> onConfirm, const std::string& label = {});
     int StoredGems() const;
     int StoredCoins() const;
 };

@@ -68,6 +68,14 @@ std::string CharacterScreen::UnlockLabel(const PurchasableItem& row) {
     return Term("UNLOCK_TXT") + " " + price;
 }
 
+std::string CharacterScreen::ClassWeaponText(const CharacterConfigData& hero) {
+    auto has = [&](ItemClass c) {
+        return std::find(hero.AvailableWeaponClasses.begin(), hero.AvailableWeaponClasses.end(), c) !=
+               hero.AvailableWeaponClasses.end();
+    };
+    return has(ItemClass::Axe2h) ? Term("WTYPE_2HA") : has(ItemClass::Katana) ? Term("WTYPE_KATANA") : "";
+}
+
 std::string CharacterScreen::MissionTimeLeft(platform::TimeSpan left) {
     double minutes = std::max(0.0, left.TotalMinutes());
     long long whole = static_cast<long long>(minutes);
@@ -157,13 +165,7 @@ void CharacterScreen::Refresh(CharacterTypes type, std::shared_ptr<PlayerCharact
     int statLevel = record->Unlocked ? record->Level : 1;
     Write(CharacterDamage, Plain(TableAt(d.DamageStat, statLevel, "DamageStat")));
     Write(CharacterHealth, Plain(TableAt(d.HealthStat, statLevel, "HealthStat")));
-    auto has = [&](ItemClass c) {
-        return std::find(d.AvailableWeaponClasses.begin(), d.AvailableWeaponClasses.end(), c) !=
-               d.AvailableWeaponClasses.end();
-    };
-    Write(CharacterClassWeapon, has(ItemClass::Axe2h)    ? Term("WTYPE_2HA")
-                                : has(ItemClass::Katana) ? Term("WTYPE_KATANA")
-                                                         : "");
+    Write(CharacterClassWeapon, ClassWeaponText(d));
     if (standardRefresh && CharacterIconPrefab && CharacterIconParent) {
         for (const auto& definition : heroes->CharacterConfigs) {
             auto icon = platform::Instantiate(*CharacterIconPrefab, CharacterIconParent)->Get<CharacterIconVisual>();

@@ -101,6 +101,9 @@ public:
     static std::string UnlockLabel(const PurchasableItem& row);
     /// "{h}h {m}m" of what is left of a mission: every hour counted, days included, never below zero.
     static std::string MissionTimeLeft(platform::TimeSpan left);
+    /// The line under the weapon button: "WTYPE_2HA" for a hero who takes two-handed axes, else "WTYPE_KATANA" for
+    /// one who takes katanas, else nothing.
+    static std::string ClassWeaponText(const CharacterConfigData& hero);
 
 private:
     CharacterTypes viewed_ = CharacterTypes::Brindlecove;

@@ -316,6 +316,21 @@ void EquipmentScreen::ItemPlacedInForge(Icon icon) {
     SetShown(icon->Forge_Overlay, true);
     Play(UISound::ArmourSound1);
     UpdateForgeIcons();
+    UpdateForgeHint();
+}
+
+void EquipmentScreen::UpdateForgeHint() {
+    if (!ForgeHint) return;
+    if (!forgeHintDefault_) forgeHintDefault_ = ForgeHint->Value();
+    int owned = 0;  // what the first pick can fuse with, itself included
+    if (!equipmentIconsInForge.empty())
+        if (auto first = ItemOf(equipmentIconsInForge.front()))
+            for (const auto& cell : equipmentIcons)
+                if (auto other = ItemOf(cell))
+                    owned += (other->m_WeaponID == first->m_WeaponID || other->m_Type == ItemType::FuseMaterial) &&
+                             other->m_Tier == first->m_Tier;
+    const bool lacking = !equipmentIconsInForge.empty() && owned < 3;
+    ForgeHint->SetValue(lacking ? platform::Format(platform::Term("FORGE_LACKING"), 3 - owned) : *forgeHintDefault_);
 }
 
 void EquipmentScreen::ItemRemovedFromForge(Icon icon) {
@@ -327,6 +342,7 @@ void EquipmentScreen::ItemRemovedFromForge(Icon icon) {
     Play(UISound::ArmourSound2);
     if (equipmentIconsInForge.empty()) ShowForgeableItems();
     UpdateForgeIcons();
+    UpdateForgeHint();
 }
 
 void EquipmentScreen::ForgeRemoveItemButton(int position) {
@@ -388,6 +404,7 @@ void EquipmentScreen::ForgeWeapon() {
     equipmentIconsInForge.clear();
     SetShown(ForgeUpgradedWeaponButton, false);
     UpdateForgeIcons();
+    UpdateForgeHint();
 }
 
 void EquipmentScreen::FuseAnimation(const ItemRef& kept) {

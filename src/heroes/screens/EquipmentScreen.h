@@ -11,6 +11,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "heroes/items/Item.h"
@@ -46,6 +48,8 @@ public:
     Obj HelmetSlot, UpperBodySlot, LowerBodySlot, GloveSlot, RingSlot, ShoeSlot, PrimaryWeaponSlot, SecondaryWeaponSlot,
         ConsumableSlot;
     platform::Ref<platform::Text> DamageText, HealthText, TabName, GearScoreText;
+    /// The forge's line of help; it says how many are missing when the first pick has too few to fuse with.
+    platform::Ref<platform::Text> ForgeHint;
     platform::Ref<platform::Image> TabPlate;
     platform::Ref<FatigueStatsUI> currentActivefatigueStatsUI;
     Obj Group_Left, ForgeBackground, HealthPanel, DamagePanel, CancelWeaponForgeButton, WeaponForgePlate,
@@ -65,6 +69,7 @@ public:
     std::vector<Icon> equipmentIcons;
     std::vector<Icon> equipmentIconsInForge;
     bool inForge = false;
+    std::optional<std::string> forgeHintDefault_;
 
     void OnEnable() override;
     void OnStart() override;
@@ -91,6 +96,9 @@ public:
     void CancelWeaponForge();
     void UpdateForgeIcons();
     void ShowForgeableItems();
+    /// The forge's help for what is in it: how many more of the first pick's kind (copies or fuse materials of its
+    /// tier) a fusion needs when fewer are owned, else the layout's own line.
+    void UpdateForgeHint();
     void FuseAnimation(const ItemRef& kept);
 
     /// Which of the forge's items a fusion keeps: the highest-level one that is not a fuse material, the earliest

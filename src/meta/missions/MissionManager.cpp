@@ -122,21 +122,24 @@ void MissionManager::SelectRandomMissions() {
     if (auto ui = MissionUI::Instance()) ui->InitUI(selectedRandomMissions);
 }
 
+float MissionManager::SuccessChanceFor(const MissionsConfigData& row, CharacterTypes character) {
+    float modifier = 0;
+    if (character != CharacterTypes::UNDEFINED)
+        if (auto table = CharacterConfig::Instance())
+            modifier = table->GetCharacterMissionModifier(character, MissionType::Default).MissionSuccessRate;
+    return row.BaseSuccessChance + modifier;
+}
+
 void MissionManager::LaunchMission(CharacterTypes character) {
     MissionTick();
     const MissionsConfigData row = currentSelectedMission_;
     auto record = std::make_shared<MissionData>();
     record->MissionBasicInfo = row.MissionInfo;
     record->MissionBasicInfo.IsActive = false;
-    float modifier = 0;
-    if (character == CharacterTypes::UNDEFINED) {
-        if (!StartIdleTutorialRunning()) ProfileManager::RemoveCoins(row.MissionInfo.MissionMercenaryGoldCost, true);
-    } else {
-        if (auto table = CharacterConfig::Instance())
-            modifier = table->GetCharacterMissionModifier(character, MissionType::Default).MissionSuccessRate;
-    }
+    if (character == CharacterTypes::UNDEFINED && !StartIdleTutorialRunning())
+        ProfileManager::RemoveCoins(row.MissionInfo.MissionMercenaryGoldCost, true);
     record->ActiveHero = character;
-    record->SuccessChanceWithModifier = row.BaseSuccessChance + modifier;
+    record->SuccessChanceWithModifier = SuccessChanceFor(row, character);
     record->IsActive = true;
     record->IsClaimed = false;
     const DateTime now = DateTime::Now();

@@ -53,6 +53,9 @@ public:
     void SelectRandomMissions();
     bool IsMaxMissions() const;
     void LaunchMission(CharacterTypes character);
+    /// The chance a mission is launched with: its base chance plus the hero's Default mission modifier (none for
+    /// the mercenaries).
+    static float SuccessChanceFor(const MissionsConfigData& row, CharacterTypes character);
     void MissionTick();
     void OnMissionComplete(MissionData& record);
     bool WasMissionSuccessfull(float successChance);

@@ -13,9 +13,13 @@ void ConfirmBoxUI::OnEnable() {
     UISoundManager::PlaySound(UISound::RewardSound2);
 }
 
-void ConfirmBoxUI::Show(const std::string& text, std::function<void()> confirm) {
+void ConfirmBoxUI::Show(const std::string& text, std::function<void()> confirm, const std::string& label) {
     Owner().SetActive(true);
     if (confirmText) confirmText->SetValue(text);
+    if (confirmLabel) {
+        if (!defaultLabel_) defaultLabel_ = confirmLabel->Value();  // what the layout says, before any showing
+        confirmLabel->SetValue(label.empty() ? *defaultLabel_ : label);
+    }
     if (!confirmButton) return;
     confirmButton->onClick.Clear();
     confirmButton->onClick.Add([this] { Owner().SetActive(false); }, this);

@@ -3,6 +3,7 @@
 // whose one action is replaced at each showing, so an earlier caller's action never runs twice.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -17,13 +18,18 @@ public:
     platform::Ref<platform::Text> confirmText;
     platform::Ref<platform::Button> confirmButton;
     platform::Ref<platform::Button> exitButton;
+    platform::Ref<platform::Text> confirmLabel;  // the confirm button's lettering; optional
 
     void OnCreate() override;
     void OnEnable() override;
 
-    /// Shows the box with `text`; its confirm button then hides the box and runs `confirm`.
-    void Show(const std::string& text, std::function<void()> confirm);
+    /// Shows the box with `text`; its confirm button then hides the box and runs `confirm`. The button says
+    /// `label` ("Watch", "Open"), or what it says in the layout when `label` is empty.
+    void Show(const std::string& text, std::function<void()> confirm, const std::string& label = {});
     void ExitButton();
+
+private:
+    std::optional<std::string> defaultLabel_;
 };
 
 /// The shop's alert box: a text and an ok button that closes it.

@@ -105,7 +105,6 @@ void MissionDetailsUI::RemoveMission() {
 void MissionDetailsUI::RefreshUI() {
     const auto& info = MissionDataConfig.MissionInfo;
     SetText(missionTitleText, info.Title);
-    SetText(missionChanceText, platform::Format("{0}", MissionDataConfig.BaseSuccessChance) + "% Chance of Succeeding");
     SetText(missionDurationText, "Duration : " + HoursAndMinutes(info.Duration));
     RefreshHeroInfo();
     UpdateButtonInfo();
@@ -123,6 +122,7 @@ void MissionDetailsUI::RefreshMissionData() {
     Usable(heroButton, false);
     auto manager = MissionManager::Instance();
     auto record = manager ? manager->GetMissionData(MissionDataConfig) : nullptr;
+    Show(runningMark, record && record->IsActive);
     if (record && record->IsActive) {
         const std::string left = HoursAndMinutes((record->MissionEndDateTime() - DateTime::Now()).TotalSeconds());
         SetText(detailsText, left);
@@ -156,6 +156,13 @@ void MissionDetailsUI::RefreshMissionData() {
 
 void MissionDetailsUI::RefreshHeroInfo() {
     if (missionHeroUI) missionHeroUI->RefreshUI(selectedCharacter, MissionDataConfig);
+    // The chance the mission goes with: the chosen hero's bonus counts, and a running mission keeps its own.
+    auto manager = MissionManager::Instance();
+    auto record = manager ? manager->GetMissionData(MissionDataConfig) : nullptr;
+    const float chance = record && record->IsActive
+                             ? record->SuccessChanceWithModifier
+                             : MissionManager::SuccessChanceFor(MissionDataConfig, selectedCharacter);
+    SetText(missionChanceText, platform::Format("{0}", chance) + "% Chance of Succeeding");
 }
 
 void MissionDetailsUI::UpdateButtonInfo() {

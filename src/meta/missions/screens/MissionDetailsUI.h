@@ -33,6 +33,7 @@ public:
     platform::Ref<platform::Text> missionGemsText;
     platform::Ref<platform::Button> skipMissionGemsButton;
     platform::Ref<platform::Object> skipPart;
+    platform::Ref<platform::Object> runningMark;  // in the slot's header, shown while its mission runs; optional
     platform::Ref<platform::Object> openPart;
     platform::Ref<platform::Object> missionInformationMenu;
     platform::Ref<platform::Text> missionTitleText;
