@@ -71,7 +71,7 @@ void BuildTile(Object& rootObject) {
     auto tile = root->Add<game::StorePurchaseUI>();
     tile->button = root->Add<Button>();
     tile->button->onClick.Add([] { kit::PlayClick(); });
-    tile->button->disabledColor = {0.86f, 0.84f, 0.82f, 1};  // opaque: the card's lettering stays readable
+    tile->button->disabledColor = {0.9f, 0.88f, 0.86f, 1};  // opaque: the card's lettering stays readable
 
     tile->itemName = kit::Label(root, "Name", "", kit::LabelStyle::Heading);
     kit::RectOf(Obj(tile->itemName)).SetAnchors({0, 1}, {1, 1});
@@ -184,6 +184,8 @@ void BuildTile(Object& rootObject) {
                                    kit::ItemTile(Ref<Object>(&o), "Frame", "Chest", kit::Tier::Common, "0");
                                    kit::Fill(o.Find("Frame"));
                                    kit::Size(Ref<Object>(&o), 120, 120);
+                                   // The amount in the corner, sized for this smaller tile.
+                                   kit::Fill(o.Find("Frame/Corner"), {8, 4, 10, 62});
                                    for (auto* b : {o.Find("Frame")->Get<Button>().TryGet()})
                                        if (b) b->SetInteractable(false);
                                }};

@@ -239,7 +239,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Fill(O(*screen->CharacterAbilityName), {100, 10, 16, 10});
     screen->CharacterAbilityName->SetBestFit(true, 22);
     screen->CharacterAbilityImage = kit::Icon(O(*ability), "CharacterAbilityImage", "Bolt");
-    kit::Place(O(*screen->CharacterAbilityImage), {0, 0.5f}, {70, 70}, {55, 0});
+    kit::Place(O(*screen->CharacterAbilityImage), {0, 0.5f}, {70, 70}, {22, 0});
     auto weapon = kit::SecondaryButton(traits, "WeaponButton", "", kit::Action([screen] {
                                            if (screen) screen->ToggleWeaponDescription(true);
                                        }));
@@ -249,11 +249,11 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Fill(O(*weaponTitle), {100, 40, 16, 14});
     weaponTitle->SetBestFit(true, 22);
     screen->CharacterClassWeapon = kit::Label(O(*weapon), "CharacterClassWeapon", "", kit::LabelStyle::OnDark);
-    kit::Fill(O(*screen->CharacterClassWeapon), {100, 8, 16, 62});
+    kit::Fill(O(*screen->CharacterClassWeapon), {100, 8, 10, 62});
     screen->CharacterClassWeapon->SetFontSize(kit::Skin::kSmall);
-    screen->CharacterClassWeapon->SetBestFit(true, 18);
+    screen->CharacterClassWeapon->SetBestFit(true, 24);
     screen->ItemImg = kit::Icon(O(*weapon), "ItemImg", "Sword");
-    kit::Place(O(*screen->ItemImg), {0, 0.5f}, {70, 70}, {55, 0});
+    kit::Place(O(*screen->ItemImg), {0, 0.5f}, {70, 70}, {22, 0});
 
     // What the hero's state offers.
     auto actions = kit::Row(inside, "Actions", kit::Skin::kGap);
@@ -290,10 +290,10 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
         kit::SecondaryButton(options, "UnlockWithTokens", "", {screen, &CharacterScreen::UnlockCharacterwithToken});
     sized(O(*withTokens), 300);
     screen->TokenAmount = O(*withTokens)->Find("Label")->Get<Text>();
-    kit::Fill(O(*screen->TokenAmount), {100, 10, 12, 10});
+    kit::Fill(O(*screen->TokenAmount), {118, 10, 12, 10});
     screen->UnlockButtonTokenParent = kit::Node(O(*withTokens), "UnlockButtonTokenParent");
     kit::Place(screen->UnlockButtonTokenParent, {0, 0.5f}, {200, 200}, {10, 0});
-    screen->UnlockButtonTokenParent->SetLocalScale({0.45f, 0.45f, 1});
+    screen->UnlockButtonTokenParent->SetLocalScale({0.5f, 0.5f, 1});
     auto buy = kit::PrimaryButton(options, "UnlockPurchase", "", {screen, &CharacterScreen::UnlockCharacter});
     sized(O(*buy), 380);
     screen->UnlockTextOptionsButtonPurchase = O(*buy)->Find("Label")->Get<Text>();
@@ -303,10 +303,10 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
                                             {screen, &CharacterScreen::UnlockCharacterwithToken});
     screen->UnlockTokenOnlyButton = sized(O(*storyTokens), 420);
     screen->TokenAmountTokenOnly = O(*storyTokens)->Find("Label")->Get<Text>();
-    kit::Fill(O(*screen->TokenAmountTokenOnly), {110, 10, 12, 10});
+    kit::Fill(O(*screen->TokenAmountTokenOnly), {118, 10, 12, 10});
     screen->UnlockButtonTokenOnlyParent = kit::Node(O(*storyTokens), "UnlockButtonTokenOnlyParent");
     kit::Place(screen->UnlockButtonTokenOnlyParent, {0, 0.5f}, {200, 200}, {10, 0});
-    screen->UnlockButtonTokenOnlyParent->SetLocalScale({0.45f, 0.45f, 1});
+    screen->UnlockButtonTokenOnlyParent->SetLocalScale({0.5f, 0.5f, 1});
 
     // The two description pop-outs: a tap closes them.
     auto popOut = [&](const char* name, Ref<Text>& text, bool ability) {

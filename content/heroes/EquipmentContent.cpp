@@ -115,7 +115,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     kit::Size(O(*details->ItemDesciption), -1, 130);
     details->ItemDesciption->SetBestFit(true, 22);
     details->StatTitle = kit::Label(d.body, "StatTitle", "Stats", kit::LabelStyle::Heading);
-    kit::Size(O(*details->StatTitle), -1, 60);
+    kit::Size(O(*details->StatTitle), -1, 72);
     details->StatParent = kit::Column(d.body, "StatParent", 10);
     kit::Size(details->StatParent, -1, 380);
     details->StatObject = &StatRowTemplate();
@@ -319,7 +319,7 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     screen->ForgeUpgradedWeaponButton = O(*fuseButton);
     auto cancel =
         kit::SecondaryButton(inside, "CancelWeaponForgeButton", "BACK", {screen, &EquipmentScreen::CancelWeaponForge});
-    kit::Place(O(*cancel), {0.5f, 1}, {300, 110}, {0, -800});
+    kit::Place(O(*cancel), {0.5f, 1}, {300, 110}, {0, -760});  // above the gear score
     cancel->Owner().SetActive(false);
     screen->CancelWeaponForgeButton = O(*cancel);
 

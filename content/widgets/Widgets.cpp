@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Localisation.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Bounds.h"
 #include "shell/UIManager.h"
 #include "shell/UISoundManager.h"
 #include "shell/currency/CurrencyAnimationManager.h"
@@ -163,8 +164,9 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
         icon->AmountTxtLvl = level;
     }
 
+    // An equipment cell's lower right corner is free (stacks count there, equipment has its level at the left).
     auto upgradeable = Icon(root, "UpgradeableIndicator", "Plus");
-    Place(Own(upgradeable), {0, 0}, {size * 0.26f, size * 0.26f}, {size * 0.15f, size * 0.15f});
+    Place(Own(upgradeable), {1, 0}, {size * 0.26f, size * 0.26f}, {-size * 0.08f, size * 0.08f});
     upgradeable->raycastTarget = false;
     Own(upgradeable)->SetActive(false);
     icon->UpgradeableIndicator = Own(upgradeable);
@@ -177,6 +179,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
     Fill(Own(forge));
     forge->radius = Skin::kRadiusSmall + 6;
     forge->raycastTarget = false;
+    Own(forge)->Add<platform::Overhang>()->reason = "shades a cell picked for the forge, its level included";
     Own(forge)->SetActive(false);
     icon->Forge_Overlay = Own(forge);
 

@@ -1,6 +1,8 @@
 // The host over the real game, in this process: what `tune`, `fail`, `clock`, the start counter and a restart's
 // state file do to the game that runs. (The game keeps statics: CTest runs each case in a process of its own.)
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "drive/GameHost.h"
+#include "economy/shop/screens/StorePurchaseUI.h"
 #include "platform/core/Autoplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ErrorBoundary.h"
@@ -249,6 +252,49 @@ TEST_F(DriveHost, TheStoreSheetPutsItsBuyButtonWhereTheGamePutsConfirm) {
     }
     ASSERT_TRUE(buy && cancel) << host.Screen();
     EXPECT_GT(*buy, *cancel) << "the sheet's Buy stands left of its Cancel";
+}
+
+// A shop tile that the player cannot afford dims its card, yet its lettering keeps a readable contrast to it.
+TEST_F(DriveHost, AnUnaffordableShopTileKeepsItsLetteringReadable) {
+    GameHost host(Fresh());
+    std::istringstream returning(Read(fs::path(BRINDLECOVE_PLAY_DIR) / "returning.inc"));
+    for (std::string line; std::getline(returning, line);) {
+        if (line.rfind("store ", 0) != 0) continue;
+        const auto space = line.find(' ', 6);
+        host.Store(line.substr(6, space - 6), line.substr(space + 1));
+    }
+    host.Fail("advert", true);  // the chests then cost gems: 180 for the Knight's Chest, above the 120 held
+    host.Start("UIBuildScene");
+    for (int i = 0; i < 240; ++i) host.Frame();
+    ASSERT_EQ(host.Tap(ObjectQuery{"ShopButton"}), std::nullopt);
+    for (int i = 0; i < 60; ++i) host.Frame();
+    platform::Ref<game::StorePurchaseUI> knight;
+    for (const auto& shown : platform::CanvasSystem::VisibleTexts())
+        if (shown.text == "Knight's Chest") knight = shown.object->Parent()->Get<game::StorePurchaseUI>();
+    ASSERT_TRUE(knight) << host.Screen();
+    ASSERT_FALSE(knight->button->IsInteractable());
+
+    const glm::ivec2 size{540, 960};
+    const auto pixels = platform::CanvasSystem::DrawToPixels(size);
+    const auto box =
+        platform::CanvasSystem::VisibleRect(platform::Ref<platform::Object>(&knight->ChestDescription->Owner()));
+    const float scale = float(size.x) / platform::CanvasSystem::kCanvasSize.x;
+    const auto luminance = [](const std::uint8_t* p) {
+        const auto linear = [](std::uint8_t c) {
+            const float v = float(c) / 255;
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(p[0]) + 0.7152f * linear(p[1]) + 0.0722f * linear(p[2]);
+    };
+    float lightest = 0, darkest = 1;
+    for (int y = int(box.y * scale); y < int(box.w * scale); ++y)
+        for (int x = int(box.x * scale); x < int(box.z * scale); ++x) {
+            const float l = luminance(&pixels[(std::size_t(size.y - 1 - y) * size.x + x) * 4]);
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    EXPECT_GE((lightest + 0.05f) / (darkest + 0.05f), 3.0f)
+        << "\"" << knight->ChestDescription->Value() << "\" on its card";
 }
 
 TEST_F(DriveHost, PlainTextDropsTheRichTextTagsOnly) {
