@@ -144,6 +144,7 @@ Ref<game::TalentTreeDivider> Divider(Ref<Object> column, int tier) {
     divider->TierlockedText = kit::Label(O(*shut), "TierlockedText", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*divider->TierlockedText), {110, 52, 20, 4});
     divider->TierlockedText->SetAlignment(TextAnchor::MiddleLeft);
+    divider->TierlockedText->SetBestFit(true, 24);
     divider->TierLockedDescription = kit::Label(O(*shut), "TierLockedDescription", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*divider->TierLockedDescription), {110, 4, 20, 50});
     divider->TierLockedDescription->SetAlignment(TextAnchor::MiddleLeft);
@@ -279,12 +280,12 @@ Ref<Object> BuildTalentScreen(Ref<Object> parent) {
     kit::Size(O(*reset), 300, kit::Skin::kButtonHeight);
     auto resetLabel = O(*reset)->Find("Label")->Get<Text>();
     resetLabel->SetValue("RESET");
-    kit::Fill(O(*resetLabel), {20, 50, 20, 10});
+    kit::Fill(O(*resetLabel), {20, 56, 20, 8});
     tree->ResetGemCost = kit::Label(O(*reset), "ResetGemCost", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*tree->ResetGemCost), {70, 8, 20, 76});
     tree->ResetGemCost->SetFontSize(kit::Skin::kCaption);
     auto gem = kit::Icon(O(*reset), "Gem", "Gem");
-    kit::Place(O(*gem), {0, 0}, {44, 44}, {60, 38});
+    kit::Place(O(*gem), {0, 0}, {44, 44}, {60, 14});
 
     // The tree.
     auto scroll = kit::ScrollList(inside, "TalentTree");

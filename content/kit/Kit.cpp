@@ -225,7 +225,13 @@ Ref<Image> Panel(Ref<Object> parent, std::string name, PanelStyle style) {
             break;
         case PanelStyle::Shade: img->SetColor(Skin::kShade); break;
     }
-    if (style != PanelStyle::Shade) o->Add<Bounds>();  // a shade lies over the screen; a panel holds what is on it
+    if (style == PanelStyle::Shade) {
+        auto dims = o->Add<Overhang>();
+        dims->reason = "a shade dims what lies under it";
+        dims->subtree = false;
+    } else {
+        o->Add<Bounds>();  // a panel holds what is on it
+    }
     return img;
 }
 
@@ -566,10 +572,13 @@ Ref<Button> ItemTile(Ref<Object> parent, std::string name, const std::string& sp
     auto icon = Icon(o, "Icon", sprite);
     Fill(icon->Owner(), {30, 30, 30, 30});
     if (!corner.empty()) {
+        // The lower part of the tile at any size: a fixed inset from the top leaves a small tile no room.
         auto label = Label(o, "Corner", std::move(corner), LabelStyle::Number);
-        Fill(label->Owner(), {12, 6, 16, 120});
+        Fill(label->Owner(), {12, 6, 16, 0});
+        RectOf(label->Owner()).SetAnchors({0, 0}, {1, 0.4f});
         label->SetAlignment(TextAnchor::LowerRight);
         label->SetFontSize(Skin::kCaption);
+        label->SetBestFit(true, 24);
     }
     auto b = o->Add<Button>();
     AddAction(*b, std::move(action));

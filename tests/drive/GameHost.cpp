@@ -489,6 +489,7 @@ void GameHost::Frame() {
     platform::Clock::Advance(platform::TimeSpan(ticks - clockMoved_));
     clockMoved_ = ticks;
     platform::Engine::Frame(kFrame);
+    if (setup_.checkScreens) motion_[frames_ % 2] = Motion();
 }
 
 void GameHost::Quit() {
@@ -713,13 +714,15 @@ std::uint64_t LookOfScreen() {
 }  // namespace
 
 std::vector<std::string> GameHost::CheckScreen(bool atRest) {
-    if (atRest && platform::Tweens::EndingCount() > 0) return {};
+    // A screen that fades, grows or tweens is checked once it stands still.
+    if (atRest && (platform::Tweens::EndingCount() > 0 || motion_[0] != motion_[1])) return {};
     // A screen found sound and unchanged since is not looked at again.
     const std::uint64_t look = LookOfScreen();
     if (look == checkedScreen_) return {};
     std::vector<std::string> out;
     for (const glm::ivec2 window : setup_.windows) {
-        for (const std::string& fault : CheckScreenIn(window)) out.push_back("in " + WindowName(window) + ": " + fault);
+        for (const std::string& fault : CheckScreenIn(window, {}, atRest))
+            out.push_back("in " + WindowName(window) + ": " + fault);
     }
     checkedScreen_ = out.empty() ? look : 0;
     return out;

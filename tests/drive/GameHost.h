@@ -116,6 +116,7 @@ private:
     bool autoplaying_ = false;
     std::vector<std::string> keysBeforeAutoplay_;  // held when the bot took over: not the bot's to release
     std::uint64_t checkedScreen_ = 0;              // the look of the screen last checked and found sound
+    std::uint64_t motion_[2] = {1, 2};             // the screen's fades and growth in the last two frames
 };
 
 /// "540x960" as a window size in pixels; throws std::invalid_argument.

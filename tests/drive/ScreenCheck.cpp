@@ -59,10 +59,13 @@ Object* Above(Object& from, bool self) {
     return nullptr;
 }
 
-/// The reason that excuses an object from lying over others or past its panel, or none.
+/// The mark that excuses an object from lying over others or past its panel, or none.
 const platform::Overhang* OverhangOf(Object& o) {
-    Object* at = Above<platform::Overhang>(o, true);
-    return at ? at->Get<platform::Overhang>().TryGet() : nullptr;
+    for (Object* at = &o; at; at = at->Parent().TryGet()) {
+        auto mark = at->Get<platform::Overhang>();
+        if (mark && mark->Enabled() && (at == &o || mark->subtree)) return mark.TryGet();
+    }
+    return nullptr;
 }
 
 struct Seen {
@@ -75,7 +78,8 @@ struct Seen {
 void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>& out) {
     platform::Text& t = *s.text;
     const UiRect box = t.Rect().WorldRect();
-    if (!t.Fits()) {
+    // The letters, not the line's spacing, must stay in the box.
+    if (t.BreaksWord() || Pokes(s.info->drawn, box, rules.slack)) {
         out.push_back(Named(*s.object, &t) + " does not fit its box of " + Number(box.z - box.x) + "x" +
                       Number(box.w - box.y) + ": it is cut, broken inside a word or wrapped past its height");
     }
@@ -87,9 +91,24 @@ void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>&
     }
 }
 
+/// Whether an animation holds the object away from its own size.
+bool Scaled(Object& o) {
+    auto rect = o.Get<platform::RectTransform>();
+    if (!rect) return false;
+    const glm::vec2 scale = rect->WorldScale();
+    return std::abs(scale.x - 1) > 0.02f || std::abs(scale.y - 1) > 0.02f;
+}
+
+/// A panel big enough to be a screen of its own, which hides what lies wholly under it.
+bool HidesWhatIsUnder(const Seen& over) {
+    const UiRect r = over.info->shown;
+    return over.info->alpha >= 0.9f && over.object->Get<platform::Bounds>() &&
+           (r.z - r.x) * (r.w - r.y) >= Canvas::kCanvasSize.x * Canvas::kCanvasSize.y / 4;
+}
+
 }  // namespace
 
-std::vector<std::string> CheckScreen(const CheckRules& rules) {
+std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
     Canvas::UpdateLayouts();
     const std::vector<Canvas::GraphicInfo> all = Canvas::VisibleGraphics();
     const UiRect screen{0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y};
@@ -106,13 +125,18 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
     std::vector<Seen> seen;
     for (std::size_t i = floor; i < all.size(); ++i) {
         Object* o = all[i].object.TryGet();
-        if (!o || repeated[i]) continue;
+        if (!o || repeated[i] || (atRest && Scaled(*o))) continue;
         seen.push_back({&all[i], o, dynamic_cast<platform::Text*>(all[i].graphic), OverhangOf(*o) != nullptr});
     }
 
     std::vector<std::string> out;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Seen& s = seen[i];
+        bool hidden = false;
+        for (std::size_t j = i + 1; j < seen.size() && !hidden; ++j) {
+            hidden = HidesWhatIsUnder(seen[j]) && !Pokes(s.info->shown, seen[j].info->shown, 0);
+        }
+        if (hidden) continue;
         if (s.text) CheckText(s, rules, out);
         if (s.excused) continue;
         // Inside its panel.
@@ -143,7 +167,7 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
     // Targets a finger can hit.
     for (const auto& tap : Canvas::Tappables()) {
         Object* o = tap.object.TryGet();
-        if (!o || !tap.reachable) continue;
+        if (!o || !tap.reachable || (atRest && Scaled(*o))) continue;
         const UiRect shown = Canvas::VisibleRect(tap.object);
         if (shown.z <= shown.x || shown.w <= shown.y) continue;  // scaled to nothing or scrolled away
         const float w = tap.rect.z - tap.rect.x, h = tap.rect.w - tap.rect.y;
@@ -159,10 +183,25 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
     return out;
 }
 
-std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules) {
+std::uint64_t Motion() {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull; };
+    for (const auto& g : Canvas::VisibleGraphics()) {
+        Object* o = g.object.TryGet();
+        if (!o || OverhangOf(*o)) continue;
+        const glm::vec2 scale = g.graphic->Rect().WorldScale();
+        mix(g.object.Key());
+        mix(std::uint64_t(std::lround(g.alpha * 100)));
+        mix(std::uint64_t(std::int64_t(std::lround(scale.x * 100))) << 32 |
+            std::uint64_t(std::uint32_t(std::lround(scale.y * 100))));
+    }
+    return h;
+}
+
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules, bool atRest) {
     const glm::vec4 keep = Canvas::Area();
     Canvas::SetViewport({0, 0, float(windowPx.x), float(windowPx.y)});
-    std::vector<std::string> out = CheckScreen(rules);
+    std::vector<std::string> out = CheckScreen(rules, atRest);
     Canvas::SetViewport(keep);
     Canvas::UpdateLayouts();
     return out;

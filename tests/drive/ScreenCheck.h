@@ -5,10 +5,12 @@
 // objects.
 //
 // The screen is what is drawn over the last graphic that covers the whole canvas (a screen's backdrop, a pop-up's
-// shade): what lies under that is another screen, out of sight or behind a modal one. A panel is an object marked
+// shade): what lies under that is another screen, out of sight or behind a modal one. So is a text that lies wholly
+// under an opaque panel of a quarter of the canvas or more (a card laid over the menu). A panel is an object marked
 // `Bounds`; what is drawn under it must stay inside it. A widget marked `Overhang` (or under one) is meant to lie
 // over its neighbours and past its panel, and only its texts and its size as a target are checked.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,14 @@ struct CheckRules {
     float slack = 2;
 };
 
-/// The faults of the screen as it is laid out for the canvas's present place in the window.
-std::vector<std::string> CheckScreen(const CheckRules& rules = {});
+/// The faults of the screen as it is laid out for the canvas's present place in the window. With `atRest`, widgets
+/// that an animation has scaled away from their own size (a pop-up growing in) are left until they stand at it.
+std::vector<std::string> CheckScreen(const CheckRules& rules = {}, bool atRest = false);
+/// A number that changes while anything on the screen fades or grows: the opacity and scale of every graphic
+/// shown, overhangs (damage numbers rising, a badge's pulse) left out. Two frames that agree on it stand still.
+std::uint64_t Motion();
 /// The faults of the screen in a window of `windowPx` pixels: the canvas is fitted into it and laid out again for
 /// that size (text is set at the window's resolution), checked, then put back.
-std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules = {});
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules = {}, bool atRest = false);
 
 }  // namespace drive

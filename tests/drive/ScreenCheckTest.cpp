@@ -126,6 +126,13 @@ TEST_F(ScreenCheck, ASoundScreenAndWhatADesignMeansPass) {
         kit::Place(tile->Owner(), {0.5f, 0.5f}, {200, 200}, {-300, 300});
         kit::Badge(tile->Owner(), "3");
         kit::CurrencyChip(s, "Gems", "Gem", "1,250", [] {});
+        // A shade dims a sold-out offer: its text shows through, dimmed, and the shade's own label stands on it.
+        auto offer = kit::Panel(s, "Offer", kit::PanelStyle::Inset);
+        kit::Place(offer->Owner(), {0.5f, 0.5f}, {600, 200}, {0, -400});
+        kit::Place(kit::Label(offer->Owner(), "Price", "500", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {300, 80});
+        auto sold = kit::Panel(offer->Owner(), "SoldOut", kit::PanelStyle::Shade);
+        kit::Fill(sold->Owner());
+        kit::Fill(kit::Label(sold->Owner(), "Label", "SOLD OUT", kit::LabelStyle::OnDark)->Owner());
         // A dialog, whose close button sits on its card's corner, over all of that.
         auto dialog = kit::Dialog(s, "Reward", "You found a chest");
         kit::Label(dialog.body, "Text", "Open it now or keep it for later.", kit::LabelStyle::Body);
@@ -141,6 +148,12 @@ TEST_F(ScreenCheck, WhatACoveringShadeHidesIsAnotherScreen) {
         kit::Place(kit::Label(s, "Hello", "Hello", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
     });
     EXPECT_TRUE(faults.empty()) << Joined(faults);
+    // A card laid over most of the screen hides the texts wholly under it: they are another screen's.
+    const auto underCard = FaultsOf([](Ref<Object> s) {
+        kit::Place(kit::Label(s, "Hello", "Hello", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
+        kit::Fill(kit::Panel(s, "Levels", kit::PanelStyle::Card)->Owner(), {40, 300, 40, 300});
+    });
+    EXPECT_TRUE(underCard.empty()) << Joined(underCard);
     // A small shade covers only part: what lies under it is on the screen, and covered.
     const auto covered = FaultsOf([](Ref<Object> s) {
         kit::Place(kit::Label(s, "Hello", "Hello", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});

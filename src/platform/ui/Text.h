@@ -53,6 +53,8 @@ public:
 
     /// Whether the drawn text stays inside its rectangle with no word broken across lines.
     bool Fits();
+    /// Whether a word too long for a line is broken across lines.
+    bool BreaksWord() { return Current().brokeWord; }
     /// The size it is drawn at after fitting, canvas units.
     float RenderedSize();
     /// The width of the longest line without wrapping, and the height at the current width, canvas units.
