@@ -210,6 +210,24 @@ TEST_F(LootRolls, TheRunScreenCountsUpToTheRunsLootAndPresentsEachItemOnce) {
     EXPECT_EQ(loot->InGameLootUI.ItemList.size(), 1u);
 }
 
+TEST_F(LootRolls, AnItemFoundWhileAnotherIsShownIsShownAtOnce) {
+    auto hud = Object::Create("InGameUI");
+    auto counters = content::economy::BuildRunLoot(hud, Object::Create("TopBar", hud));
+    platform::test::Frame();
+    auto find = [&] {
+        Loot roll;
+        roll.ItemList.push_back(std::make_shared<PlayerItem>(*ProfileManager::ConfigContainer.InventoryList->front()));
+        loot->SaveInGameLoot(roll);
+        counters->UpdateLoot();
+        return roll.ItemList.front();
+    };
+    EXPECT_EQ(counters->ItemSlot->LocalItem, find());
+    platform::test::Frame(60);  // the first is still on show
+    const auto second = find();
+    EXPECT_EQ(counters->ItemSlot->LocalItem, second) << "a second presentation starts beside the first";
+    EXPECT_TRUE(loot->InGameLootUI.ItemList.back().second);
+}
+
 TEST_F(LootRolls, TheRunScreensMaterialCountersPopOpenWhileTheCoinsCountAndTheCoinsStayUp) {
     auto hud = Object::Create("InGameUI");
     auto counters = content::economy::BuildRunLoot(hud, Object::Create("TopBar", hud));

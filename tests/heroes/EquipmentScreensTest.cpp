@@ -225,6 +225,34 @@ TEST_F(ItemDetails, TheLevelUpScreenOpensOnlyWhileALevelIsUnclaimed) {
     EXPECT_TRUE(screen->ActiveSelf());
 }
 
+TEST_F(ItemDetails, TheUpgradeMaterialReadsRedWhenShortOrNeverHeld) {
+    auto items = ItemConfig::Instance();
+    items->UpgadeCosts.insert_or_assign(2, UpgradeCost{10, 0});
+    ItemConfig::GetConfigItem(WeaponID::Tier1Helmet)->m_UpgradeMaterial = WeaponID::ArmorUpgrade;
+    Define(WeaponID::ArmorUpgrade, ItemType::UpgradeMaterial, ItemSubType::ArmorUpgrade)->m_Description = "Scroll";
+    details->UpgradeMaterialText = Object::Create("UpgradeMaterialText", details->Owner())->Add<platform::Text>();
+    auto helmet = Copy(WeaponID::Tier1Helmet, 1);
+    auto capped = Copy(WeaponID::Tier1Helmet, 2);
+    const struct {
+        int held;  // -1: never held
+        std::shared_ptr<PlayerItem> item;
+        const char* text;
+    } cases[] = {
+        {-1, helmet, "Scroll: <color=#CD0000>0/1"},
+        {-1, capped, "Scroll: <color=#CD0000>0/0"},
+        {0, capped, "Scroll: 0/0"},
+        {0, helmet, "Scroll: <color=#CD0000>0/1"},
+        {1, helmet, "Scroll: 1/1"},
+    };
+    for (const auto& c : cases) {
+        auto& inventory = persistence->Inventory();
+        if (auto owned = inventory.GetItem(WeaponID::ArmorUpgrade)) inventory.RemoveItem(owned);
+        if (c.held >= 0) Own(WeaponID::ArmorUpgrade, c.held == 0 ? 1 : c.held)->m_Amount = c.held;
+        Open(c.item);
+        EXPECT_EQ(details->UpgradeMaterialText->Value(), c.text) << c.held;
+    }
+}
+
 TEST_F(ItemDetails, TheWornPrimaryWeaponCanNeitherBeDissolvedNorUnequipped) {
     auto sword = Copy(WeaponID::Sword, 1);
     persistence->Inventory().EquipItem(sword);

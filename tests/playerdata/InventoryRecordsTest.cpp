@@ -236,6 +236,10 @@ TEST_F(InventoryRecords, ANewHeroRecordStartsFullAndItsEnergyStaysWithinBounds) 
     const platform::DateTime regained = stored.LastEnergyRegainedTime();
     EXPECT_FALSE(stored.LastEnergyRegain.empty()) << "an empty regain time becomes now";
     EXPECT_EQ(stored.LastEnergyRegainedTime(), regained);
+    for (const char* unreadable : {"yesterday", "2026-12-18 13:00:00", "13/45/2026 13:00:00"}) {
+        stored.LastEnergyRegain = unreadable;
+        EXPECT_THROW(stored.LastEnergyRegainedTime(), std::runtime_error) << unreadable;
+    }
 }
 
 TEST_F(InventoryRecords, OwnedRecordsAskThePublishedProfileForTheEquippedHero) {

@@ -29,9 +29,6 @@ protected:
 
     platform::Ref<StatField> Row() { return Make<StatField>(content::widgets::StatFieldTemplate()); }
 
-    /// The damage the details screen shows for a copy: rounded up once capped.
-    static float ShownDamage(const PlayerItem& item, const Item& d) { return StatField::WornValue(S::Damage, item, d); }
-
     std::shared_ptr<Item> sword;
     std::shared_ptr<Item> club;
 };
@@ -63,16 +60,20 @@ TEST_F(StatRow, ArrowsCompareTheRowWithTheWornItem) {
     }
 }
 
-TEST_F(StatRow, AnIdenticalCappedItemShowsNoArrow) {
-    // Tier 1 caps at level 6: (10 + 1.5 × 6) × 1.25 = 23.75, shown as 24 on both sides.
-    Copy(WeaponID::Sword, 1, 6, true);
-    auto twin = Copy(WeaponID::Sword, 1, 6);
-    const float shown = ShownDamage(*twin, *sword);
-    ASSERT_EQ(shown, 24);
-    auto row = Row();
-    row->InitialiseWeaponStats(S::Damage, shown, twin, true, false);
-    EXPECT_FALSE(row->ArrowBetter->ActiveSelf());
-    EXPECT_FALSE(row->ArrowWorse->ActiveSelf());
+TEST_F(StatRow, ACappedWornItemComparesUnrounded) {
+    // Tier 1 caps at level 6: the worn sword does (10 + 1.5 × 6) × 1.25 = 23.75, not rounded up to 24.
+    auto worn = Copy(WeaponID::Sword, 1, 6, true);
+    EXPECT_FLOAT_EQ(StatField::WornValue(S::Damage, *worn, *sword), 23.75f);
+    const struct {
+        float value;
+        bool better, worse;
+    } cases[] = {{24, true, false}, {23.75f, false, false}, {23.5f, false, true}};
+    for (const auto& c : cases) {
+        auto row = Row();
+        row->InitialiseWeaponStats(S::Damage, c.value, Copy(WeaponID::Sword, 1, 6), true, false);
+        EXPECT_EQ(row->ArrowBetter->ActiveSelf(), c.better) << c.value;
+        EXPECT_EQ(row->ArrowWorse->ActiveSelf(), c.worse) << c.value;
+    }
 }
 
 TEST_F(StatRow, TheWornItemItselfShowsNoArrows) {

@@ -39,7 +39,7 @@ int EnergySystem::Energy() const {
 DateTime EnergySystem::LastEnergyRegain() const {
     auto& stored = playerPersistence_->LastEnergyRegain();
     if (stored.Value().empty()) SetLastEnergyRegain(DateTime::Now());
-    return DateTime::ParseExact(stored.Value(), PlayerCharacter::RegainPattern).value_or(DateTime::MinValue());
+    return PlayerCharacter::ParseRegain(stored.Value());
 }
 
 void EnergySystem::SetLastEnergyRegain(DateTime value) const {

@@ -36,7 +36,8 @@ void InGameUILootManager::UpdateLoot() {
         Gold.text->SetValue(ui.goldAmount);
         StartRoutine(CloseWhenCounted());
     }
-    if (AnyUnpresented(ui) && !presenting_) StartRoutine(PresentItems());
+    // Presentations may run side by side: each marks what it shows, so none is shown twice.
+    if (AnyUnpresented(ui)) StartRoutine(PresentItems());
     for (std::size_t i = 0; i < kMaterials.size(); ++i) {
         auto it = ui.UpgradeList.find(kMaterials[i]);
         auto& row = Materials[i];
@@ -53,7 +54,6 @@ platform::Routine InGameUILootManager::CloseWhenCounted() {
 }
 
 platform::Routine InGameUILootManager::PresentItems() {
-    presenting_ = true;
     while (true) {
         auto loot = LootManager::Instance();
         if (!loot || !AnyUnpresented(loot->InGameLootUI)) break;
@@ -67,7 +67,6 @@ platform::Routine InGameUILootManager::PresentItems() {
         Open(ItemAnimator, false);
         co_await platform::Seconds(0.5f);
     }
-    presenting_ = false;
 }
 
 }  // namespace game

@@ -37,14 +37,12 @@ public:
     platform::Ref<platform::Animator> ItemAnimator;
 
     void OnStart() override;
-    void OnDisable() override { presenting_ = false; }
     /// Brings the counters up to date with the run's running loot.
     void UpdateLoot();
 
 private:
     platform::Routine CloseWhenCounted();
     platform::Routine PresentItems();
-    bool presenting_ = false;
 };
 
 }  // namespace game

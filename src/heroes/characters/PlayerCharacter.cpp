@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "economy/energy/FatigueSystem.h"
 #include "heroes/characters/CharacterConfig.h"
@@ -15,12 +16,14 @@ PlayerCharacter::PlayerCharacter(const CharacterConfigData& definition)
 }
 
 platform::DateTime PlayerCharacter::LastEnergyRegainedTime() {
-    if (LastEnergyRegain.empty()) {
-        const platform::DateTime now = platform::DateTime::Now();
-        SetLastEnergyRegainedTime(now);
-        return platform::DateTime::ParseExact(LastEnergyRegain, RegainPattern).value_or(now);
-    }
-    return platform::DateTime::ParseExact(LastEnergyRegain, RegainPattern).value_or(platform::DateTime::MinValue());
+    if (LastEnergyRegain.empty()) SetLastEnergyRegainedTime(platform::DateTime::Now());
+    return ParseRegain(LastEnergyRegain);
+}
+
+platform::DateTime PlayerCharacter::ParseRegain(const std::string& text) {
+    auto parsed = platform::DateTime::ParseExact(text, RegainPattern);
+    if (!parsed) throw std::runtime_error("LastEnergyRegain: \"" + text + "\" is not a date and time");
+    return *parsed;
 }
 
 void PlayerCharacter::AddToFatigue(int additionValue) {

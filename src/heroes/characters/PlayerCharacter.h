@@ -34,9 +34,11 @@ struct PlayerCharacter {
     /// tier stay 0 for the profile to set.
     explicit PlayerCharacter(const CharacterConfigData& definition);
 
-    /// The regain time; an empty text first becomes the current local time. An unreadable one reads as the
-    /// earliest date.
+    /// The regain time; an empty text first becomes the current local time. An unreadable one fails the read,
+    /// rather than paying out the energy of every interval since the earliest date.
     platform::DateTime LastEnergyRegainedTime();
+    /// Reads a regain time written with `RegainPattern`; throws on any other text.
+    static platform::DateTime ParseRegain(const std::string& text);
     void SetLastEnergyRegainedTime(platform::DateTime value) { LastEnergyRegain = value.ToString(RegainPattern); }
 
     /// Adds energy up to the hero's maximum (from the hero table), then raises OnValueChanged.

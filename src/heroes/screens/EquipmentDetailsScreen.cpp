@@ -38,12 +38,6 @@ void Write(const platform::Ref<platform::Text>& t, std::string text) {
     if (t) t->SetValue(std::move(text));
 }
 
-int Held(WeaponID id) {
-    if (!ProfileManager::PlayerPersistence) return 0;
-    auto item = ProfileManager::PlayerPersistence->Inventory().GetItem(id);
-    return item ? item->m_Amount : 0;
-}
-
 platform::Ref<EquipmentScreen> TheEquipmentScreen() {
     auto ui = UIManager::Instance();
     return ui && ui->EquipmentScreen ? ui->EquipmentScreen->Get<EquipmentScreen>() : platform::Ref<EquipmentScreen>{};
@@ -163,11 +157,15 @@ void EquipmentDetailsScreen::Refresh() {
         PaintMaterialCell(UpgradeMatererialFrameImg, UpgradeMatererialItemImg, UpgradeMatererialBGImg,
                           UpgradeMatererialItemGlowImg, d.m_UpgradeMaterial);
         int price = items->GetScrollCost(o.m_Level);
-        int held = Held(d.m_UpgradeMaterial);
         auto material = ItemConfig::GetConfigItem(d.m_UpgradeMaterial);
         std::string name = material ? Term(material->m_Description) : std::string();
-        Write(UpgradeMaterialText,
-              name + (held < price ? ": <color=#CD0000>" : ": ") + std::to_string(held) + "/" + std::to_string(price));
+        // A material never held reads red even when the price is 0.
+        auto owned = ProfileManager::PlayerPersistence
+                         ? ProfileManager::PlayerPersistence->Inventory().GetItem(d.m_UpgradeMaterial)
+                         : nullptr;
+        const int held = owned ? owned->m_Amount : 0;
+        Write(UpgradeMaterialText, name + (!owned || held < price ? ": <color=#CD0000>" : ": ") + std::to_string(held) +
+                                       "/" + std::to_string(price));
         int gold = items->GetGoldCost(o.m_Level);
         Write(UpgradeCost, (ProfileManager::m_Coins() < gold ? "<color=#CD0000>" : "") + std::to_string(gold));
     }

@@ -288,7 +288,7 @@ void DailyLevelSelect::FightButtonPressed() {
     AnalyticsManager::SendDailyLevelStartEvent(
         n, talents ? talents->GetTotalTalentLevel() : 0, run ? static_cast<int>(run->MaxHealthBase()) : 0,
         run ? static_cast<int>(run->DamageBase()) : 0, ProfileManager::m_Coins(), ProfileManager::DaysLoggedIn(),
-        first ? std::string(platform::json::EnumName(first->Biome())) : std::string(),
+        first ? std::string(platform::json::EnumName(first->LevelBiome)) : std::string(),
         ProfileManager::m_CampaignStage());
 
     GameManager::OnGamestart.Raise();

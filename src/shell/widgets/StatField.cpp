@@ -112,10 +112,8 @@ float StatField::WornValue(StatsIdentifiers stat, const PlayerItem& worn, const 
     float value = base + IncreasePerTier(stat, worn.m_Tier) * static_cast<float>(worn.m_Level);
     if (MaxLevel(worn.m_Tier) <= static_cast<float>(worn.m_Level)) {
         auto rewards = MaxItemLevelRewards::Instance();
+        // Unrounded: only the shown item's value is rounded up for display.
         value *= 1 + (rewards ? rewards->BonusStatsFromMaxingTier(worn.m_Tier) : 0.0f);
-        // The details screen shows a capped item's value rounded up; the worn one is compared the same way, so
-        // that an identical item compares equal.
-        value = std::ceil(value);
     }
     return value;
 }

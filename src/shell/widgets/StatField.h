@@ -71,7 +71,7 @@ public:
     static std::string NameTerm(StatsIdentifiers stat);
     /// The item definition's table for the stat; null for a table the item lacks.
     static Item::StatTable TableOf(const Item& definition, StatsIdentifiers stat);
-    /// The value of the item `worn` wears for a comparison, as the details screen shows it.
+    /// The worn item's value for a comparison: at its cap times the bonus, unrounded.
     static float WornValue(StatsIdentifiers stat, const PlayerItem& worn, const Item& definition);
 
 private:
