@@ -123,11 +123,12 @@ void EventsRewardsScreen::BattleButtonPressed() {
     auto ui = UIManager::Instance();
     if (!game || !config) return;
     game->CurrentGameMode = GameModeType::Event;
-    // The hero's energy pays for the battle; a refusal shows the energy pop-up and leaves this screen open.
-    if (auto energy = FatigueSystem::Instance(); energy && !energy->TryStartLevel()) return;
+    // A level with no first stage is refused before any energy is taken.
     auto level = config->GetEventLevelData(EventsConfig::kPlayedEventId);
     auto stage = level ? level->Stage(1) : nullptr;
     if (!stage) return;
+    // The hero's energy pays for the battle; a refusal shows the energy pop-up and leaves this screen open.
+    if (auto energy = FatigueSystem::Instance(); energy && !energy->TryStartLevel()) return;
     if (ui) {
         ui->EnableBottomMenu();
         ui->EnableMainMenuButtons();
