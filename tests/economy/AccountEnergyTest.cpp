@@ -96,6 +96,7 @@ TEST_F(AccountEnergy, TheGemRefillChecksTheBalanceAtTheConfirmation) {
     system->ConfirmGemPurchase();
     EXPECT_EQ(persistence->Gems().Value(), 5);
     EXPECT_EQ(persistence->Energy().Value(), 29);
+    EXPECT_EQ(ProfileManager::_energy, 29) << "the fly-in carries the refill into the shown balance";
 
     persistence->EnergyAdsRemainingForToday().SetValue(1);
     adverts->OnLoadAd(AdManager::rewardedPlacementName);

@@ -229,7 +229,9 @@ TEST_F(ItemDetails, TheUpgradeMaterialReadsRedWhenShortOrNeverHeld) {
     auto items = ItemConfig::Instance();
     items->UpgadeCosts.insert_or_assign(2, UpgradeCost{10, 0});
     ItemConfig::GetConfigItem(WeaponID::Tier1Helmet)->m_UpgradeMaterial = WeaponID::ArmorUpgrade;
-    Define(WeaponID::ArmorUpgrade, ItemType::UpgradeMaterial, ItemSubType::ArmorUpgrade)->m_Description = "Scroll";
+    auto scroll = ItemConfig::GetConfigItem(WeaponID::ArmorUpgrade);
+    if (!scroll) scroll = Define(WeaponID::ArmorUpgrade, ItemType::UpgradeMaterial, ItemSubType::ArmorUpgrade);
+    scroll->m_Description = "Scroll";
     details->UpgradeMaterialText = Object::Create("UpgradeMaterialText", details->Owner())->Add<platform::Text>();
     auto helmet = Copy(WeaponID::Tier1Helmet, 1);
     auto capped = Copy(WeaponID::Tier1Helmet, 2);

@@ -178,6 +178,7 @@ void EnergySystem::ConfirmGemPurchase() {
     } else {
         ProfileManager::RemoveGems(gemCostForEnergy);
         ProfileManager::AddEnergy(gemBuyEnergyAmount, true);
+        CurrencyAnimationManager::Play(gemBuyEnergyAmount, {}, CurrencyType::ENERGY);
         platform::Log::Info(
             platform::Format("Player brought {0} energy for {1} gems.", gemBuyEnergyAmount, gemCostForEnergy));
     }
