@@ -2,9 +2,9 @@
 // stat sums, the run's reset, and the offer draws with their tiers.
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -745,10 +745,24 @@ protected:
 
 /// The numbers of a text, in order.
 std::vector<float> NumbersIn(const std::string& text) {
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
     std::vector<float> numbers;
-    static const std::regex number(R"([0-9]+(\.[0-9]+)?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stof(it->str()));
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (digit(end)) ++end;
+        if (end < text.size() && text[end] == '.' && digit(end + 1)) {
+            ++end;
+            while (digit(end)) ++end;
+        }
+        numbers.push_back(std::stof(text.substr(i, end - i)));
+        i = end;
+    }
     return numbers;
 }
 
