@@ -96,15 +96,16 @@ void BuildDamageNumbers(Ref<Object> parent) {
 
 void BuildComboCounter(Ref<Object> parent) {
     auto combo = kit::Node(parent, "Combo");
-    kit::Place(combo, {1, 0.6f}, {420, 240}, {-40, 0});
+    // The count and the word each swell to half again their size when they change: far enough apart not to touch.
+    kit::Place(combo, {1, 0.6f}, {420, 280}, {-40, 0});
     auto glow = kit::Panel(combo, "Glow", kit::PanelStyle::Shade);
-    kit::Place(glow->Owner(), {0.5f, 0.3f}, {300, 90});
+    kit::Place(glow->Owner(), {0.5f, 0.25f}, {300, 90});
     glow->Owner().SetActive(false);
     auto count = kit::Label(combo, "ComboCount", "", kit::LabelStyle::Title);
-    kit::Place(count->Owner(), {0.5f, 0.75f}, {420, 110});
+    kit::Place(count->Owner(), {0.5f, 0.78f}, {420, 110});
     count->SetAlignment(TextAnchor::MiddleCenter);
     auto word = kit::Label(combo, "ComboWord", "", kit::LabelStyle::Heading);
-    kit::Place(word->Owner(), {0.5f, 0.3f}, {420, 80});
+    kit::Place(word->Owner(), {0.5f, 0.25f}, {420, 80});
     word->SetAlignment(TextAnchor::MiddleCenter);
     auto display = combo->Add<game::ComboHitDisplay>();
     display->_DisplayNumber = count;
