@@ -13,6 +13,7 @@
 #include "platform/core/Localisation.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Bounds.h"
 #include "playerdata/ProfileManager.h"
 
 namespace content {
@@ -86,6 +87,7 @@ private:
 void BuildDamageNumbers(Ref<Object> parent) {
     auto numbers = kit::Node(parent, "DamageNumbers");
     kit::Fill(numbers);
+    numbers->Add<Overhang>()->reason = "numbers float over the fight for under a second, the head-up display included";
     auto display = numbers->Add<game::DmgDisplayManager>();
     display->_NumberObjectToPool = &NumberTemplate();
     display->_Canvas = numbers;

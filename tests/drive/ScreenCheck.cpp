@@ -71,9 +71,16 @@ const platform::Overhang* OverhangOf(Object& o) {
 struct Seen {
     const Canvas::GraphicInfo* info;
     Object* object;
-    platform::Text* text;  // when the graphic is lettering
-    bool excused;          // under an Overhang
+    platform::Text* text;                // when the graphic is lettering
+    const platform::Overhang* overhang;  // the mark that lets it lie over others, if any
 };
+
+/// Says so when `over`, drawn after the text `s`, lies over its letters.
+void Overlaps(const Seen& s, const Seen& over, const CheckRules& rules, std::vector<std::string>& out) {
+    if (!Overlap(s.info->shown, over.info->shown, rules.slack)) return;
+    out.push_back(Named(*s.object, s.text) + (over.text ? " overlaps " : " is covered by ") +
+                  Named(*over.object, over.text) + " at " + Box(Intersect(s.info->shown, over.info->shown)));
+}
 
 void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>& out) {
     platform::Text& t = *s.text;
@@ -126,7 +133,7 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
     for (std::size_t i = floor; i < all.size(); ++i) {
         Object* o = all[i].object.TryGet();
         if (!o || repeated[i] || (atRest && Scaled(*o))) continue;
-        seen.push_back({&all[i], o, dynamic_cast<platform::Text*>(all[i].graphic), OverhangOf(*o) != nullptr});
+        seen.push_back({&all[i], o, dynamic_cast<platform::Text*>(all[i].graphic), OverhangOf(*o)});
     }
 
     std::vector<std::string> out;
@@ -138,7 +145,13 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
         }
         if (hidden) continue;
         if (s.text) CheckText(s, rules, out);
-        if (s.excused) continue;
+        // An overhang lies over its neighbours, but its own texts still stand apart (two damage numbers).
+        if (s.overhang) {
+            for (std::size_t j = i + 1; s.text && j < seen.size(); ++j) {
+                if (seen[j].overhang == s.overhang && seen[j].text) Overlaps(s, seen[j], rules, out);
+            }
+            continue;
+        }
         // Inside its panel.
         if (Object* panel = Above<platform::Bounds>(*s.object, false)) {
             const UiRect frame = panel->Get<platform::RectTransform>()->WorldRect();
@@ -156,11 +169,9 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
         // Nothing drawn later lies over a text: what is drawn before it is its background.
         for (std::size_t j = i + 1; j < seen.size(); ++j) {
             const Seen& over = seen[j];
-            if (over.excused) continue;
+            if (over.overhang) continue;
             if (!over.text && over.info->alpha < 0.25f) continue;  // a faint sheen leaves the letters readable
-            if (!Overlap(s.info->shown, over.info->shown, rules.slack)) continue;
-            out.push_back(Named(*s.object, s.text) + (over.text ? " overlaps " : " is covered by ") +
-                          Named(*over.object, over.text) + " at " + Box(Intersect(s.info->shown, over.info->shown)));
+            Overlaps(s, over, rules, out);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "content/kit/Kit.h"
 #include "drive/GameHost.h"
 #include "drive/ScreenCheck.h"
+#include "platform/ui/Bounds.h"
 #include "platform/ui/CanvasSystem.h"
 
 namespace drive {
@@ -87,6 +88,16 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
                         {400, 80}, {0, 20});
          },
          {"Fixture/Safe/Price \"1,250\" overlaps Fixture/Safe/Name \"Knight's Chest\""}},
+        {"two numbers over each other where numbers may float over the screen",
+         [](Ref<Object> s) {
+             auto numbers = kit::Node(s, "Numbers");
+             kit::Fill(numbers);
+             numbers->Add<platform::Overhang>()->reason = "numbers float over the fight";
+             kit::Place(kit::Label(numbers, "Hit", "18", kit::LabelStyle::Title)->Owner(), {0.5f, 0.5f}, {200, 110});
+             kit::Place(kit::Label(numbers, "Burn", "4", kit::LabelStyle::Title)->Owner(), {0.5f, 0.5f}, {200, 110},
+                        {10, 20});
+         },
+         {"Fixture/Safe/Numbers/Hit \"18\" overlaps Fixture/Safe/Numbers/Burn \"4\""}},
         {"a button laid over a number",
          [](Ref<Object> s) {
              kit::Place(kit::Label(s, "Amount", "x 500", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
@@ -126,6 +137,11 @@ TEST_F(ScreenCheck, ASoundScreenAndWhatADesignMeansPass) {
         kit::Place(tile->Owner(), {0.5f, 0.5f}, {200, 200}, {-300, 300});
         kit::Badge(tile->Owner(), "3");
         kit::CurrencyChip(s, "Gems", "Gem", "1,250", [] {});
+        // A number floating over the fight may pass over the title.
+        auto numbers = kit::Node(s, "Numbers");
+        kit::Fill(numbers);
+        numbers->Add<platform::Overhang>()->reason = "numbers float over the fight";
+        kit::Place(kit::Label(numbers, "Hit", "18", kit::LabelStyle::Title)->Owner(), {0.5f, 1}, {200, 110}, {0, -60});
         // A shade dims a sold-out offer: its text shows through, dimmed, and the shade's own label stands on it.
         auto offer = kit::Panel(s, "Offer", kit::PanelStyle::Inset);
         kit::Place(offer->Owner(), {0.5f, 0.5f}, {600, 200}, {0, -400});

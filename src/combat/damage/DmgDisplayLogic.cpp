@@ -58,6 +58,20 @@ bool DmgDisplayLogic::Appearing(const Enemy* enemy) const {
     return Owner().ActiveSelf() && _enemy.TryGet() == enemy && _elapsedScreenTime < _AppearTime + _ScaleDownTime;
 }
 
+platform::UiRect DmgDisplayLogic::SettledRect() {
+    if (!_Text || !Owner().ActiveInHierarchy()) return platform::UiRect{0};
+    const platform::UiRect drawn = _Text->DrawnRect();
+    const float scale = std::max(std::abs(Owner().LocalScale().y), 0.05f);
+    const glm::vec2 centre{(drawn.x + drawn.z) / 2, (drawn.y + drawn.w) / 2};
+    const glm::vec2 half = glm::vec2(drawn.z - drawn.x, drawn.w - drawn.y) / (2 * scale);
+    return {centre - half, centre + half};
+}
+
+void DmgDisplayLogic::Raise(float height) {
+    _offsetPosition.y += height;
+    Place();
+}
+
 void DmgDisplayLogic::OnUpdate() {
     auto run = GameManager::Instance();
     if (_useOldSystem && _enemy && !_enemy->thisEnemyStats.Boss && run && run->TargetedEnemy &&

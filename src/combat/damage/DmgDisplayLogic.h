@@ -9,6 +9,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 class Text;
@@ -54,6 +55,10 @@ public:
     float ScaleAt(float elapsed) const;
     /// Shown over `enemy` and still appearing (growing in, then settling to its size).
     bool Appearing(const Enemy* enemy) const;
+    /// What its letters cover on the canvas once settled to their own size (empty while it is not shown).
+    platform::UiRect SettledRect();
+    /// Lifts it by `height` world units above where it was set.
+    void Raise(float height);
 
 private:
     void Place();

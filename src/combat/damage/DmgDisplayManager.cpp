@@ -131,6 +131,20 @@ void DmgDisplayManager::Show(const std::string& text, const EnemyRef& enemy, glm
     logic->SetDisplay(text, _Canvas, enemy, offset);
     logic->SetColor(color, true);
     number->SetActive(true);
+    // A number still rising, or one over a neighbouring enemy, may stand where this one lands: lift it clear.
+    for (int lift = 0; lift < kMostLifts && CoversAnother(*logic); ++lift) logic->Raise(_StackSpacing);
+}
+
+bool DmgDisplayManager::CoversAnother(DmgDisplayLogic& number) const {
+    const platform::UiRect mine = number.SettledRect();
+    if (mine.z <= mine.x || mine.w <= mine.y) return false;
+    for (const auto& other : _pool->ObjectPool) {
+        auto shown = other && other->ActiveSelf() ? other->Get<DmgDisplayLogic>() : platform::Ref<DmgDisplayLogic>();
+        if (!shown || shown.TryGet() == &number) continue;
+        const platform::UiRect theirs = shown->SettledRect();
+        if (mine.x < theirs.z && theirs.x < mine.z && mine.y < theirs.w && theirs.y < mine.w) return true;
+    }
+    return false;
 }
 
 void DmgDisplayManager::OnDisplayDmg(std::string text, EnemyRef enemy, StatusAilment ailment) {
