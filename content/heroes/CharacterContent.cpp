@@ -45,6 +45,18 @@ Ref<Text> Figure(Ref<Object> parent, const char* name, const char* sprite) {
     return value;
 }
 
+/// The hero screen keeps clear of the bars by these (left, bottom, right, top).
+constexpr glm::vec4 kScreenInsets{kit::Skin::kGap, kit::Skin::kGap + 60, kit::Skin::kGap, 150};
+
+/// A pop-up of the hero screen: a card over a shade that dims the whole screen, built in the screen's root so that
+/// it hides with the screen and shows again with it.
+kit::DialogParts PopUp(Ref<Object> root, const char* name, const char* title, glm::vec2 size) {
+    auto d = kit::Dialog(root, name, title, size);
+    kit::Fill(d.root, -kScreenInsets);
+    d.root->SetActive(false);
+    return d;
+}
+
 void BuildAbilityRow(Object& self) {
     Ref<Object> root(&self);
     kit::RectOf(root).SetSize({880, 96});
@@ -158,7 +170,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent, Ref<CharacterScreen> heroes) {
 
 Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto root = kit::Node(parent, "CharacterScreen");
-    kit::Fill(root, {kit::Skin::kGap, kit::Skin::kGap + 60, kit::Skin::kGap, 150});
+    kit::Fill(root, kScreenInsets);
     auto screen = root->Add<CharacterScreen>();
     screen->CharacterIconPrefab = &HeroIconTemplate();
     screen->ItemVisualPrefab = &ItemCellTemplate();
@@ -308,40 +320,37 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Place(screen->UnlockButtonTokenOnlyParent, {0, 0.5f}, {200, 200}, {10, 0});
     screen->UnlockButtonTokenOnlyParent->SetLocalScale({0.5f, 0.5f, 1});
 
-    // The two description pop-outs: a tap closes them.
-    auto popOut = [&](const char* name, Ref<Text>& text, bool ability) {
-        auto panel = kit::Panel(inside, name, kit::PanelStyle::Bar);
-        kit::Place(O(*panel), {0.5f, 1}, {900, 260}, {0, -860});
-        text = kit::Label(O(*panel), "Text", "", kit::LabelStyle::OnDark);
-        kit::Fill(O(*text), {30, 20, 30, 20});
-        text->SetBestFit(true, 22);
-        auto close = O(*panel)->Add<platform::Button>();
-        close->onClick.Add([screen, ability] {
+    // The two descriptions, each in a pop-up that its close button or a tap anywhere closes.
+    auto description = [&](const char* name, const char* title, Ref<Text>& text, bool ability) {
+        auto d = PopUp(root, name, title, {860, 640});
+        text = kit::Label(d.body, "Text", "", kit::LabelStyle::Body);
+        kit::Size(O(*text), -1, 280);
+        text->SetWrap(true);
+        text->SetBestFit(true, 28);
+        auto hide = [screen, ability] {
             if (!screen) return;
             if (ability)
                 screen->ToggleAbilityDescription(false);
             else
                 screen->ToggleWeaponDescription(false);
-        });
-        panel->Owner().SetActive(false);
-        return O(*panel);
+        };
+        d.root->Add<platform::Button>()->onClick.Add(hide);
+        kit::PrimaryButton(d.footer, "OkButton", "OK", kit::Action(hide));
+        return d.root;
     };
-    screen->AbilityDescriptionGroup = popOut("AbilityDescriptionGroup", screen->AbilityDescriptionText, true);
-    screen->WeaponDescriptionGroup = popOut("WeaponDescriptionGroup", screen->WeaponDescriptionText, false);
+    screen->AbilityDescriptionGroup =
+        description("AbilityDescriptionGroup", "ABILITY", screen->AbilityDescriptionText, true);
+    screen->WeaponDescriptionGroup =
+        description("WeaponDescriptionGroup", "WEAPON", screen->WeaponDescriptionText, false);
 
-    // The unlock celebration.
-    auto party = kit::Panel(inside, "UnlockHeroScreen", kit::PanelStyle::Bar);
-    kit::Place(O(*party), {0.5f, 1}, {560, 560}, {0, -450});
-    auto cheer = kit::Label(O(*party), "Title", "New hero!", kit::LabelStyle::Title);
-    kit::Place(O(*cheer), {0.5f, 1}, {520, 110}, {0, -60});
-    auto crown = kit::Icon(O(*party), "Crown", "Crown");
-    kit::Place(O(*crown), {0.5f, 0.5f}, {200, 200}, {0, 20});
-    auto great = kit::PrimaryButton(O(*party), "EquipNewCharacterButton", "GREAT!",
-                                    {screen, &CharacterScreen::EquipNewCharacter});
-    kit::Place(O(*great), {0.5f, 0}, {320, kit::Skin::kButtonHeight}, {0, 30});
-    kit::RectOf(O(*great)).SetPivot({0.5f, 0});
-    party->Owner().SetActive(false);
-    screen->UnlockHeroScreen = O(*party);
+    // The unlock celebration: it stays until the player takes the new hero.
+    auto party = PopUp(root, "UnlockHeroScreen", "New hero!", {760, 760});
+    party.close->Owner().SetActive(false);
+    auto crown = kit::Icon(party.body, "Crown", "Crown");
+    kit::Size(O(*crown), -1, 300);
+    kit::PrimaryButton(party.footer, "EquipNewCharacterButton", "GREAT!",
+                       {screen, &CharacterScreen::EquipNewCharacter});
+    screen->UnlockHeroScreen = party.root;
 
     auto confirm = kit::Dialog(parent, "UnlockConfirm", "Unlock", {860, 700});
     confirm.root->Add<DrawOnTop>();
