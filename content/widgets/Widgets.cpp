@@ -253,6 +253,7 @@ void BuildStatRow(Object& rootObject) {
 void BuildParticle(Object& rootObject) {
     Ref<Object> root(&rootObject);
     Size(root, 84, 84);
+    root->Add<platform::Overhang>()->reason = "coins and stars fly over the screen to their counter";
     auto image = root->Add<Image>();
     image->SetSprite("Gold");
     image->raycastTarget = false;
