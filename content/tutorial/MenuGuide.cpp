@@ -127,10 +127,13 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
     guide->SelectHero = Card(holder, "SelectHero", "Scroll", "Send a mercenary: this one is free!", Where::Bottom);
     guide->StartMission = Card(holder, "StartMission", "Scroll", "Start the mission!", Where::Low);
 
-    // The talent card stays until the player closes it.
+    // The talent card stays until the player closes it: a pop-up over a shade that takes every other tap.
     {
-        auto card = Card(holder, "UpgardeTalent", "Book",
+        auto tip = kit::Panel(holder, "UpgardeTalent", kit::PanelStyle::Shade);
+        kit::Fill(tip->Owner());
+        auto card = Card(tip->Owner(), "Card", "Book",
                          "Talents upgrade at random, and each one makes every hero stronger.", Where::Middle);
+        card->SetActive(true);
         kit::Place(card, {0.5f, 0.5f}, {920, 400}, {0, 120});
         auto text = card->Find("Text");
         kit::Fill(text, {210, 150, 40, 20});
@@ -138,7 +141,8 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
             kit::PrimaryButton(card, "CloseButton", "GOT IT", {guide, &UITutorialManager::CloseTalentInstruction});
         kit::Place(Ref<Object>(&close->Owner()), {0.5f, 0}, {360, kit::Skin::kButtonHeight}, {0, 24});
         kit::RectOf(Ref<Object>(&close->Owner())).SetPivot({0.5f, 0});
-        guide->UpgardeTalent = card;
+        tip->Owner().SetActive(false);
+        guide->UpgardeTalent = Ref<Object>(&tip->Owner());
     }
 
     // The new-armour pop-up: its message, the piece and a close button.
