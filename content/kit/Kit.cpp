@@ -100,6 +100,7 @@ void RegisterAssets() {
         {"Lock", "🔒"},      {"Chest", "🎁"},   {"Key", "🔑"},       {"Skull", "💀"},    {"Fire", "🔥"},
         {"Hero", "🦸"},   {"Dragon", "🐉"},  {"Potion", "🧪"}, {"Scroll", "📜"},   {"Clock", "⏰"},
         {"Check", "✔"},     {"Plus", "➕"},    {"Crown", "👑"},     {"Bolt", "⚡"},     {"Paw", "🐾"},
+        {"Chevron", "🔽"},
     };
     for (const Named& n : icons) {
         if (!Sprites::Find(n.name)) Sprites::AddEmoji(n.name, n.emoji);

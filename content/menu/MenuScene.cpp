@@ -621,6 +621,7 @@ void BuildMenuScene() {
     ui->TooltipScreen = widgets::BuildTooltip(safe);
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();
     ui->ItemVisualPrefabTinyNoNumbers = &widgets::ItemVisualPrefabTinyNoNumbers();
+    ui->ItemVisualMissionPrefab = &widgets::ItemVisualPrefab();
     widgets::BuildCurrencyFlyIn(safe, ui->TopMenu->Find("Coins")->Get<RectTransform>(),
                                 ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
 

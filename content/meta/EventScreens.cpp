@@ -126,15 +126,36 @@ const Template& OfferTemplate() {
 Ref<Object> BuildLanding(Ref<Object> parent) {
     auto card = Page(parent, "EventsLandingScreen", 240);
     auto screen = card->Parent()->Add<EventLandingScreen>();
-    auto banner = kit::Icon(card, "Banner", "Fire");
-    kit::Place(O(*banner), {0.5f, 1}, {300, 300}, {0, -60});
+    // The banner: a dusky band, a glow behind the event's flame, and a crown over the title.
+    auto banner = kit::Node(card, "Banner");
+    kit::Place(banner, {0.5f, 1}, {900, 300}, {0, -180});
+    screen->bannerBackGroundImage = banner->Add<Image>();
+    screen->bannerBackGroundImage->SetGradient(kit::Skin::kHeaderTop, kit::Skin::kHeaderBottom);
+    screen->bannerBackGroundImage->radius = kit::Skin::kRadiusSmall;
+    screen->bannerBackGroundImage->raycastTarget = false;
+    auto glow = kit::Node(banner, "BannerGlow");
+    kit::Place(glow, {0.5f, 0.5f}, {280, 280}, {0, 0});
+    screen->bannerBackGroundImage2 = glow->Add<Image>();
+    screen->bannerBackGroundImage2->SetGradient(kit::Skin::kProgressTop, kit::Skin::kProgressBottom);
+    screen->bannerBackGroundImage2->radius = 140;
+    screen->bannerBackGroundImage2->raycastTarget = false;
+    screen->bannerForeGroundImage = kit::Icon(banner, "BannerFlame", "Fire");
+    kit::Place(O(*screen->bannerForeGroundImage), {0.5f, 0.5f}, {220, 220}, {0, 0});
+    screen->topAboveTitleImage = kit::Icon(card, "TitleCrown", "Crown");
+    kit::Place(O(*screen->topAboveTitleImage), {0.5f, 1}, {70, 70}, {0, -375});
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
-    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {900, 120}, {0, -420});
+    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {900, 110}, {0, -465});
     screen->eventType = Line(card, "EventType", kit::LabelStyle::Heading);
-    kit::Place(O(*screen->eventType), {0.5f, 1}, {900, 80}, {0, -530});
+    kit::Place(O(*screen->eventType), {0.5f, 1}, {900, 80}, {0, -565});
     screen->eventDescription = Line(card, "EventDescription", kit::LabelStyle::Body);
-    kit::Place(O(*screen->eventDescription), {0.5f, 1}, {860, 420}, {0, -800});
+    kit::Place(O(*screen->eventDescription), {0.5f, 1}, {860, 400}, {0, -815});
     screen->eventDescription->SetWrap(true);
+    // What the event pays: tokens, coins and gems.
+    screen->lootItemParent = kit::Row(card, "EventLoot", kit::Skin::kGap);
+    kit::Place(screen->lootItemParent, {0.5f, 1}, {360, 100}, {0, -1110});
+    for (const char* loot : {"EventToken", "Coin", "Gem"}) {
+        kit::Size(O(*kit::Icon(screen->lootItemParent, loot, loot)), 100, 100);
+    }
     screen->timeRemaining = Line(card, "TimeRemaining", kit::LabelStyle::Caption);
     kit::Place(O(*screen->timeRemaining), {0.5f, 0}, {800, 70}, {0, 260});
     auto enter = kit::PrimaryButton(card, "EnterRewards", Term("META_PLAY_EVENT"),
@@ -148,6 +169,8 @@ Ref<Object> BuildRewards(Ref<Object> parent) {
     auto screen = card->Parent()->Add<EventsRewardsScreen>();
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
     kit::Place(O(*screen->eventTitle), {0.5f, 1}, {500, 110}, {0, -80});
+    screen->sideImage = kit::Icon(card, "EventPicture", "Fire");
+    kit::Place(O(*screen->sideImage), {0, 1}, {80, 80}, {200, -80});
     auto back = kit::IconButton(card, "BackToLanding", "Home", {screen, &EventsRewardsScreen::ReturnToLandingScreen});
     kit::Place(O(*back), {0, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {80, -80});
     auto tokens = kit::CurrencyChip(card, "EventTokens", "EventToken", "0");

@@ -91,6 +91,7 @@ void BuildMetaMenu() {
     error->SetActive(false);
     ui->ErrorScreen = error;
     ui->ItemVisualPrefab = &widgets::ItemVisualPrefab();
+    ui->ItemVisualMissionPrefab = &widgets::ItemVisualPrefab();
     auto add = [&](const char* name) { return kit::Node(keep, name); };
     auto profile = add("ProfileManager")->Add<game::ProfileManager>();
     profile->TestEnvironment = true;  // no first-run tutorial scene here

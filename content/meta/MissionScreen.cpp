@@ -53,12 +53,15 @@ void BuildHeroChoice(Ref<Object> holder, MissionHeroUI& hero) {
 }
 
 void BuildSlot(Object& root) {
-    root.Add<RectTransform>()->SetSize({900, kClosed});
+    auto rect = root.Add<RectTransform>();
+    rect->SetSize({900, kClosed});
     auto self = Ref<Object>(&root);
     Height(self, kClosed);
     auto slot = root.Add<MissionDetailsUI>();
+    slot->missionSlotRectTransfrom = rect;
     slot->minimizedSize = kClosed;
     slot->expandedSize = kOpen;
+    slot->animationDuration = 0.5f;
     auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
     kit::Fill(O(*card));
 
@@ -77,8 +80,10 @@ void BuildSlot(Object& root) {
     slot->runningMark = Hidden(kit::Node(header, "RunningMark"));
     kit::Place(slot->runningMark, {1, 0.5f}, {64, 64}, {-160, 0});
     kit::Fill(O(*kit::Icon(slot->runningMark, "Icon", "Clock")));
-    auto arrow = kit::Icon(header, "Arrow", "Plus");
-    kit::Place(O(*arrow), {1, 0.5f}, {70, 70}, {-70, 0});
+    // The arrow points down while the slot is closed and turns over to point up while it is open.
+    slot->arrowIconParent = kit::Node(header, "Arrow");
+    kit::Place(slot->arrowIconParent, {1, 0.5f}, {70, 70}, {-70, 0});
+    kit::Fill(O(*kit::Icon(slot->arrowIconParent, "Icon", "Chevron")));
 
     slot->openPart = Hidden(kit::Node(self, "OpenPart"));
     kit::Fill(slot->openPart, {24, 20, 24, kClosed});
@@ -169,8 +174,14 @@ Ref<Object> BuildMissionScreen(Ref<Object> parent) {
     ui->missionGroup->allowSwitchOff = true;
     auto list = kit::ScrollList(screen.body, "Missions");
     Height(list.root, 1000, 1);
-    ui->uiScrollRect = list.scroll;
+    ui->uiScrollRect.UIScrollRectObject = list.scroll;
+    ui->uiScrollRect.elementOffset = kClosed + kit::Skin::kGap;  // a closed slot and the gap under it
+    ui->recenterSpeed = 0.5f;
     ui->missionContentTransfrom = list.content;
+    ui->LockIcon = Sprites::Find("LockIcon");
+    ui->OnMissionIcon = Sprites::Find("OnMissionIcon");
+    ui->EquippedIcon = Sprites::Find("EquippedIcon");
+    ui->NotEnoughGoldIcon = Sprites::Find("NotEnoughGoldIcon");
     ui->slotTemplate = &SlotTemplate();
 
     auto popup = kit::Dialog(host, "SelectHero", Term("META_CHOOSE_HERO"), {900, 1300});

@@ -1,16 +1,25 @@
 // The mission flow: launch with a mercenary or a hero, the falling skip price, the skip, the claim and its new
-// offer, the restart that finishes what ended while closed, the success roll, and the slot texts.
+// offer, the restart that finishes what ended while closed, the success roll, the manager's debugging lines, and
+// the mission screen's slots: their texts, their opening and closing, and the icons of the reward won.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "content/meta/MetaScreens.h"
+#include "content/widgets/Widgets.h"
 #include "meta/missions/MissionManager.h"
 #include "meta/missions/screens/MissionDetailsUI.h"
 #include "meta/missions/screens/MissionHeroUI.h"
+#include "meta/missions/screens/MissionUI.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/Services.h"
+#include "platform/ui/LayoutElement.h"
 #include "playerdata/ProfileManagerFixture.h"
+#include "shell/widgets/EquipmentIcon.h"
 #include "support/Frames.h"
 
 namespace game::test {
@@ -194,6 +203,156 @@ TEST_F(Missions, EveryChanceBelowAHundredSucceedsFiveTimesInSix) {
         EXPECT_NEAR(wins, 1000, 60) << chance;
     }
     for (float chance : {100.0f, 120.0f}) EXPECT_TRUE(manager->WasMissionSuccessfull(chance));
+}
+
+// Every log line written while it lives, its level's stamp and caller left in front of the text.
+class LogLines {
+public:
+    LogLines() : id_(platform::Log::AddListener([this](const platform::LogLine& l) { lines_.push_back(l.text); })) {}
+    ~LogLines() { platform::Log::RemoveListener(id_); }
+    bool Has(const std::string& text) const {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.ends_with(text); });
+    }
+    bool Any(const std::string& part) const {
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+private:
+    std::vector<std::string> lines_;
+    int id_;
+};
+
+TEST_F(Missions, TheTickAndTheSkipPriceWriteTheirLinesOnlyUnderTheirOptions) {
+    const std::string launched = "mission.CurrentGemCostToSkip =  [10] for ";
+    {
+        LogLines log;  // no option set
+        manager->InitFetchMissions();
+        Launch(0, CharacterTypes::UNDEFINED);
+        At(6);
+        manager->MissionTick();
+        EXPECT_FALSE(log.Any("Mission Manager Init") || log.Any("Still Ticking") || log.Any("Gem") ||
+                     log.Any(launched));
+    }
+    using O = MissionManager::DebuggingOptions;
+    manager->debuggingOptions = static_cast<int>(O::TICKS) | static_cast<int>(O::GEMS_CALCULATIONS);
+    const std::string title = Offer(1).MissionInfo.Title;
+    LogLines log;
+    At(10);
+    manager->SetCurrentSelectedMission(Offer(1));
+    manager->LaunchMission(CharacterTypes::UNDEFINED);
+    EXPECT_TRUE(log.Has(launched + title));
+    At(13);
+    manager->MissionTick();
+    EXPECT_TRUE(log.Any("Not enough Time has Passed for Gem Reduction, ")) << "three of its six minutes passed";
+    EXPECT_TRUE(log.Has(" is Next Reduction Time for " + title));
+    EXPECT_TRUE(log.Has("Still Ticking for " + title + ", Time Left [0 h - 57 m - 0 s ]"));
+    EXPECT_TRUE(log.Any(" Mission " + title + " EndTime = ")) << "each running mission's end is checked";
+    At(16);
+    manager->MissionTick();
+    EXPECT_TRUE(log.Has("Update Gem's Values"));
+    EXPECT_TRUE(log.Has("Time in Minutes [60] / missionGemSkipCost [10] = Reduction Rate 6"));
+    EXPECT_TRUE(log.Has("Time Left [54]"));
+    EXPECT_TRUE(log.Has("mission.CurrentGemCostToSkip =  [9] missionGemSkipCost 10 - gemsDeducted 1"));
+    EXPECT_TRUE(log.Any("Next Check Time "));
+    EXPECT_EQ(manager->GetMissionData(Offer(1))->CurrentGemCostToSkip, 9);
+
+    // The next start prices the stored missions afresh and says how.
+    const std::string stored = persistence->ActiveMissions().ToJson(persistence->ActiveMissions().Value());
+    const int options = manager->debuggingOptions | static_cast<int>(O::EVENTS);
+    platform::Destroy(platform::Ref<Object>(&manager->Owner()));
+    platform::test::Frame(1);
+    persistence->ActiveMissions().Set(stored);
+    manager = Object::Create("MissionManager")->Add<MissionManager>();
+    manager->debuggingOptions = options;
+    manager->CreateNotificationChannels();
+    manager->InitFetchMissions();
+    EXPECT_TRUE(log.Any("<color=cyan>Mission Manager Init </color>, Has Mission Config Loaded = "));
+    EXPECT_TRUE(log.Has("Calculating Saved Missions Gem Values"));
+    EXPECT_TRUE(log.Any("missionDurationMins [60] reductionRate 6 reductionRateTimeSpan "));
+}
+
+// The real mission screen over the manager: its slots open and close by animation, and a finished mission shows
+// only the gold, gems and items it won.
+class MissionScreen : public Missions {
+protected:
+    MissionScreen() {
+        screens->ItemVisualMissionPrefab = &content::widgets::ItemVisualPrefab();
+        // Built as a scene is, with its hooks held back until it is wired.
+        static const platform::Template screen{"Canvas", [](Object& root) {
+                                                   root.Add<platform::RectTransform>()->SetSize({1080, 1920});
+                                                   content::BuildMissionScreen(platform::Ref<Object>(&root));
+                                               }};
+        ui = platform::Instantiate(screen)->GetInChildren<MissionUI>();
+        manager->InitFetchMissions();
+        ui->ShowMissionScreen();
+        platform::test::Frame(1);
+    }
+    platform::Ref<MissionDetailsUI> Slot(int i) { return ui->SlotsInUse().at(i); }
+    static float Height(const MissionDetailsUI& slot) {
+        return slot.Owner().Get<platform::LayoutElement>()->preferredHeight;
+    }
+    static float ArrowTurn(const MissionDetailsUI& slot) {
+        return glm::degrees(glm::eulerAngles(slot.arrowIconParent->LocalRotation()).z);
+    }
+    platform::Ref<MissionUI> ui;
+};
+
+TEST_F(MissionScreen, ASlotOpensAndClosesByAnimationAndScrollsIntoView) {
+    auto slot = Slot(3);
+    const float closed = slot->minimizedSize, open = slot->expandedSize;
+    slot->missionSlotToggle->SetIsOn(true);
+    platform::test::Frame(3);
+    EXPECT_GT(Height(*slot), closed);
+    EXPECT_LT(Height(*slot), open) << "it grows over half a second, not at once";
+    EXPECT_TRUE(ui->isRefreshingUI);
+    platform::test::Frame(30);  // half a second
+    EXPECT_FLOAT_EQ(Height(*slot), open);
+    EXPECT_NEAR(std::abs(ArrowTurn(*slot)), 180, 0.5f) << "the arrow points the other way";
+    EXPECT_FALSE(ui->isRefreshingUI) << "the rebuild every frame ends with the animation";
+    platform::test::Frame(32);  // the list takes another half second to bring the slot into view
+    const float offset = ui->uiScrollRect.elementOffset * static_cast<float>(slot->Owner().SiblingIndex());
+    EXPECT_NEAR(ui->missionContentTransfrom->LocalPosition().y, offset, 1) << "scrolled to the opened slot";
+
+    slot->missionSlotToggle->SetIsOn(false);
+    platform::test::Frame(40);
+    EXPECT_FLOAT_EQ(Height(*slot), closed);
+    EXPECT_NEAR(ArrowTurn(*slot), 0, 0.5f);
+}
+
+TEST_F(MissionScreen, TheRewardWonShowsNeitherTokensNorChestsNorTheHiddenItemAndReusesItsIcons) {
+    for (auto& row : *table->preDefinedMissions) {
+        auto& reward = *row.MissionRewards.MissionSuccessRewards;
+        reward.GoldAmount = 110;
+        reward.EventTokensAmount = 77;
+        reward.ChestToTrigger = ChestTypes::RareChest;
+        reward.UnknownItem = true;
+        reward.itemRewards = {{WeaponID::WeaponUpgrade, 2, 1}, {WeaponID::ArmorUpgrade, 3, 1}};
+    }
+    auto slot = Slot(0);
+    manager->SetCurrentSelectedMission(slot->MissionDataConfig);
+    manager->LaunchMission(CharacterTypes::UNDEFINED);
+    manager->SkipMission(slot->MissionDataConfig);
+    slot->RefreshUI();
+    auto shown = [&] {
+        std::vector<std::string> amounts;
+        for (const auto& icon : slot->misionRewardsGainedList)
+            if (icon && icon->Owner().ActiveSelf())
+                amounts.push_back(icon->AmountTxtGold->Owner().ActiveSelf() ? icon->AmountTxtGold->Value()
+                                                                            : icon->AmountTxt->Value());
+        return amounts;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"110", "2", "3"})) << "gold and the two items; no 77 tokens";
+    const std::size_t made = slot->misionRewardsGainedItemHolder->ChildCount();
+    slot->RefreshUI();
+    EXPECT_EQ(slot->misionRewardsGainedItemHolder->ChildCount(), made) << "a redraw reuses its icons";
+    RewardWrapper items;
+    items.itemRewards = {{WeaponID::WeaponUpgrade, 5, 1}};
+    slot->GenerateRewards(items);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"5"})) << "the gold icon, reused for an item, shows no gold";
+    slot->GenerateRewards(RewardWrapper{});
+    EXPECT_TRUE(shown().empty()) << "an empty reward hides them all";
+    EXPECT_EQ(slot->misionRewardsGainedItemHolder->ChildCount(), made);
 }
 
 TEST(MissionSlotTexts, HoursCountWholeDaysAndModifiersKeepTheirSign) {

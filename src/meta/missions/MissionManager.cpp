@@ -12,6 +12,7 @@
 #include "meta/userlevel/UserExpRewardsConfig.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/json/Enum.h"
@@ -67,6 +68,10 @@ void MissionManager::InitFetchMissions() {
         return;
     }
     auto config = MissionConfig::Instance();
+    if (Debug(DebuggingOptions::EVENTS))
+        HSDebug::Log(platform::Format("<color=cyan>Mission Manager Init </color>, Has Mission Config Loaded = {0}",
+                                      config && config->IsConfigLoaded()));
+    waitRealTimeIntervals = platform::RealSeconds{static_cast<float>(INTERVAL)};
     currentActiveMissions.clear();
     selectedRandomMissions.clear();
     auto* stored = ProfileManager::PlayerPersistence
@@ -115,7 +120,7 @@ void MissionManager::SelectRandomMissions() {
     if (missing == 0) return;
     if (config) {
         for (auto& row : config->GetRandomMissionsList(level, missing, selectedRandomMissions)) {
-            if (Debug(DebuggingOptions::EVENTS)) HSDebug::Log(row.MissionInfo.Title);
+            if (Debug(DebuggingOptions::EVENTS)) platform::Log::Info(row.MissionInfo.Title);
             selectedRandomMissions.push_back(std::move(row));
         }
     }
@@ -171,7 +176,7 @@ platform::Routine MissionManager::StartMissionTicker_CO() {
     if (!AnyActiveMissions()) co_return;
     isTicking_ = true;
     while (isTicking_) {
-        co_await platform::RealSeconds{static_cast<float>(INTERVAL)};
+        co_await waitRealTimeIntervals;
         MissionTick();
     }
 }
@@ -197,6 +202,12 @@ void MissionManager::MissionTick() {
             OnMissionComplete(*record);
         } else {
             UpdateGemSkipCost(*record, false);
+            if (Debug(DebuggingOptions::EVENTS) || Debug(DebuggingOptions::TICKS)) {
+                const TimeSpan left = record->MissionEndDateTime() - DateTime::Now();
+                HSDebug::Log(
+                    "Still Ticking for " + record->MissionBasicInfo.Title + ", Time Left " +
+                    platform::Format("[{0} h - {1} m - {2} s ]", left.Hours(), left.Minutes(), left.Seconds()));
+            }
         }
     }
     if (Debug(DebuggingOptions::TICKS)) HSDebug::Log("Tick Completed");
@@ -227,35 +238,67 @@ int MissionManager::SkipGemCost(const MissionsConfigData& row) const {
     return misc ? misc->GetMissionSkipGemCost(row.PlayerLevel) : MiscellaneousConfig::kDefaultMissionSkipGemCost;
 }
 
-void MissionManager::UpdateGemSkipCost(MissionData& record, bool justLaunched) {
+MissionManager::SkipPricing MissionManager::PricingOf(const MissionData& record) const {
     auto config = MissionConfig::Instance();
     const MissionsConfigData row = config ? config->GetMissionData(record.MissionBasicInfo) : MissionsConfigData{};
+    SkipPricing pricing;
+    pricing.gems = SkipGemCost(row);
+    pricing.minutes = row.MissionInfo.Duration / 60.0;
+    pricing.rate = pricing.gems != 0 ? pricing.minutes / pricing.gems : 0;
+    pricing.period = TimeSpan::FromSeconds(pricing.rate * 60);
+    return pricing;
+}
+
+void MissionManager::UpdateGemSkipCost(MissionData& record, bool justLaunched) {
+    const SkipPricing pricing = PricingOf(record);
     const DateTime now = DateTime::Now();
-    const int gems = SkipGemCost(row);
-    const double minutes = row.MissionInfo.Duration / 60.0;
-    const double rate = gems != 0 ? minutes / gems : 0;  // minutes per gem
-    const TimeSpan period = TimeSpan::FromSeconds(rate * 60);
+    const std::string& title = record.MissionBasicInfo.Title;
     if (justLaunched) {
-        record.CurrentGemCostToSkip = gems;
-        record.NextReductionTime = now + period;
+        record.CurrentGemCostToSkip = pricing.gems;
+        record.NextReductionTime = now + pricing.period;
         if (Debug(DebuggingOptions::GEMS_CALCULATIONS))
-            HSDebug::Log(
-                platform::Format("mission.CurrentGemCostToSkip =  [{0}] for {1}", gems, record.MissionBasicInfo.Title));
+            HSDebug::Log(platform::Format("mission.CurrentGemCostToSkip =  [{0}] for {1}", pricing.gems, title));
         return;
     }
-    if (now < record.NextReductionTime) return;
+    const bool traced = Debug(DebuggingOptions::EVENTS) || Debug(DebuggingOptions::GEMS_CALCULATIONS);
+    if (traced) HSDebug::Log(platform::Format("{0} < {1}", now, record.NextReductionTime));
+    if (now < record.NextReductionTime) {
+        if (traced)
+            HSDebug::Log(
+                platform::Format("Not enough Time has Passed for Gem Reduction, {0} is Next Reduction Time for {1}",
+                                 record.NextReductionTime, title));
+        return;
+    }
+    ReduceGemSkipCost(record, pricing);
+}
+
+void MissionManager::ReduceGemSkipCost(MissionData& record, const SkipPricing& pricing) {
+    const DateTime now = DateTime::Now();
     const double left = (record.MissionEndDateTime() - now).TotalMinutes();
-    const int deducted = rate > 0 ? platform::RoundToInt(static_cast<float>((minutes - left) / rate)) : 0;
-    record.CurrentGemCostToSkip = gems - deducted > 1 ? gems - deducted : 1;
-    record.NextReductionTime = now + period;
+    const int deducted =
+        pricing.rate > 0 ? platform::RoundToInt(static_cast<float>((pricing.minutes - left) / pricing.rate)) : 0;
+    record.CurrentGemCostToSkip = pricing.gems - deducted > 1 ? pricing.gems - deducted : 1;
+    record.NextReductionTime = now + pricing.period;
+    if (!Debug(DebuggingOptions::GEMS_CALCULATIONS)) return;
+    HSDebug::Log("Update Gem's Values");
+    HSDebug::Log(platform::Format("Time in Minutes [{0}] / missionGemSkipCost [{1}] = Reduction Rate {2}",
+                                  pricing.minutes, pricing.gems, pricing.rate));
+    HSDebug::Log(platform::Format("Time Left [{0}]", left));
+    HSDebug::Log(platform::Format("mission.CurrentGemCostToSkip =  [{0}] missionGemSkipCost {1} - gemsDeducted {2}",
+                                  record.CurrentGemCostToSkip, pricing.gems, deducted));
+    HSDebug::Log(platform::Format("Next Check Time {0}", record.NextReductionTime));
 }
 
 void MissionManager::CalculateGemCostOnRetuen() {
     HSDebug::Log("Calculating Saved Missions Gem Values");
     for (const auto& record : currentActiveMissions) {
         if (!record) continue;
-        record->NextReductionTime = DateTime();  // no wait: priced afresh now
-        UpdateGemSkipCost(*record, false);
+        // Neither the price nor its next reduction is stored: both are worked out afresh, with no wait.
+        const SkipPricing pricing = PricingOf(*record);
+        if (Debug(DebuggingOptions::GEMS_CALCULATIONS))
+            HSDebug::Log(platform::Format("missionDurationMins [{0}] reductionRate {1} reductionRateTimeSpan {2}",
+                                          pricing.minutes, pricing.rate, pricing.period));
+        ReduceGemSkipCost(*record, pricing);
     }
 }
 
@@ -374,7 +417,11 @@ std::shared_ptr<MissionData> MissionManager::GetMissionData(const MissionsConfig
 }
 
 bool MissionManager::IsMissionCompleted(const MissionData& record) const {
-    return DateTime::Now() >= record.MissionEndDateTime();
+    const DateTime now = DateTime::Now();
+    if (Debug(DebuggingOptions::TICKS))
+        HSDebug::Log(platform::Format(" Mission {0} EndTime = {1} <color=red>CurrentTime {2}</color>",
+                                      record.MissionBasicInfo.Title, record.MissionEndDateTime(), now));
+    return now >= record.MissionEndDateTime();
 }
 
 bool MissionManager::IsMissionCompleted(const MissionsConfigData& row, std::shared_ptr<MissionData>& record) const {

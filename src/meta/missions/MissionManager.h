@@ -13,6 +13,7 @@
 #include "heroes/CharacterTypes.h"
 #include "meta/missions/MissionConfig.h"
 #include "meta/notifications/NotificationWrapper.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/scene/Routine.h"
 
 namespace game {
@@ -39,6 +40,8 @@ public:
     int debuggingOptions = 0;  // DebuggingOptions bits
     int maxNumberOfMissions = 5;
 
+    // One reusable wait of the ticker's period, made again at each initialisation.
+    platform::RealSeconds waitRealTimeIntervals{static_cast<float>(INTERVAL)};
     std::vector<std::shared_ptr<MissionData>> currentActiveMissions;
     std::vector<MissionsConfigData> selectedRandomMissions;
     std::vector<NotificationWrapper> missionNotifications;
@@ -97,6 +100,17 @@ public:
     bool HasInitialized() const { return hasIntialized_; }
 
 private:
+    // The skip price of a mission's level band (G), its length in minutes (T), the minutes per gem (R = T / G) and
+    // the period after which the price falls by one gem (P = R minutes).
+    struct SkipPricing {
+        int gems = 0;
+        double minutes = 0;
+        double rate = 0;
+        platform::TimeSpan period;
+    };
+    SkipPricing PricingOf(const MissionData& record) const;
+    /// The price by the time that has passed, never below 1; the next reduction one period from now.
+    void ReduceGemSkipCost(MissionData& record, const SkipPricing& pricing);
     platform::Routine WaitForPlayerData();
     platform::Routine StartMissionTicker_CO();
     void StartTicker();

@@ -25,6 +25,7 @@ public:
     platform::Ref<platform::Text> wavesCompleted;
     platform::Ref<platform::Image> sliderPreviousRun;  // the fill of the bar
     platform::Ref<platform::Text> eventTokensAmount;
+    platform::Ref<platform::Image> sideImage;  // the event's picture beside the title; left as made
     const platform::Template* RewardGroupPrefabs[2] = {nullptr, nullptr};
     platform::Ref<platform::Object> RewardGroupParent;
     platform::Ref<platform::ScrollRect> ScrollRect;

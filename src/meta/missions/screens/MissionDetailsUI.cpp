@@ -4,7 +4,6 @@
 
 #include "foundation/logging/HSDebug.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
-#include "meta/MetaRewards.h"
 #include "meta/missions/MissionManager.h"
 #include "meta/missions/screens/MissionHeroUI.h"
 #include "meta/missions/screens/MissionRewardsUI.h"
@@ -93,6 +92,7 @@ void MissionDetailsUI::RemoveMission() {
         missionSlotToggle->SetGroup({});
         missionSlotToggle->SetIsOn(false, false);
     }
+    StopAnimations();
     SetHeight(minimizedSize);
     Show(openPart, false);
     Usable(heroButton, false);
@@ -113,8 +113,7 @@ void MissionDetailsUI::RefreshUI() {
 
 void MissionDetailsUI::RefreshMissionData() {
     ShowMenu(MenuType::Information);
-    if (missionRewardsUI && MiscellaneousConfig::Instance())
-        missionRewardsUI->InitRewardsUI(MissionDataConfig.MissionRewards);
+    SetUpRewards();
     if (auto config = MissionConfig::Instance()) {
         auto row = config->GetMissionData(MissionDataConfig.MissionInfo);
         if (!row.MissionInfo.Title.empty()) MissionDataConfig = row;
@@ -144,9 +143,7 @@ void MissionDetailsUI::RefreshMissionData() {
         Show(optionalText, false);
         ShowMenu(MenuType::Rewards);
         SetText(missionResult, record->IsSuccess ? "Mission was Successful" : "Mission Failed");
-        const auto& won = record->IsSuccess ? MissionDataConfig.MissionRewards.MissionSuccessRewards
-                                            : MissionDataConfig.MissionRewards.MissionFailRewards;
-        if (MiscellaneousConfig::Instance() && won) CreateRewardVisuals(misionRewardsGainedItemHolder, *won);
+        SetUpClaimRewardsUI(record->IsSuccess ? RewardsType::Success : RewardsType::Fail);
         return;
     }
     SetText(detailsText, "Details");
@@ -218,6 +215,29 @@ void MissionDetailsUI::ShowMenu(MenuType menu) {
     HSDebug::LogError(platform::Format("Case Not Handled for {0}", static_cast<int>(menu)));
 }
 
+void MissionDetailsUI::SetUpRewards() {
+    if (missionRewardsUI && MiscellaneousConfig::Instance())
+        missionRewardsUI->InitRewardsUI(MissionDataConfig.MissionRewards);
+}
+
+void MissionDetailsUI::SetUpClaimRewardsUI(RewardsType kind) {
+    if (!MiscellaneousConfig::Instance()) return;
+    const auto& rewards = MissionDataConfig.MissionRewards;
+    std::shared_ptr<RewardWrapper> won;
+    if (kind == RewardsType::Success) won = rewards.MissionSuccessRewards;
+    if (kind == RewardsType::Fail) won = rewards.MissionFailRewards;
+    GenerateRewards(won ? *won : RewardWrapper{});
+}
+
+void MissionDetailsUI::GenerateRewards(const RewardWrapper& reward) {
+    MissionRewardsUI::FillRewardIcons(misionRewardsGainedList, misionRewardsGainedItemHolder, reward);
+}
+
+float MissionDetailsUI::Height() const {
+    auto element = Owner().Get<platform::LayoutElement>();
+    return element ? element->preferredHeight : minimizedSize;
+}
+
 void MissionDetailsUI::SetHeight(float height) {
     auto element = Owner().Get<platform::LayoutElement>();
     if (!element) element = Owner().Add<platform::LayoutElement>();
@@ -227,19 +247,50 @@ void MissionDetailsUI::SetHeight(float height) {
 
 void MissionDetailsUI::Expand(bool isExpand) {
     if (IsInUse) RefreshMissionData();
-    SetHeight(isExpand ? expandedSize : minimizedSize);
+    const float target = isExpand ? expandedSize : minimizedSize;
+    if (auto ui = MissionUI::Instance()) ui->TryStartForceRefreshContentUI(true);
+    resize_.Cancel();
+    const platform::Ref<MissionDetailsUI> self(this);
+    resize_ = platform::Tweens::To<float>(
+                  platform::Ref<platform::Object>(&Owner()), [self] { return self ? self->Height() : 0.0f; },
+                  [self](float height) {
+                      if (self) self->SetHeight(height);
+                  },
+                  target, animationDuration)
+                  .SetEase(platform::Ease::OutExpo)
+                  .OnComplete([self, isExpand] {
+                      auto ui = MissionUI::Instance();
+                      if (self && ui) ui->OnExpandAnimationCompleted(self->missionSlotRectTransfrom, isExpand);
+                  });
     Show(openPart, isExpand);
+    AnimateArrowIcon(isExpand);
     if (isExpand) {
         if (auto manager = MissionManager::Instance()) manager->SetCurrentSelectedMission(MissionDataConfig);
     }
-    if (auto ui = MissionUI::Instance()) ui->TryStartForceRefreshContentUI(false);
     if (UITutorialManager::StartIdleRunning()) UITutorialManager::Advance();
+}
+
+void MissionDetailsUI::AnimateArrowIcon(bool isOpen) {
+    if (!arrowIconParent) return;
+    arrowTurn_.Cancel();
+    arrowTurn_ = platform::Tweens::LocalRotate(arrowIconParent, {0, 0, isOpen ? 180.0f : 0.0f}, 0.5f)
+                     .SetEase(platform::Ease::OutElastic);
+}
+
+void MissionDetailsUI::StopAnimations() {
+    const bool wasResizing = resize_.IsActive();
+    resize_.Cancel();
+    arrowTurn_.Cancel();
+    if (auto ui = MissionUI::Instance(); ui && wasResizing) ui->isRefreshingUI = false;
+    if (arrowIconParent) arrowIconParent->SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void MissionDetailsUI::CollapseUINoAnimation() {
     if (!missionSlotToggle || !missionSlotToggle->IsOn()) return;
     missionSlotToggle->SetIsOn(false);
+    StopAnimations();
     SetHeight(minimizedSize);
+    if (auto ui = MissionUI::Instance()) ui->TryStartForceRefreshContentUI(false);
     Show(openPart, false);
 }
 

@@ -4,8 +4,13 @@
 // for a finished one the result, the reward won and the claim button. Its buttons and marks judge the mercenary
 // by this slot's own mission.
 
+#include <vector>
+
+#include "economy/rewards/RewardWrapper.h"
 #include "heroes/CharacterTypes.h"
 #include "meta/missions/MissionsConfigData.h"
+#include "meta/missions/screens/MissionRewardsType.h"
+#include "platform/animation/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -15,17 +20,21 @@
 
 namespace game {
 
+class EquipmentIcon;
 class MissionHeroUI;
 class MissionRewardsUI;
 
 class MissionDetailsUI : public platform::Component {
 public:
     enum class MenuType { Information = 0, Rewards = 1 };
+    using RewardsType = MissionRewardsType;
 
     // Wired by content.
+    platform::Ref<platform::RectTransform> missionSlotRectTransfrom;
     platform::Ref<platform::Toggle> missionSlotToggle;
     float minimizedSize = 150;
     float expandedSize = 700;
+    float animationDuration = 0.5f;  // seconds the slot takes to open or close
     platform::Ref<platform::Button> startMissionButton;
     platform::Ref<platform::Text> startButtonText;
     platform::Ref<platform::Text> missionPriceText;
@@ -33,7 +42,8 @@ public:
     platform::Ref<platform::Text> missionGemsText;
     platform::Ref<platform::Button> skipMissionGemsButton;
     platform::Ref<platform::Object> skipPart;
-    platform::Ref<platform::Object> runningMark;  // in the slot's header, shown while its mission runs; optional
+    platform::Ref<platform::Object> runningMark;      // in the slot's header, shown while its mission runs; optional
+    platform::Ref<platform::Object> arrowIconParent;  // turned over while the slot is open
     platform::Ref<platform::Object> openPart;
     platform::Ref<platform::Object> missionInformationMenu;
     platform::Ref<platform::Text> missionTitleText;
@@ -46,6 +56,7 @@ public:
     platform::Ref<platform::Object> misionRewardsGainedItemHolder;
     platform::Ref<platform::Text> missionResult;
     platform::Ref<platform::Button> claimRewardbutton;
+    std::vector<platform::Ref<EquipmentIcon>> misionRewardsGainedList;
     platform::Ref<MissionHeroUI> missionHeroUI;
     platform::Ref<platform::Button> heroButton;
 
@@ -68,8 +79,17 @@ public:
     void UpdateHeroInfo(CharacterTypes hero);
     void RefreshHeroSelection();
     void ShowMenu(MenuType menu);
+    /// Draws both reward previews, once the general tuning has loaded.
+    void SetUpRewards();
+    /// Draws the reward that a finished mission won, once the general tuning has loaded.
+    void SetUpClaimRewardsUI(RewardsType kind);
+    /// The won reward's icons; tokens, chests and the question-mark item are not shown.
+    void GenerateRewards(const RewardWrapper& reward);
+    /// Opens or closes the slot: its height eases to the open or closed size, the arrow turns.
     void Expand(bool isExpand);
     void CollapseUINoAnimation();
+    /// Turns the arrow over while the slot is open and back when it closes.
+    void AnimateArrowIcon(bool isOpen);
     bool isExpanded() const { return missionSlotToggle && missionSlotToggle->IsOn(); }
     platform::Ref<platform::RectTransform> GetStartMissionButtonRect() const {
         return startMissionButton ? startMissionButton->Owner().Get<platform::RectTransform>()
@@ -89,7 +109,12 @@ public:
     static std::string HoursAndMinutes(double seconds);
 
 private:
+    float Height() const;
     void SetHeight(float height);
+    void StopAnimations();
+
+    platform::Tween resize_;
+    platform::Tween arrowTurn_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "foundation/logging/HSDebug.h"
 #include "heroes/characters/CharacterConfig.h"
 #include "meta/missions/MissionManager.h"
+#include "meta/missions/screens/MissionUI.h"
 #include "platform/core/Format.h"
 #include "platform/json/Enum.h"
 
@@ -31,19 +32,7 @@ void MissionHeroUI::RefreshUI(CharacterTypes hero, const MissionsConfigData& row
     MissionManager::HeroUsageState state = MissionManager::HeroUsageState::UNDEFINED;
     const bool usable = manager && manager->IsHeroUsable(hero, state, row);
     if (heroButton) heroButton->SetInteractable(usable);
-    if (heroUsageImage && heroUsageImageHolder) {
-        const char* mark = nullptr;
-        switch (state) {
-            case MissionManager::HeroUsageState::Usable: break;
-            case MissionManager::HeroUsageState::Locked: mark = "LockIcon"; break;
-            case MissionManager::HeroUsageState::Equipped: mark = "EquippedIcon"; break;
-            case MissionManager::HeroUsageState::OnMission: mark = "OnMissionIcon"; break;
-            case MissionManager::HeroUsageState::NotEnoughGold: mark = "NotEnoughGoldIcon"; break;
-            default: HSDebug::LogWarning(platform::Format("Case Not Handled for {0}", static_cast<int>(state)));
-        }
-        heroUsageImageHolder->SetActive(mark != nullptr);
-        if (mark) heroUsageImage->SetSprite(mark);
-    }
+    if (heroUsageImage && heroUsageImageHolder) ShowUsageMark(state);
     if (!detailsText) return;
     if (hero == CharacterTypes::UNDEFINED) {
         detailsText->SetValue(platform::Format("{0}", row.MissionInfo.MissionMercenaryGoldCost) +
@@ -54,6 +43,25 @@ void MissionHeroUI::RefreshUI(CharacterTypes hero, const MissionsConfigData& row
     if (auto table = CharacterConfig::Instance())
         modifier = table->GetCharacterMissionModifier(hero, MissionType::Default).MissionSuccessRate;
     detailsText->SetValue(ModifierText(modifier));
+}
+
+void MissionHeroUI::ShowUsageMark(MissionManager::HeroUsageState state) {
+    using State = MissionManager::HeroUsageState;
+    auto screen = MissionUI::Instance();
+    if (state == State::Usable) {
+        heroUsageImageHolder->SetActive(false);
+        return;
+    }
+    const platform::Sprite* mark = nullptr;
+    switch (state) {
+        case State::Locked: mark = screen ? screen->LockIcon : nullptr; break;
+        case State::Equipped: mark = screen ? screen->EquippedIcon : nullptr; break;
+        case State::OnMission: mark = screen ? screen->OnMissionIcon : nullptr; break;
+        case State::NotEnoughGold: mark = screen ? screen->NotEnoughGoldIcon : nullptr; break;
+        default: HSDebug::LogWarning(platform::Format("Case Not Handled for {0}", static_cast<int>(state))); return;
+    }
+    heroUsageImage->SetSprite(mark);
+    heroUsageImageHolder->SetActive(true);
 }
 
 void MissionHeroUI::RegisterOnClickCallBack(std::function<void(CharacterTypes)> callback) {

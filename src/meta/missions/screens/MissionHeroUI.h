@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "heroes/CharacterTypes.h"
+#include "meta/missions/MissionManager.h"
 #include "meta/missions/MissionsConfigData.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -47,6 +48,9 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Hides the mark for a usable choice, else shows the screen's mark for the verdict.
+    void ShowUsageMark(MissionManager::HeroUsageState state);
+
     std::function<void(CharacterTypes)> callback_;
     bool registeredListner_ = false;
 };

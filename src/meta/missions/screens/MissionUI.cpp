@@ -5,6 +5,8 @@
 #include "meta/missions/screens/MissionDetailsUI.h"
 #include "meta/missions/screens/MissionHeroUI.h"
 #include "meta/missions/screens/SelectHeroUI.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/LayoutController.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/MainMenuScreen.h"
@@ -16,6 +18,8 @@ namespace game {
 void MissionUI::OnCreate() {
     Singleton::DoNotDestroy<MissionUI>::OnCreate();
     IS_OPEN = false;
+    uiScrollRect.SetUp();
+    contentRectTransform = uiScrollRect.scrollRectContents;
     if (uiScreen) uiScreen->SetActive(false);
     if (exitButton) exitButton->onClick.Add(this, &MissionUI::HideMissionScreen);
 }
@@ -28,7 +32,8 @@ void MissionUI::OnDestroy() {
 void MissionUI::ShowMissionScreen() {
     if (uiScreen) uiScreen->SetActive(true);
     RefreshMissionDetailsUI();
-    if (uiScrollRect) uiScrollRect->SetNormalizedPosition({0, 1});
+    TryStartForceRefreshContentUI(false);
+    uiScrollRect.ScrollToTop();
     IS_OPEN = true;
 }
 
@@ -75,8 +80,40 @@ void MissionUI::ResetSelectedHeroUIs() {
         if (slot && slot->IsInUse) slot->RefreshHeroSelection();
 }
 
-void MissionUI::TryStartForceRefreshContentUI(bool) {
-    // Layouts rebuild by themselves once a frame when a size they read changed.
+void MissionUI::TryStartForceRefreshContentUI(bool useCorotine) {
+    if (!uiScreen || !uiScreen->ActiveInHierarchy()) return;
+    if (!useCorotine) {
+        RebuildContentLayout();
+        return;
+    }
+    isRefreshingUI = true;
+    StopRoutine(refreshing_);
+    refreshing_ = StartRoutine(ForceRefreshUITick_CO());
+}
+
+platform::Routine MissionUI::ForceRefreshUITick_CO() {
+    while (isRefreshingUI) {
+        RebuildContentLayout();
+        co_await platform::NextFrame();
+    }
+}
+
+void MissionUI::RebuildContentLayout() {
+    if (contentRectTransform)
+        if (auto layout = contentRectTransform->Owner().Get<platform::LayoutController>()) layout->MarkDirty();
+    platform::CanvasSystem::UpdateLayouts();
+}
+
+void MissionUI::OnExpandAnimationCompleted(platform::Ref<platform::RectTransform> slot, bool isOpen) {
+    isRefreshingUI = false;
+    RebuildContentLayout();
+    if (!isOpen || !slot) return;
+    if (recenterSpeed <= 0) {
+        uiScrollRect.FocusOnItem(slot);
+        return;
+    }
+    StopRoutine(recentring_);
+    recentring_ = StartRoutine(uiScrollRect.FocusOnItemSmooth(slot, recenterSpeed));
 }
 
 void MissionUI::OpenHeroSelection(MissionDetailsUI& slot) {

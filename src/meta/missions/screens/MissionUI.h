@@ -8,11 +8,16 @@
 #include "foundation/Singleton.h"
 #include "heroes/CharacterTypes.h"
 #include "meta/missions/MissionsConfigData.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ToggleGroup.h"
+#include "shell/widgets/UIScrollRect.h"
+
+namespace platform {
+class Sprite;
+}
 
 namespace game {
 
@@ -23,15 +28,24 @@ class MissionUI : public Singleton::DoNotDestroy<MissionUI> {
 public:
     // Wired by content.
     platform::Ref<platform::Object> uiScreen;  // shown while the screen is open
-    platform::Ref<platform::ScrollRect> uiScrollRect;
+    UIScrollRect uiScrollRect;
+    float recenterSpeed = 0.5f;  // seconds to scroll an opened slot into view; 0 jumps there
     platform::Ref<platform::ToggleGroup> missionGroup;
     platform::Ref<platform::Button> exitButton;
     const platform::Template* slotTemplate = nullptr;
     platform::Ref<platform::Object> missionContentTransfrom;
     platform::Ref<SelectHeroUI> heroSelectionPopUp;
+    // The marks of why a hero cannot go: locked, on a mission, the equipped hero, or too little gold for the
+    // mercenary.
+    const platform::Sprite* LockIcon = nullptr;
+    const platform::Sprite* OnMissionIcon = nullptr;
+    const platform::Sprite* EquippedIcon = nullptr;
+    const platform::Sprite* NotEnoughGoldIcon = nullptr;
 
     platform::Ref<MissionDetailsUI> activeSelectedDetailsUI;
     std::vector<platform::Ref<MissionDetailsUI>> missionDetailsUIList;
+    platform::Ref<platform::RectTransform> contentRectTransform;
+    bool isRefreshingUI = false;  // the list's layout is rebuilt every frame while a slot opens or closes
     static inline bool IS_OPEN = false;
 
     void OnCreate() override;
@@ -42,7 +56,11 @@ public:
     void InitUI(std::span<const MissionsConfigData> offers);
     void RefreshMissionDetailsUI();
     void ResetSelectedHeroUIs();
+    /// While the screen is shown: rebuilds the list's layout now, or with `useCorotine` every frame until a slot's
+    /// animation ends.
     void TryStartForceRefreshContentUI(bool useCorotine);
+    /// A slot's animation ended: the per-frame rebuild stops, and an opened slot is scrolled into view.
+    void OnExpandAnimationCompleted(platform::Ref<platform::RectTransform> slot, bool isOpen);
     void OpenHeroSelection(MissionDetailsUI& slot);
     void UpdateSelectdHero(CharacterTypes hero);
     // For the menu tutorial: the rectangles it points at.
@@ -55,6 +73,13 @@ public:
 
     /// The slots in use, in offer order.
     std::vector<platform::Ref<MissionDetailsUI>> SlotsInUse() const;
+
+private:
+    platform::Routine ForceRefreshUITick_CO();
+    void RebuildContentLayout();
+
+    platform::RoutineHandle refreshing_;
+    platform::RoutineHandle recentring_;
 };
 
 }  // namespace game
