@@ -150,12 +150,11 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent, Ref<CharacterScreen> heroes) {
     details->UpgradeButton = O(*step);
     details->UpgradeText = O(*step)->Find("Label")->Get<Text>();
     kit::Fill(O(*details->UpgradeText), {20, 50, 20, 10});
-    details->UpgradeCost = kit::Label(O(*step), "UpgradeCost", "", kit::LabelStyle::OnDark);
-    kit::Fill(O(*details->UpgradeCost), {20, 8, 20, 76});
-    details->UpgradeCost->SetFontSize(kit::Skin::kCaption);
+    details->UpgradeCost = CoinPrice(O(*step), {20, 8, 20, 76});
     details->buttons = {step};
+    // The level-up burst shines beside the level it raises, clear of the level and the description.
     auto fx = kit::Icon(d.window, "Fx_LevelUp", "Star");
-    kit::Place(O(*fx), {0.5f, 1}, {160, 160}, {0, -150});
+    kit::Place(O(*fx), {0, 1}, {90, 90}, {100, -105});
     fx->raycastTarget = false;
     fx->Owner().SetActive(false);
     details->Fx_LevelUp = O(*fx);

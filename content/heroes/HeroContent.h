@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 namespace content::heroes {
 
@@ -27,6 +28,10 @@ public:
     Ref<platform::Camera> camera;
     void OnUpdate() override;
 };
+
+/// A gold price on a button: the coin and the number, centred in `band` (insets of the button: left, bottom, right,
+/// top); the coin shows only while the number does. Returns the number, for the screen to write.
+Ref<platform::Text> CoinPrice(Ref<Object> button, glm::vec4 band);
 
 /// Registers the hero try-out level, "Character Test Level".
 void RegisterTryOutLevel();

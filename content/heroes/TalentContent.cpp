@@ -267,9 +267,7 @@ Ref<Object> BuildTalentScreen(Ref<Object> parent) {
     kit::Size(O(*upgrade), 400, kit::Skin::kButtonHeight);
     auto label = O(*upgrade)->Find("Label")->Get<Text>();
     kit::Fill(O(*label), {20, 50, 20, 10});
-    tree->UpgradeCost = kit::Label(O(*upgrade), "UpgradeCost", "", kit::LabelStyle::OnDark);
-    kit::Fill(O(*tree->UpgradeCost), {20, 8, 20, 76});
-    tree->UpgradeCost->SetFontSize(kit::Skin::kCaption);
+    tree->UpgradeCost = CoinPrice(O(*upgrade), {20, 8, 20, 76});
     tree->UpgradeButton = O(*upgrade);
     auto locked = kit::SecondaryButton(bar, "UpgradeButtonLocked", "LOCKED", {});
     locked->SetInteractable(false);

@@ -18,6 +18,14 @@ Ref<Object> O(const platform::Component& c) {
     return Ref<Object>(&c.Owner());
 }
 
+/// Shows a price's coin only while the price has a number (a hero at its last step has none).
+class PriceCoin : public platform::Component {
+public:
+    Ref<Object> coin;
+    Ref<platform::Text> price;
+    void OnLateUpdate() override { coin->SetActive(!price->Value().empty()); }
+};
+
 void BuildHeroIcon(Object& self) {
     Ref<Object> root(&self);
     kit::RectOf(root).SetSize({170, 170});
@@ -50,6 +58,22 @@ void BuildHeroIcon(Object& self) {
 }
 
 }  // namespace
+
+Ref<platform::Text> CoinPrice(Ref<Object> button, glm::vec4 band) {
+    auto row = kit::Row(button, "Price", 8);
+    kit::Fill(row, band);
+    auto layout = row->Get<platform::RowLayout>();
+    layout->childAlignment = platform::TextAnchor::MiddleCenter;
+    layout->expandCross = false;
+    auto coin = kit::Icon(row, "Coin", "Coin");
+    kit::Size(O(*coin), 44, 44);
+    auto price = kit::Label(row, "UpgradeCost", "", kit::LabelStyle::OnDark);
+    price->SetFontSize(kit::Skin::kCaption);
+    auto shown = row->Add<PriceCoin>();
+    shown->coin = O(*coin);
+    shown->price = price;
+    return price;
+}
 
 const platform::Template& ItemCellTemplate() {
     return widgets::ItemVisualPrefab();
