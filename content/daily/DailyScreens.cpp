@@ -22,7 +22,7 @@ namespace {
 
 /// The room between the menu's top and bottom bars, where full screens go.
 constexpr glm::vec4 kBetweenBars = {Skin::kGap, 210 + Skin::kGap, Skin::kGap, 150};
-constexpr float kNodeHeight = 300, kBossNodeHeight = 560;
+constexpr float kNodeHeight = 300, kBossNodeHeight = 660;
 /// The path's window inside the card (left, bottom, right, top): over the reward panel and the buttons, under the
 /// title and the countdown.
 constexpr glm::vec4 kPathInsets = {12, 490, 12, 190};
@@ -114,7 +114,8 @@ void BuildNode(Object& o, int side) {
         row->controlMainSize = false;
     }
     if (boss) {
-        kit::Place(loot, {0.5f, 0.5f}, {900, 200}, {0, -180});
+        // Under the island's number chip, clear of it.
+        kit::Place(loot, {0.5f, 0.5f}, {900, 200}, {0, -226});
         node->bossLootContentGroup = loot;
         node->HeroImage = kit::Icon(self, "Hero", "Hero");
         kit::Place(OwnerOf(*node->HeroImage), {0.5f, 0.5f}, {170, 170}, {-300, y});

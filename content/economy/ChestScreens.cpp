@@ -248,10 +248,13 @@ Ref<Object> BuildChestRevealScreen(Ref<Object> parent) {
     auto group = border->Add<CanvasGroup>();
     group->blocksRaycasts = false;
     std::vector<Ref<Image>> edges;
+    // Bottom, top, left and right, each lying inside its edge of the screen.
     const glm::vec4 places[4] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 0, 0, 1}, {1, 0, 1, 1}};
+    const glm::vec2 pivots[4] = {{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {1, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         auto edge = kit::Node(border, "Border" + std::to_string(i + 1));
         kit::RectOf(edge).SetAnchors({places[i].x, places[i].y}, {places[i].z, places[i].w});
+        kit::RectOf(edge).SetPivot(pivots[i]);
         kit::RectOf(edge).SetSizeDelta({i < 2 ? 0.0f : 36.0f, i < 2 ? 36.0f : 0.0f});
         auto image = edge->Add<Image>();
         image->SetColor(kit::Skin::kLight);

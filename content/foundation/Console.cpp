@@ -7,6 +7,7 @@
 #include "foundation/console/ScreenConsoleUI.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Bounds.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask.h"
 
@@ -88,6 +89,8 @@ void BuildConsole(Object& rootObject) {
     RectOf(panel).SetSizeDelta(kPanelSize);
     RectOf(panel).SetAnchoredPosition({0, -12});
     ui->panelRect = RectOf(panel);
+    // A developer reads the log over the game, whose screen shows through it as far as its opacity lets it.
+    panel->Add<Overhang>()->reason = "the console lies over every screen of the game";
 
     // The log: a dark sheet under the bar, its opacity on the slider strip at its top.
     auto view = Node(panel, "ScrollView");

@@ -40,11 +40,12 @@ Ref<Object> Page(Ref<Object> parent, const std::string& name, float bottom) {
     return O(*card);
 }
 
-// One milestone: the waves needed in a badge, the reward icons, and the claim button or the claimed mark.
+// One milestone: the waves needed in a badge, its caption over its reward icons, and on the right the claim button
+// or the claimed mark.
 void BuildMilestone(Object& root, kit::PanelStyle style) {
-    root.Add<RectTransform>()->SetSize({860, 200});
+    root.Add<RectTransform>()->SetSize({860, kMilestoneHeight});
     auto self = Ref<Object>(&root);
-    Height(self, 200);
+    Height(self, kMilestoneHeight);
     auto group = root.Add<EventRewardGroup>();
     auto card = kit::Panel(self, "Card", style);
     kit::Fill(O(*card));
@@ -56,13 +57,8 @@ void BuildMilestone(Object& root, kit::PanelStyle style) {
     face->raycastTarget = false;
     group->wavesAmountText = kit::Label(waves, "WavesAmount", "", kit::LabelStyle::Number);
     kit::Fill(O(*group->wavesAmountText), {10, 10, 10, 10});
-    group->layoutGroup = RewardStrip(self, "RewardIcons", 0.7f);
-    kit::Fill(group->layoutGroup, {190, 20, 270, 20});
-    group->rewardText = kit::Node(self, "RewardCaption");
-    kit::Place(group->rewardText, {1, 0.5f}, {240, 100}, {-24, 0});
-    auto caption = kit::Label(group->rewardText, "Caption", Term("META_WAVES_NEEDED"), kit::LabelStyle::Caption);
-    kit::Fill(O(*caption));
-    caption->SetBestFit(true, 18);
+    group->rewardText = MilestoneCaption(self, Term("META_WAVES_NEEDED"));
+    group->layoutGroup = MilestoneRewards(self);
     auto claim =
         kit::PrimaryButton(self, "ClaimButton", Term("META_CLAIM"), {group, &EventRewardGroup::ClaimButtonPressed});
     group->claimButton = Hidden(O(*claim));

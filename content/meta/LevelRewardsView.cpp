@@ -5,6 +5,7 @@
 #include "meta/milestones/screens/RewardGroupUI.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Bounds.h"
 
 namespace content {
 
@@ -15,12 +16,12 @@ using game::RewardGroupUI;
 
 namespace {
 
-// One milestone: the arenas it needs (or the boss), its reward icons, and the claim button or the claimed mark.
-// As made it is out of reach: dimmed, with its caption.
+// One milestone: the arenas it needs (or the boss), its caption over its reward icons, and on the right the claim
+// button or the claimed mark. As made it is out of reach: dimmed, with its caption.
 void BuildMilestone(Object& root, kit::PanelStyle style, bool boss) {
-    root.Add<RectTransform>()->SetSize({880, 210});
+    root.Add<RectTransform>()->SetSize({880, kMilestoneHeight});
     auto self = Ref<Object>(&root);
-    Height(self, 210);
+    Height(self, kMilestoneHeight);
     auto row = root.Add<RewardGroupUI>();
     row->rectTransform = root.Get<RectTransform>();
     auto card = kit::Panel(self, "Card", style);
@@ -38,18 +39,11 @@ void BuildMilestone(Object& root, kit::PanelStyle style, bool boss) {
         row->arenasAmountText = kit::Label(badge, "ArenasAmount", "", kit::LabelStyle::Number);
         kit::Fill(O(*row->arenasAmountText), {10, 10, 10, 10});
     }
-    row->layoutGroup = RewardStrip(self, "RewardIcons", 0.7f);
-    kit::Fill(row->layoutGroup, {190, 20, 270, 20});
+    row->rewardText = MilestoneCaption(self, Term(boss ? "META_CLEAR_THE_LEVEL" : "META_REACH_THE_ARENAS"));
+    row->layoutGroup = MilestoneRewards(self);
     row->gemGroup = row->layoutGroup;
     row->particleGroup = Hidden(O(*kit::Icon(self, "Sparkle", "Star")));
     kit::Place(row->particleGroup, {0, 1}, {70, 70}, {150, -10});
-    row->rewardText = kit::Node(self, "RewardCaption");
-    kit::Place(row->rewardText, {1, 0.5f}, {240, 100}, {-24, 0});
-    auto caption = kit::Label(row->rewardText, "Caption", Term(boss ? "META_CLEAR_THE_LEVEL" : "META_REACH_THE_ARENAS"),
-                              kit::LabelStyle::Caption);
-    kit::Fill(O(*caption));
-    caption->SetWrap(true);
-    caption->SetBestFit(true, 18);
     auto shade = kit::Panel(self, "BackDrop", kit::PanelStyle::Shade);
     shade->raycastTarget = false;
     kit::Fill(O(*shade));
@@ -92,6 +86,7 @@ Ref<Object> BuildLevelRewardsView(Ref<Object> parent, Ref<NewLevelSelect> select
     kit::Fill(view);
     // The view stands in for the menu while it is open: nothing of the menu shows or takes a tap through it.
     view->Add<Image>()->SetGradient(kit::Skin::kBackdropTop, kit::Skin::kBackdropBottom);
+    view->Add<Bounds>();
     auto card = O(*kit::Panel(view, "Card", kit::PanelStyle::Card));
     kit::Fill(card, {30, 40, 30, 170});
     select->levelRewardsView = view;

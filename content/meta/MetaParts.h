@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the meta screens share: showing and hiding, the text of a kit button, a fixed height in a column,
-// and the reward strip that reward icons are built into.
+// the reward strip that reward icons are built into, and the middle of a milestone row.
 
 #include <cstdint>
 #include <string>
@@ -71,6 +71,29 @@ inline Ref<Object> RewardStrip(Ref<Object> parent, std::string name, float scale
     row->controlCrossSize = false;
     row->childAlignment = platform::TextAnchor::MiddleCenter;
     strip->SetLocalScale({scale, scale, 1});
+    return strip;
+}
+
+// A milestone row (story or event): the badge of what it needs on the left, the claim button or the claimed mark in
+// the right column, and between them its caption over its reward icons, so that the button covers neither.
+inline constexpr float kMilestoneHeight = 240;
+inline constexpr float kMilestoneLeft = 190;   // clear of the badge
+inline constexpr float kMilestoneRight = 264;  // clear of the right column
+inline constexpr float kMilestoneCaption = 44;
+
+/// The row's caption, across the top of its middle.
+inline Ref<Object> MilestoneCaption(Ref<Object> row, const std::string& text) {
+    auto holder = kit::Node(row, "RewardCaption");
+    kit::Fill(holder, {kMilestoneLeft, kMilestoneHeight - 12 - kMilestoneCaption, kMilestoneRight, 12});
+    auto caption = kit::Label(holder, "Caption", text, kit::LabelStyle::Caption);
+    kit::Fill(O(*caption));
+    caption->SetBestFit(true, 24);
+    return holder;
+}
+/// The row's reward icons, under its caption.
+inline Ref<Object> MilestoneRewards(Ref<Object> row) {
+    auto strip = RewardStrip(row, "RewardIcons", 0.7f);
+    kit::Fill(strip, {kMilestoneLeft, 28, kMilestoneRight, 12 + kMilestoneCaption});
     return strip;
 }
 
