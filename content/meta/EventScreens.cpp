@@ -140,15 +140,15 @@ Ref<Object> BuildLanding(Ref<Object> parent) {
     screen->topAboveTitleImage = kit::Icon(card, "TitleCrown", "Crown");
     kit::Place(O(*screen->topAboveTitleImage), {0.5f, 1}, {70, 70}, {0, -375});
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
-    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {900, 110}, {0, -465});
+    kit::Place(O(*screen->eventTitle), {0.5f, 1}, {900, 110}, {0, -490});
     screen->eventType = Line(card, "EventType", kit::LabelStyle::Heading);
-    kit::Place(O(*screen->eventType), {0.5f, 1}, {900, 80}, {0, -565});
+    kit::Place(O(*screen->eventType), {0.5f, 1}, {900, 80}, {0, -595});
     screen->eventDescription = Line(card, "EventDescription", kit::LabelStyle::Body);
-    kit::Place(O(*screen->eventDescription), {0.5f, 1}, {860, 400}, {0, -815});
+    kit::Place(O(*screen->eventDescription), {0.5f, 1}, {860, 300}, {0, -685});
     screen->eventDescription->SetWrap(true);
     // What the event pays: tokens, coins and gems.
     screen->lootItemParent = kit::Row(card, "EventLoot", kit::Skin::kGap);
-    kit::Place(screen->lootItemParent, {0.5f, 1}, {360, 100}, {0, -1110});
+    kit::Place(screen->lootItemParent, {0.5f, 1}, {360, 100}, {0, -1000});
     for (const char* loot : {"EventToken", "Coin", "Gem"}) {
         kit::Size(O(*kit::Icon(screen->lootItemParent, loot, loot)), 100, 100);
     }

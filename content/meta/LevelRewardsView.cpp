@@ -45,6 +45,7 @@ void BuildMilestone(Object& root, kit::PanelStyle style, bool boss) {
     row->particleGroup = Hidden(O(*kit::Icon(self, "Sparkle", "Star")));
     kit::Place(row->particleGroup, {0, 1}, {70, 70}, {150, -10});
     auto shade = kit::Panel(self, "BackDrop", kit::PanelStyle::Shade);
+    shade->radius = card->radius;  // dims the card to its rounded corners
     shade->raycastTarget = false;
     kit::Fill(O(*shade));
     row->backDrop = O(*shade);

@@ -220,7 +220,10 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->previousTitle = kit::Label(chooser, "PreviousTitle", "", kit::LabelStyle::Title);
     kit::Place(OwnerOf(*select->previousTitle), {0.5f, 1}, {900, 110}, {0, -150});
     OwnerOf(*select->previousTitle)->SetActive(false);
+    // The page left behind, shown in the same places while the new one bumps in.
     select->previousArenas = kit::Label(chooser, "PreviousArenas", "", kit::LabelStyle::Caption);
+    kit::Place(OwnerOf(*select->previousArenas), {0.5f, 1}, {900, 100}, {0, -250});
+    select->previousArenas->SetWrap(true);
     OwnerOf(*select->previousArenas)->SetActive(false);
     select->levelSelectGearScoreText = kit::Label(chooser, "RecommendedGear", "", kit::LabelStyle::Body);
     kit::Place(OwnerOf(*select->levelSelectGearScoreText), {0.5f, 0}, {900, 70}, {0, 420});

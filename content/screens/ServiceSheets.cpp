@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Bounds.h"
 
 namespace content {
 
@@ -108,6 +109,8 @@ void StartServiceScreens() {
     auto banner = kit::Panel(safe, "Banner", kit::PanelStyle::Card);
     sheets->banner = Ref<Object>(&banner->Owner());
     kit::Place(sheets->banner, {0.5f, 1}, {1000, 200}, {0, -150});
+    // Like the device's own, it drops over whatever the game shows until it is tapped away or times out.
+    sheets->banner->Add<Overhang>()->reason = "a notification banner lies over the game for a moment";
     sheets->bannerTitle = kit::Label(sheets->banner, "Title", "", kit::LabelStyle::Heading);
     kit::Fill(sheets->bannerTitle->Owner(), {40, 100, 40, 16});
     sheets->bannerText = kit::Label(sheets->banner, "Text", "", kit::LabelStyle::Body);
