@@ -314,12 +314,13 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     }
     auto fuseButton =
         kit::PrimaryButton(combine, "ForgeUpgradedWeaponButton", "FUSE", {screen, &EquipmentScreen::ForgeWeapon});
-    kit::Place(O(*fuseButton), {0.5f, 1}, {360, kit::Skin::kButtonHeight}, {0, -470});
+    // Beside the way back, above the gear score: going ahead on the right, as in the game's confirmations.
+    kit::Place(O(*fuseButton), {0.5f, 1}, {300, 110}, {170, -520});
     fuseButton->Owner().SetActive(false);
     screen->ForgeUpgradedWeaponButton = O(*fuseButton);
     auto cancel =
         kit::SecondaryButton(inside, "CancelWeaponForgeButton", "BACK", {screen, &EquipmentScreen::CancelWeaponForge});
-    kit::Place(O(*cancel), {0.5f, 1}, {300, 110}, {0, -760});  // above the gear score
+    kit::Place(O(*cancel), {0.5f, 1}, {300, 110}, {-170, -660});
     cancel->Owner().SetActive(false);
     screen->CancelWeaponForgeButton = O(*cancel);
 
