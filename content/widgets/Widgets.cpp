@@ -203,11 +203,13 @@ void BuildStatRow(Object& rootObject) {
     row->LeftBackground = left;
 
     auto icon = Icon(Own(left), "StatIcon", "Sword");
-    Place(Own(icon), {0, 0.5f}, {80, 80}, {40, 0});
+    Place(Own(icon), {0, 0.5f}, {72, 72}, {24, 0});
     row->StatIcon = icon;
 
+    // The name ends where the value's room begins, so a long name shrinks instead of running into the number.
     auto name = Label(Own(left), "StatName", "", LabelStyle::Body);
-    Fill(Own(name), {146, 6, 130, 6});
+    Fill(Own(name), {112, 6, 8, 6});
+    RectOf(Own(name)).SetAnchors({0, 0}, {0.7f, 1});
     name->SetAlignment(TextAnchor::MiddleLeft);
     name->SetFontSize(Skin::kCaption);
     name->SetBestFit(true, 18);

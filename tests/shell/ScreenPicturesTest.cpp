@@ -160,6 +160,10 @@ TEST_F(ScreenPictures, StatRowsAndItemCells) {
         EXPECT_TRUE(arrow.z <= box.x || arrow.x >= box.z || arrow.w <= box.y || arrow.y >= box.w)
             << "the comparison arrow lies over \"" << label->Value() << "\"";
     }
+    // A long name shrinks within its own room rather than running into the value.
+    const UiRect name = capped->StatName->Owner().Get<RectTransform>()->WorldRect();
+    const UiRect value = capped->StatValue->Owner().Get<RectTransform>()->WorldRect();
+    EXPECT_LE(name.z, value.x) << "the stat's name reaches into its value";
     auto grid = content::kit::Grid(safe, "Cells", {200, 200});
     content::kit::Place(grid, {0.5f, 0.3f}, {880, 440});
     auto cell = [&] { return Instantiate(content::widgets::ItemVisualPrefab(), grid)->Get<EquipmentIcon>(); };
