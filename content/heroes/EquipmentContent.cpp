@@ -179,9 +179,10 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     kit::Size(O(*coin), 100, 100);
     details->SellGoldText = kit::Label(pay, "SellGoldText", "", kit::LabelStyle::Number);
     kit::Size(O(*details->SellGoldText), 200, 160);
+    // Going ahead on the right, as in the game's other confirmations.
+    kit::SecondaryButton(confirm.footer, "SellCancelButton", "CANCEL", {details, &EquipmentDetailsScreen::CloseSell});
     kit::StyledButton(confirm.footer, "SellConfirmButton", "DISSOLVE", kit::ButtonStyle::Danger,
                       {details, &EquipmentDetailsScreen::Sell});
-    kit::SecondaryButton(confirm.footer, "SellCancelButton", "CANCEL", {details, &EquipmentDetailsScreen::CloseSell});
     details->SellObject = confirm.root;
     confirm.root->SetActive(false);
     d.root->SetActive(false);
