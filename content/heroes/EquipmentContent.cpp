@@ -245,7 +245,7 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
         auto panel = kit::Panel(bar, name, kit::PanelStyle::Inset);
         kit::Size(O(*panel), 220, 100);
         auto icon = kit::Icon(O(*panel), "Icon", sprite);
-        kit::Place(O(*icon), {0, 0.5f}, {60, 60}, {45, 0});
+        kit::Place(O(*icon), {0, 0.5f}, {60, 60}, {14, 0});  // clear of the number beside it
         text = kit::Label(O(*panel), "Value", "0", kit::LabelStyle::Number);
         kit::Fill(O(*text), {80, 26, 12, 0});
         // These count the gear; the hero screen's the hero alone.

@@ -1,5 +1,6 @@
 // The inventory tab of a player who holds hundreds of items, drawn off screen: the list is as tall as its rows and
-// clips to its view, so a frame draws the cells in view and no others, wherever the list is scrolled.
+// clips to its view, so a frame draws the cells in view and no others, wherever the list is scrolled. Its health and
+// damage chips keep their icons clear of their numbers.
 
 #include <algorithm>
 #include <memory>
@@ -153,6 +154,16 @@ TEST_F(EquipmentScroll, AFrameDrawsOnlyTheCellsInViewWhereverTheListIsScrolled) 
     if (!group) group = first.Add<CanvasGroup>();
     group->alpha = 0;
     EXPECT_LT(Draw(), middle);
+}
+
+TEST_F(EquipmentScroll, TheStatChipsKeepTheirIconsClearOfTheirNumbers) {
+    Open(1);
+    const auto& tab = *screen->Get<EquipmentScreen>();
+    for (const Ref<Object>& chip : {tab.HealthPanel, tab.DamagePanel}) {
+        const UiRect icon = chip->Find("Icon")->Get<RectTransform>()->WorldRect();
+        const UiRect number = chip->Find("Value")->Get<RectTransform>()->WorldRect();
+        EXPECT_LE(icon.z, number.x) << chip->Name() << ": the icon reaches into the number";
+    }
 }
 
 }  // namespace
