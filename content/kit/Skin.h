@@ -51,6 +51,8 @@ inline constexpr glm::vec4 kProgressTop = Hex(0xFFE066), kProgressBottom = Hex(0
 
 // Type sizes.
 inline constexpr float kTitle = 72, kHeading = 56, kBody = 44, kCaption = 34, kSmall = 28;
+/// The least that a text shrinks to when it fits itself to its box: smaller does not read in a phone's window.
+inline constexpr float kReadable = 24;
 // Shapes and room.
 inline constexpr float kRadius = 36, kRadiusSmall = 20, kEdge = 5, kLip = 10;
 inline constexpr float kGap = 24, kPad = 40;

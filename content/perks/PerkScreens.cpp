@@ -28,7 +28,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{300, 520};
+constexpr glm::vec2 kCardSize{300, 640};
 /// Over the pop-ups of the menu's interface (30), where the pause menu is.
 constexpr int kDetailLayer = 40;
 
@@ -80,20 +80,22 @@ platform::Template PerkCard() {
                 kit::Place(visual->PerkBG->Owner(), {0, 1}, {56, 56}, {30, -60});
                 visual->PerkDashes = kit::Icon(card, "Dashes", "");
                 kit::Place(visual->PerkDashes->Owner(), {1, 1}, {56, 56}, {-30, -60});
-                visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
-                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 56}, {0, -194});
-                visual->PerkText->SetBestFit(true, 26);
-                visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 36, 150}, {0, -254});
-                visual->PerkDescription->SetBestFit(true, 20);
                 auto upgrade = kit::Label(card, "TierUp", "UPGRADE", kit::LabelStyle::Caption);
-                kit::Place(upgrade->Owner(), {0.5f, 1}, {200, 32}, {0, -160});
+                kit::Place(upgrade->Owner(), {0.5f, 1}, {kCardSize.x - 60, 40}, {0, -160});
+                upgrade->SetFontSize(kit::Skin::kSmall);
                 upgrade->SetColor({0.2f, 0.6f, 0.15f, 1});
                 visual->TierUpGroup = upgrade->Owner();
+                visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
+                kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 56}, {0, -200});
+                visual->PerkText->SetBestFit(true, 26);
+                // Room for the longest texts (a turret's shots and their ailment) at a size that reads.
+                visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 24, 256}, {0, -260});
+                visual->PerkDescription->SetBestFit(true, kit::Skin::kReadable);
                 auto button = root.Add<platform::Button>();
                 button->onClick.Add([visual] { visual->ActivatePerk(); }, visual.Get());
                 auto info = kit::IconButton(card, "Info", "Scroll", kit::Action([visual] { visual->ShowInfo(); }));
-                kit::Place(info->Owner(), {0.5f, 0}, {84, 84}, {0, 24});
+                kit::Place(info->Owner(), {0.5f, 0}, {kit::Skin::kTouch, kit::Skin::kTouch}, {0, 12});
                 visual->PerkAnimator = root.Add<platform::Animator>(CardEntrance());
                 visual->PerkAnimator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
             }};
@@ -135,25 +137,31 @@ OfferScreen Offer(Ref<Object> parent, const std::string& name, const std::string
     return screen;
 }
 
-/// The info panel of an offer screen: a caption that shows for two seconds.
-std::pair<Ref<Object>, Ref<platform::Text>> InfoPanel(Ref<Object> parent) {
-    auto panel = kit::Panel(parent, "PerkInfo", kit::PanelStyle::Inset);
-    kit::Place(panel->Owner(), {0.5f, 0}, {760, 190}, {0, 250});
+/// Where an offer screen's info panel shows: in the footer of a screen that has no buttons, else in the room kept
+/// free between the cards and the buttons.
+enum class InfoPlace { Footer, OverFooter };
+
+/// The info panel of an offer screen: a caption that shows for two seconds, over nothing else of the screen.
+std::pair<Ref<Object>, Ref<platform::Text>> InfoPanel(Ref<Object> window, InfoPlace place) {
+    constexpr float kHeight = 170;
+    const float bottom = place == InfoPlace::Footer ? kit::Skin::kPad : kit::Skin::kButtonHeight + 2 * kit::Skin::kPad;
+    auto panel = kit::Panel(window, "PerkInfo", kit::PanelStyle::Inset);
+    kit::Place(panel->Owner(), {0.5f, 0}, {760, kHeight}, {0, bottom});
     auto text = kit::Label(panel->Owner(), "PerkInfoText", "", kit::LabelStyle::Body);
-    kit::Fill(text->Owner(), {24, 16, 24, 16});
-    text->SetBestFit(true, 24);
+    kit::Fill(text->Owner(), {24, 12, 24, 12});
+    text->SetBestFit(true, kit::Skin::kReadable);
     panel->Owner().SetActive(false);
     return {panel->Owner(), text};
 }
 
 void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1180});
+    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1280});
     auto screen = offer.dialog.root->Add<game::PerkScreen>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
     screen->LevelText = offer.levelLine;
     screen->Health = HealthRow(offer.dialog.body);
-    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    auto [info, infoText] = InfoPanel(offer.dialog.window, InfoPlace::Footer);
     screen->PerkInfo = info;
     screen->PerkInfoText = infoText;
     auto hint = kit::Label(offer.dialog.body, "Hint", "Pick a perk", kit::LabelStyle::Caption);
@@ -163,7 +171,7 @@ void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1080});
+    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1140});
     auto screen = offer.dialog.root->Add<game::PerkScreenFirst3>();
     screen->ItemParent = offer.cards;
     screen->perkitem = platform::Instantiate(PerkCard(), offer.cards)->Get<game::PerkItemVisual>();
@@ -174,12 +182,12 @@ void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1180});
+    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1280});
     offer.levelLine->SetValue("Upgrade a perk, or rest and heal");
     auto screen = offer.dialog.root->Add<game::PerkTrader>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
-    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    auto [info, infoText] = InfoPanel(offer.dialog.window, InfoPlace::OverFooter);
     screen->PerkInfo = info;
     screen->PerkInfoText = infoText;
     kit::SecondaryButton(offer.dialog.footer, "Heal", "JUST HEAL", {screen, &game::PerkTrader::ActivatePerk});
@@ -188,12 +196,12 @@ void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildDevil(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1180});
+    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1280});
     auto screen = offer.dialog.root->Add<game::PerkTraderDevil>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
     screen->DevilHealthText = offer.levelLine;
-    auto [info, infoText] = InfoPanel(offer.dialog.window);
+    auto [info, infoText] = InfoPanel(offer.dialog.window, InfoPlace::OverFooter);
     screen->PerkInfo = info;
     screen->PerkInfoText = infoText;
     kit::StyledButton(offer.dialog.footer, "Accept", "ACCEPT", kit::ButtonStyle::Danger,
@@ -230,7 +238,7 @@ Ref<game::PerkItemChoice> ChoiceCell(Ref<Object> parent, const std::string& name
 }
 
 void BuildChoice(Ref<Object> parent, game::UIManager& ui) {
-    auto dialog = kit::Dialog(parent, "PerkChoiceScreen", "TOO MANY PERKS", {1000, 1240});
+    auto dialog = kit::Dialog(parent, "PerkChoiceScreen", "TOO MANY PERKS", {1000, 1360});
     dialog.close->Owner().SetActive(false);
     auto screen = dialog.root->Add<game::PerkScreenChoice>();
     kit::Label(dialog.body, "Hint", "Six perks at most: pick one to discard", kit::LabelStyle::Caption);
@@ -246,7 +254,7 @@ void BuildChoice(Ref<Object> parent, game::UIManager& ui) {
     screen->PerkText = kit::Label(dialog.body, "PerkText", "", kit::LabelStyle::Heading);
     screen->PerkDescription = kit::Label(dialog.body, "PerkDescription", "", kit::LabelStyle::Caption);
     kit::Size(screen->PerkDescription->Owner(), 860, 130);
-    screen->PerkDescription->SetBestFit(true, 22);
+    screen->PerkDescription->SetBestFit(true, kit::Skin::kReadable);
     screen->Health = HealthRow(dialog.body);
     kit::StyledButton(dialog.footer, "Discard", "DISCARD", kit::ButtonStyle::Danger,
                       {screen, &game::PerkScreenChoice::DiscardSelected});
@@ -291,7 +299,7 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
     screen->name = kit::Label(dialog.body, "Name", "", kit::LabelStyle::Heading);
     screen->description = kit::Label(dialog.body, "Description", "", kit::LabelStyle::Body);
     kit::Size(screen->description->Owner(), 720, 220);
-    screen->description->SetBestFit(true, 24);
+    screen->description->SetBestFit(true, kit::Skin::kReadable);
     screen->titleBorderImage = kit::Panel(dialog.body, "TitleBorder", kit::PanelStyle::Inset);
     kit::Size(screen->titleBorderImage->Owner(), 600, 12);
     dialog.root->SetActive(false);
@@ -317,35 +325,63 @@ void BuildPerkOffers(Ref<Object> parent, game::UIManager& ui) {
     BuildPerkScreens(safe, ui);
 }
 
-Ref<Object> BuildPerkBar(Ref<Object> parent, std::function<void(Ref<game::PerkItemInGame>)> onTap) {
+namespace {
+
+constexpr float kBarCell = 96, kBarGap = 10;
+constexpr glm::vec2 kBarSize{7 * kBarCell + 6 * kBarGap, kBarCell};
+
+}  // namespace
+
+Ref<Object> BuildPerkRow(Ref<Object> parent, std::function<void(Ref<game::PerkItemInGame>)> onTap) {
     auto bar = kit::Node(parent, "PerkBar");
-    kit::Place(bar, {0.5f, 1}, {7 * 96 + 6 * 10, 96}, {0, -330});
+    kit::Place(bar, {0.5f, 0.5f}, kBarSize);
     auto manager = bar->Add<game::PerkIngameUIManager>();
-    auto cells = kit::Row(bar, "Slots", 10);
+    auto cells = kit::Row(bar, "Slots", kBarGap);
     kit::Fill(cells);
     for (int i = 1; i <= 7; ++i) {
-        auto slot = BarCell(cells, "Slot" + std::to_string(i), 96);
+        auto slot = BarCell(cells, "Slot" + std::to_string(i), kBarCell);
         manager->EquippedPerkItemChoiceList.push_back(slot);
         if (onTap) slot->Owner().Add<platform::Button>()->onClick.Add([onTap, slot] { onTap(slot); }, slot.Get());
     }
+    return bar;
+}
 
-    auto flying = kit::Node(parent, "PerkArrival");
-    kit::Place(flying, {0.5f, 1}, {140, 140}, {0, -460});
+Ref<Object> BuildPerkBar(Ref<Object> parent) {
+    // The bar under the run's top bar, and a new perk's news under the loot that shows beneath the bar: the news
+    // covers none of the figures above it while it is read, and its icon then flies up into its slot.
+    constexpr float kBarTop = 330, kNewsTop = 736, kIcon = 140, kIconInset = 25, kTitle = 62;
+    constexpr glm::vec2 kNews{940, 176};
+
+    auto news = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
+    kit::Place(news->Owner(), {0.5f, 1}, kNews, {0, -kNewsTop});
+    auto bar = BuildPerkRow(parent);
+    kit::Place(bar, {0.5f, 1}, kBarSize, {0, -kBarTop});
+    auto manager = bar->Get<game::PerkIngameUIManager>();
+
+    // The flying icon moves in the frame that the row gives its cells (from the bar's top left corner, by their
+    // centres), so that it lands on the cell it flies to. It waits at the left end of the news.
+    auto flight = kit::Node(bar, "Flight");
+    kit::Fill(flight);
+    auto flying = kit::Node(flight, "PerkArrival");
+    auto& rect = kit::RectOf(flying);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({kIcon, kIcon});
+    rect.SetAnchoredPosition({(kBarSize.x - kNews.x) / 2 + kIconInset + kIcon / 2, kBarTop - kNewsTop - kNews.y / 2});
     manager->IconObject = flying;
     manager->IconObjectRectTr = flying->Get<platform::RectTransform>();
-    manager->topIcon = BarCell(flying, "Top", 140);
+    manager->topIcon = BarCell(flying, "Top", kIcon);
     flying->SetActive(false);
 
-    auto description = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
-    kit::Place(description->Owner(), {0.5f, 1}, {900, 260}, {0, -640});
-    manager->PerkTextTitle = kit::Label(description->Owner(), "Title", "", kit::LabelStyle::Heading);
-    kit::Place(manager->PerkTextTitle->Owner(), {0.5f, 1}, {860, 70}, {0, -40});
+    const float textLeft = kIconInset + kIcon + kit::Skin::kGap;
+    manager->PerkTextTitle = kit::Label(news->Owner(), "Title", "", kit::LabelStyle::Heading);
+    kit::Fill(manager->PerkTextTitle->Owner(), {textLeft, kNews.y - 10 - kTitle, kit::Skin::kGap, 10});
     manager->PerkTextTitle->SetBestFit(true, 26);
-    manager->PerkTextDescription = kit::Label(description->Owner(), "Description", "", kit::LabelStyle::OnDark);
-    kit::Place(manager->PerkTextDescription->Owner(), {0.5f, 1}, {860, 130}, {0, -125});
-    manager->PerkTextDescription->SetBestFit(true, 22);
-    description->Owner().SetActive(false);
-    manager->DescObject = description->Owner();
+    manager->PerkTextDescription = kit::Label(news->Owner(), "Description", "", kit::LabelStyle::OnDark);
+    kit::Fill(manager->PerkTextDescription->Owner(), {textLeft, 10, kit::Skin::kGap, 12 + kTitle});
+    manager->PerkTextDescription->SetBestFit(true, kit::Skin::kReadable);
+    news->Owner().SetActive(false);
+    manager->DescObject = news->Owner();
     return bar;
 }
 

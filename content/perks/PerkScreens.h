@@ -18,9 +18,12 @@ namespace content {
 void BuildPerkScreens(platform::Ref<platform::Object> parent, game::UIManager& ui);
 /// The same on a canvas of its own over a fight, for the scenes that run without the menu's screens.
 void BuildPerkOffers(platform::Ref<platform::Object> parent, game::UIManager& ui);
-/// Builds the perk bar of the in-run HUD under `parent`; returns its manager for the hero's references. With
-/// `onTap`, a tap on a slot hands that slot to it (the pause menu's bar opens the perk's details).
-platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent,
+/// Builds the perk bar of the in-run HUD under `parent` (the canvas's safe area), with the news of a perk taken and
+/// its icon that flies into the bar; returns the bar, which carries its manager, for the hero's references.
+platform::Ref<platform::Object> BuildPerkBar(platform::Ref<platform::Object> parent);
+/// The bar's row of slots alone, centred in `parent`; a tap on a slot hands that slot to `onTap` (the pause menu's
+/// bar opens the perk's details).
+platform::Ref<platform::Object> BuildPerkRow(platform::Ref<platform::Object> parent,
                                              std::function<void(platform::Ref<game::PerkItemInGame>)> onTap = {});
 
 }  // namespace content

@@ -491,7 +491,7 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
     menu->SFXSlider->onValueChanged.Add(menu.Get(), &P::ChangeSFXVolume);
     auto perks = kit::Node(d.body, "Perks");
     kit::Size(perks, -1, 180);
-    menu->perkIngameUIManager = BuildPerkBar(perks, [menu](Ref<game::PerkItemInGame> slot) {
+    menu->perkIngameUIManager = BuildPerkRow(perks, [menu](Ref<game::PerkItemInGame> slot) {
                                     menu->ViewPerk(slot);
                                 })->Get<game::PerkIngameUIManager>();
     menu->PlayerIdText = kit::Label(d.body, "PlayerIdText", "", kit::LabelStyle::Caption);
