@@ -368,10 +368,11 @@ void WireIconConfig(IconConfig& icons) {
                             {game::PerkColors::Green, Hex(0xB7F291)},
                             {game::PerkColors::Yellow, Hex(0xFFE08A)},
                             {game::PerkColors::none, Hex(0xFFFFFF)}};
+    // Deep enough to read on the cream panels they letter.
     icons.difficultyForeshadowingColors = {
-        {game::DifficultyTypes::VeryEasy, Hex(0x5CD65C)}, {game::DifficultyTypes::Easy, Hex(0x9BE15D)},
-        {game::DifficultyTypes::Normal, Hex(0xFFD166)},   {game::DifficultyTypes::Hard, Hex(0xFF9F43)},
-        {game::DifficultyTypes::VeryHard, Hex(0xFF5E57)}, {game::DifficultyTypes::Extreme, Hex(0xC56CF0)}};
+        {game::DifficultyTypes::VeryEasy, Hex(0x2A7F35)}, {game::DifficultyTypes::Easy, Hex(0x4F7D17)},
+        {game::DifficultyTypes::Normal, Hex(0x9C6A00)},   {game::DifficultyTypes::Hard, Hex(0xC2560A)},
+        {game::DifficultyTypes::VeryHard, Hex(0xC0302A)}, {game::DifficultyTypes::Extreme, Hex(0x8E3FC0)}};
     for (int tier = 0; tier < 6; ++tier) {
         icons.PerkTierBorders.push_back(Emoji("PerkBorder/" + std::to_string(tier), kPerkBorders[tier]));
         icons.PerkTierDashes.push_back(Emoji("PerkDashes/" + std::to_string(tier), kPerkDashes[tier]));

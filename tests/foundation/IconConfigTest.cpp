@@ -1,6 +1,7 @@
 // The icon and colour tables: lookups with their fallbacks, item pictures through the evolution stages, the
 // single-instance rule, and the check that the content's tables cover every key the stand-in tuning uses.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -193,6 +194,23 @@ TEST_F(Icons, TheContentCoversEveryKeyOfTheStandInTuning) {
         auto it = used.items.find(row.ID);
         if (it != used.items.end() && it->second.size() > 1) {
             EXPECT_EQ(row.EvolvedItems.size(), 3u) << platform::json::EnumName(row.ID);
+        }
+    }
+}
+
+// The difficulty colours letter the level pages' difficulty and the daily path's gear score on the cream panels:
+// each keeps at least the 3:1 contrast that large lettering needs against them.
+TEST_F(Icons, TheDifficultyColoursReadOnTheCreamPanels) {
+    content::WireIconConfig(*icons);
+    const auto luminance = [](glm::vec4 c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.x) + 0.7152f * linear(c.y) + 0.0722f * linear(c.z);
+    };
+    ASSERT_EQ(icons->difficultyForeshadowingColors.size(), 6u);
+    for (const auto& row : icons->difficultyForeshadowingColors) {
+        for (const glm::vec4 panel : {content::kit::Skin::kPanel, content::kit::Skin::kInset}) {
+            const float contrast = (luminance(panel) + 0.05f) / (luminance(row.hexcode) + 0.05f);
+            EXPECT_GE(contrast, 3.0f) << platform::json::EnumName(row.Difficulty);
         }
     }
 }
