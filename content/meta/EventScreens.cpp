@@ -31,6 +31,13 @@ Ref<Text> Line(Ref<Object> parent, const std::string& name, kit::LabelStyle styl
     return label;
 }
 
+// A figure in ink beside its icon on a light card: no dark outline to blur it.
+void InkFigure(Ref<Text> figure) {
+    figure->SetAlignment(platform::TextAnchor::MiddleLeft);
+    figure->SetColor(kit::Skin::kInk);
+    figure->SetOutline(0, kit::Skin::kOutline);
+}
+
 // A card filling the screen above the bottom bar (or all of it).
 Ref<Object> Page(Ref<Object> parent, const std::string& name, float bottom) {
     auto page = kit::Node(parent, name);
@@ -97,12 +104,12 @@ void BuildOffer(Object& root) {
     kit::Place(O(*token), {0, 0}, {56, 56}, {112, 152});
     item->tokenCost = Line(self, "TokenCost", kit::LabelStyle::Number);
     kit::Fill(O(*item->tokenCost), {180, 150, 20, 250});
-    item->tokenCost->SetAlignment(platform::TextAnchor::MiddleLeft);
-    item->tokenCost->SetColor(kit::Skin::kInk);
+    InkFigure(item->tokenCost);
     item->buyButton = kit::PrimaryButton(self, "BuyButton", Term("META_BUY"), {item, &EventsShopItem::BoughtItem});
     kit::Place(O(*item->buyButton), {0.5f, 0}, {320, 120}, {0, 20});
     kit::RectOf(O(*item->buyButton)).SetPivot({0.5f, 0});
     auto grey = kit::Panel(self, "GreyBlock", kit::PanelStyle::Shade);
+    grey->radius = card->radius;  // dims the card to its rounded corners
     grey->raycastTarget = false;
     kit::Fill(O(*grey));
     item->cashOutGreyBlock = Hidden(O(*grey));
@@ -220,18 +227,19 @@ Ref<Object> BuildShop(Ref<Object> parent) {
     auto tokenIcon = kit::Icon(O(*cash), "TokenIcon", "EventToken");
     kit::Place(O(*tokenIcon), {0, 1}, {80, 80}, {110, -104});
     screen->cashOutTokens = Line(O(*cash), "CashOutTokens", kit::LabelStyle::Number);
-    kit::Place(O(*screen->cashOutTokens), {0, 1}, {200, 80}, {260, -104});
-    screen->cashOutTokens->SetColor(kit::Skin::kInk);
+    kit::Place(O(*screen->cashOutTokens), {0, 1}, {200, 80}, {210, -104});
+    InkFigure(screen->cashOutTokens);
     auto goldIcon = kit::Icon(O(*cash), "GoldIcon", "Coin");
     kit::Place(O(*goldIcon), {0.5f, 1}, {80, 80}, {60, -104});
     screen->cashOutGold = Line(O(*cash), "CashOutGold", kit::LabelStyle::Number);
-    kit::Place(O(*screen->cashOutGold), {0.5f, 1}, {260, 80}, {240, -104});
-    screen->cashOutGold->SetColor(kit::Skin::kInk);
+    kit::Place(O(*screen->cashOutGold), {0.5f, 1}, {260, 80}, {250, -104});
+    InkFigure(screen->cashOutGold);
     screen->cashOutButton = kit::PrimaryButton(O(*cash), "CashOutButton", Term("META_CASH_OUT"),
                                                {screen, &EventsShopScreen::CashOutButtonPressed});
     kit::Place(O(*screen->cashOutButton), {0.5f, 0}, {440, 120}, {0, 24});
     kit::RectOf(O(*screen->cashOutButton)).SetPivot({0.5f, 0});
     auto grey = kit::Panel(O(*cash), "CashOutGreyBlock", kit::PanelStyle::Shade);
+    grey->radius = cash->radius;
     grey->raycastTarget = false;
     kit::Fill(O(*grey));
     screen->cashOutGreyBlock = Hidden(O(*grey));
