@@ -41,6 +41,12 @@ std::shared_ptr<LevelConfigData> LevelManager::CurrentLevel() const {
     return table ? table->GetLevelData(ActiveLevel) : nullptr;
 }
 
+bool LevelManager::StageContentOnDevice(const StageData& stage) const {
+    if (stage.Biome() == game::Level::UNDEFINED) return false;
+    auto group = LevelGroupSO::ReturnLevelGroup(stage.Biome(), propScriptableGroupList, false);
+    return group && group->assetStatus.IsDownloaded();
+}
+
 bool LevelManager::InfiniteMode() const {
     auto level = CurrentLevel();
     return level && level->InfiniteMode;

@@ -141,6 +141,8 @@ public:
         return propScriptableGroupList;
     }
     const std::vector<std::shared_ptr<EnemyAddressableSO>>& EnemyAssetArray() const { return enemyAssetArray; }
+    /// True when the content group of the stage's biome is on the device (a night biome's is its day biome's).
+    bool StageContentOnDevice(const StageData& stage) const;
     /// The tracker of the tile now played; none after the last.
     std::shared_ptr<ArenaTracker> ActiveTile() const;
     /// The enemies in play: the current arena's list; none past the last tracker, without trackers, or on a tile
@@ -235,6 +237,9 @@ public:
     void StopEvent();
     /// The wave tile's camera point farthest from the hero; the rest position when there is none farther than 0.
     glm::vec3 GetFurthestCamFocus() const;
+    /// Counts an enemy down that no boss called up; in an event played as waves, a wave whose enemies are all down
+    /// raises the event's best run at once, so a run that ends in a fall keeps the waves it cleared.
+    void CountKill();
     void GetTutorialGates();
     void OnEndGame() { hasGenerated = false; }
     /// Discards the build.

@@ -17,9 +17,12 @@
 #include "levelruns/screens/PlayerReferences.h"
 #include "levelruns/stage/LevelEventsController.h"
 #include "levelruns/stage/NewFlowPropSetReferences.h"
+#include "meta/events/EventsConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/machines/StateMachine.h"
+#include "playerdata/IPlayerPersistence.h"
+#include "playerdata/ProfileManager.h"
 #include "shell/UIManager.h"
 
 namespace game {
@@ -225,6 +228,17 @@ void LevelManager::StopEvent() {
     for (LevelEvents event : data.EventsToActivate)
         if (events) events->ReverseEvent(event);
     SeteventInProgress(false);
+}
+
+void LevelManager::CountKill() {
+    ++EnemiesKilled;
+    auto run = GameManager::Instance();
+    if (!InfiniteMode() || !run || run->CurrentGameMode != GameModeType::Event || !ProfileManager::PlayerPersistence)
+        return;
+    auto& progress = ProfileManager::PlayerPersistence->SavedEventProgress();
+    const int waves = GetArenasCompletedVisualEnd();
+    if (waves > progress.FindEventProgress(EventsConfig::kPlayedEventId))
+        progress.SaveEventRun(EventsConfig::kPlayedEventId, waves);
 }
 
 glm::vec3 LevelManager::GetFurthestCamFocus() const {

@@ -6,6 +6,7 @@
 
 #include "levelruns/RunFixture.h"
 #include "levelruns/stage/LevelEventsController.h"
+#include "meta/events/EventsConfig.h"
 #include "platform/json/Json.h"
 #include "shell/widgets/ParentGroupAnimator.h"
 
@@ -65,7 +66,7 @@ protected:
             if (entry.EnemyScript->Dead) continue;
             if (left-- > 0) continue;
             entry.EnemyScript->Dead = entry.EnemyScript->DeadBeforAnim = entry.EnemyScript->DeadAfteAnim = true;
-            ++levels->EnemiesKilled;
+            levels->CountKill();
         }
     }
 
@@ -171,6 +172,29 @@ TEST_F(InfiniteWaves, TheBossWaitsForAnEmptyCourtAndItsDeathAtTheLastWaveWinsThe
     EXPECT_FALSE(levels->pausespawning);
     EXPECT_EQ(run->ArenaCompletion, "4/4") << "the wave of the boss among the four waves with enemies";
     EXPECT_EQ(Out(), 0);
+}
+
+TEST_F(InfiniteWaves, AnEventPlayedAsWavesRaisesItsBestRunAsEachWaveIsCleared) {
+    auto events = holder->Add<EventsConfig>();
+    TimedEvent event;
+    event.levelConfig = tables->LevelConfigs.back();
+    events->events = {event};
+    events->EventsConfigLoaded = true;
+    run->CurrentGameMode = GameModeType::Event;
+    auto& progress = ProfileManager::PlayerPersistence->SavedEventProgress();
+    progress.SaveEventRun(EventsConfig::kPlayedEventId, 1);  // an earlier run's best
+
+    Build(0);
+    platform::test::Frame(2);
+    KillOut(1);
+    EXPECT_EQ(progress.FindEventProgress(0), 1) << "the first wave still stands";
+    KillOut();
+    EXPECT_EQ(progress.FindEventProgress(0), 1) << "one wave cleared is no better than the best";
+    Seconds(4.5f);
+    ASSERT_EQ(levels->CountTilesCompleted, 1);
+    platform::test::Frame(2);
+    KillOut();
+    EXPECT_EQ(progress.FindEventProgress(0), 2) << "raised when the second wave falls, not at the run's end";
 }
 
 class WaveCounts : public InfiniteWaves {};

@@ -170,7 +170,7 @@ void Enemy::IDiedBeforeAnim() {
     auto levels = LevelManager::Instance();
     auto run = GameManager::Instance();
     if (!SpawnedByBoss && !DeadBeforAnim) {
-        if (levels) ++levels->EnemiesKilled;
+        if (levels) levels->CountKill();
         if (run) run->UpdateArenaBar();
     }
     DeadBeforAnim = true;

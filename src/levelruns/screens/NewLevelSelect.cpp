@@ -324,11 +324,8 @@ bool NewLevelSelect::IsLevelDownLoaded(int levelNumber) const {
     // level.
     auto record = Level(levelNumber);
     auto stage = record ? record->Stage(1) : nullptr;
-    if (!stage) return false;
     auto builder = LevelManager::Instance();
-    if (!builder || stage->Biome() == game::Level::UNDEFINED) return false;
-    auto group = LevelGroupSO::ReturnLevelGroup(stage->Biome(), builder->PropScriptableGroupList(), false);
-    return group && group->assetStatus.IsDownloaded();
+    return stage && builder && builder->StageContentOnDevice(*stage);
 }
 
 void NewLevelSelect::PromptDownload() {

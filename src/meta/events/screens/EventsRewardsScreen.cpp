@@ -127,6 +127,13 @@ void EventsRewardsScreen::BattleButtonPressed() {
     auto level = config->GetEventLevelData(EventsConfig::kPlayedEventId);
     auto stage = level ? level->Stage(1) : nullptr;
     if (!stage) return;
+    // Lands not yet on the device are offered for download first, as a story level's are; asked again while they
+    // are on their way, the download's notice says so.
+    auto levels = LevelManager::Instance();
+    if (levels && !levels->StageContentOnDevice(*stage)) {
+        game->TryPromptDownload();
+        return;
+    }
     // The hero's energy pays for the battle; a refusal shows the energy pop-up and leaves this screen open.
     if (auto energy = FatigueSystem::Instance(); energy && !energy->TryStartLevel()) return;
     if (ui) {
@@ -135,7 +142,6 @@ void EventsRewardsScreen::BattleButtonPressed() {
     }
     ClearRows();
     if (UITutorialManager::FirstThreeGuidesPending()) UITutorialManager::Advance();
-    auto levels = LevelManager::Instance();
     if (levels) StartRoutine(levels->LoadSceneAsync(stage->SceneName));
     GameManager::OnGamestart.Raise();
     ProfileManager::WentToTalentScreen = false;
