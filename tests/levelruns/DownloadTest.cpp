@@ -309,6 +309,32 @@ TEST_F(Download, ALevelAskedForDuringTheDownloadBringsThePopUpUpAgainAndOffersNo
     EXPECT_FALSE(service->IsDownloadInProcess());
 }
 
+TEST_F(Download, AMessageThatStaysIsShownWholeThenShrinksIntoItsBadgeAndTheNextIsShownWholeAgain) {
+    Boot();
+    popup->delayToMinimisePopUp = 1;
+    popup->ShowPopUp("Started Downloading Desert", false);
+    Frames(30);
+    EXPECT_TRUE(popup->detailsObject->ActiveSelf()) << "read whole first";
+    Frames(60);
+    EXPECT_FALSE(popup->detailsObject->ActiveSelf()) << "a badge after a moment";
+    Frames(60);
+    EXPECT_FLOAT_EQ(popup->popUpPanel->LocalScale().x, popup->minimizeScale);
+
+    popup->ShowPopUp("Completed Download Desert", false);
+    EXPECT_TRUE(popup->detailsObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->popUpPanel->LocalScale().x, 1) << "the next message is whole at once";
+    Frames(30);
+    popup->ShowPopUp("Started Downloading Jungle", false);
+    Frames(40);
+    EXPECT_TRUE(popup->detailsObject->ActiveSelf()) << "the last message's wait does not cut this one short";
+    Frames(40);
+    EXPECT_FALSE(popup->detailsObject->ActiveSelf());
+
+    popup->ShowPopUp("Done! Play On", true);
+    Frames(90);
+    EXPECT_TRUE(popup->detailsObject->ActiveSelf()) << "a message that goes by itself is never shrunk";
+}
+
 TEST(DownloadProgress, AReportNeedsARiseOfMoreThanATenthOfTheLastOne) {
     struct Case {
         float last, next;

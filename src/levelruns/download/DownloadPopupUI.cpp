@@ -55,10 +55,15 @@ void DownloadPopupUI::ShowPopUp(const std::string& message, bool autoHide) {
     // the percentage comes back with the first report for the new message.
     EnablePersentage(false);
     EnableGameObject(true);
-    if (autoHide)
+    Minimize(false, true);
+    if (autoHide) {
+        if (shrink_) StopRoutine(shrink_);
+        shrink_ = {};
         popUp.ShowAutoHide();
-    else
+    } else {
         popUp.ShowUIElement(false, false);
+        ShrinkLater();
+    }
     if (titleText) titleText->SetValue(message);
 }
 
@@ -68,7 +73,13 @@ void DownloadPopupUI::ShowNotification(const std::string& message) {
     if (titleText) titleText->SetValue(message);
     Minimize(false, true);
     popUp.ShowUIElement(true, false);
-    StartRoutine(TurnIntoSmallPopUp());
+    ShrinkLater();
+}
+
+void DownloadPopupUI::ShrinkLater() {
+    // The last message's wait would shrink this one before it is read.
+    if (shrink_) StopRoutine(shrink_);
+    shrink_ = StartRoutine(TurnIntoSmallPopUp());
 }
 
 platform::Routine DownloadPopupUI::TurnIntoSmallPopUp() {

@@ -1,7 +1,8 @@
 #pragma once
 // The small panel that tells the player what the content download is doing: a title line with the current message,
-// a details area and a percentage. It shows a message and stays, shows one and hides by itself, or shows a
-// notification that shrinks after a moment into a badge at the side of the screen. Its waits and animations run on
+// a details area and a percentage. It shows a message and hides by itself, or shows one that stays: a message that
+// stays, like a notification, is shown whole and shrinks after a moment into a badge at the side of the screen, so a
+// download of many seconds does not lie over the screens the player goes on to. Its waits and animations run on
 // unscaled time, as the download does: a screen that holds the game's time still stops neither.
 
 #include <string>
@@ -59,6 +60,10 @@ public:
 
 private:
     void Hide(bool quickReset);
+    /// Shrinks the panel into its badge after the moment a message is read in.
+    void ShrinkLater();
+
+    platform::RoutineHandle shrink_;
 };
 
 }  // namespace game
