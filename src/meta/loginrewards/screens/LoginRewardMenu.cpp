@@ -2,6 +2,7 @@
 
 #include "meta/loginrewards/LoginRewardConfig.h"
 #include "meta/loginrewards/screens/LoginRewardVisualObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -14,7 +15,9 @@ void LoginRewardMenu::OnEnable() {
 }
 
 void LoginRewardMenu::OnUpdate() {
-    if (!IsRefreshed) return;
+    // The rows are laid out late in the frame they were made in: the list scrolls in the frame after, when the row's
+    // place is known; read earlier, every row stood at the top and the list went back to its start.
+    if (!IsRefreshed || platform::Time::FrameCount() == refreshedFrame_) return;
     SnapToDailyLoginReward();
     IsRefreshed = false;
 }
@@ -32,6 +35,7 @@ void LoginRewardMenu::Refresh() {
                 visual->Initialize(day, platform::Ref<LoginRewardMenu>(this));
         }
     IsRefreshed = true;
+    refreshedFrame_ = platform::Time::FrameCount();
 }
 
 int LoginRewardMenu::TargetRow() {
@@ -53,6 +57,8 @@ void LoginRewardMenu::SnapToDailyLoginReward() {
     if (!rowRect || !content) return;
     const float height = rowRect->Size().y;
     content->SetAnchoredPosition({content->AnchoredPosition().x, -0.5f * height - rowRect->AnchoredPosition().y});
+    // A day near the end would pull the list past its last row, over an empty view: it stops at the end instead.
+    if (ScrollRect) ScrollRect->SetVerticalNormalizedPosition(ScrollRect->VerticalNormalizedPosition());
 }
 
 void LoginRewardMenu::Exit() {

@@ -30,6 +30,9 @@ public:
     void ClaimedAndEnableBackToMenuButton() {}
     /// The row index the list scrolls to, or -1 for none.
     static int TargetRow();
+
+private:
+    int refreshedFrame_ = -1;
 };
 
 }  // namespace game
