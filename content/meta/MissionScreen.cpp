@@ -95,18 +95,24 @@ void BuildSlot(Object& root) {
     slot->missionChanceText = Line(info, "Chance", kit::LabelStyle::Body, {10, 650, 10, 10});
     slot->missionDurationText = Line(info, "Duration", kit::LabelStyle::Caption, {10, 600, 10, 70});
     slot->detailsText = Line(info, "Details", kit::LabelStyle::Caption, {10, 550, 10, 120});
-    slot->optionalText = kit::Node(info, "RewardsCaption");
-    kit::Fill(slot->optionalText, {10, 300, 10, 170});
-    auto rewards = slot->optionalText->Add<MissionRewardsUI>();
+    // What the mission can bring stays in sight while it runs; the slot has no optional text to put away. Success
+    // and failure side by side, each with its caption, so the amounts read at full size.
+    auto previews = kit::Node(info, "RewardsCaption");
+    kit::Fill(previews, {10, 300, 10, 170});
+    auto rewards = previews->Add<MissionRewardsUI>();
     slot->missionRewardsUI = rewards;
-    auto successLabel = Line(slot->optionalText, "SuccessLabel", kit::LabelStyle::Caption, {0, 130, 560, 0});
-    successLabel->SetValue(Term("META_ON_SUCCESS"));
-    rewards->successRewardSpawnLocation = RewardStrip(slot->optionalText, "SuccessRewards", 0.55f);
-    kit::Fill(rewards->successRewardSpawnLocation, {300, 130, 0, 0});
-    auto failLabel = Line(slot->optionalText, "FailLabel", kit::LabelStyle::Caption, {0, 0, 560, 130});
-    failLabel->SetValue(Term("META_ON_FAILURE"));
-    rewards->failRewardSpawnLocation = RewardStrip(slot->optionalText, "FailRewards", 0.55f);
-    kit::Fill(rewards->failRewardSpawnLocation, {300, 0, 0, 130});
+    auto half = [&previews](const std::string& name, float from, const std::string& caption) {
+        auto side = kit::Fill(kit::Node(previews, name));
+        kit::RectOf(side).SetAnchors({from, 0}, {from + 0.5f, 1});
+        auto label = Line(side, name + "Label", kit::LabelStyle::Caption, {0, 0, 0, 0});
+        kit::Place(O(*label), {0.5f, 1}, {400, 50});
+        label->SetValue(caption);
+        auto strip = RewardStrip(side, name + "Rewards", 0.75f);
+        kit::Fill(strip, {0, 0, 0, 56});
+        return strip;
+    };
+    rewards->successRewardSpawnLocation = half("Success", 0, Term("META_ON_SUCCESS"));
+    rewards->failRewardSpawnLocation = half("Fail", 0.5f, Term("META_ON_FAILURE"));
 
     auto heroHolder = kit::Node(info, "HeroButton");
     kit::Fill(heroHolder, {10, 150, 10, 460});
