@@ -11,6 +11,7 @@
 #include "playerdata/ProfileManagerFixture.h"
 #include "shell/currency/CurrencyAnimationManager.h"
 #include "shell/currency/CurrencyController.h"
+#include "shell/currency/CurrencyScreenManager.h"
 
 namespace game::test {
 namespace {
@@ -100,6 +101,31 @@ TEST_F(FlyIn, TheShownBalanceRisesAsParticlesLandAndEndsAtTheStoredOne) {
     EXPECT_EQ(ProfileManager::m_Coins(), 500);
     EXPECT_EQ(persistence->Coins().Value(), 500);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(FlyIn, ABoughtPacksNumberFallsAsItsCoinsLandSoItAndTheBalanceAlwaysAddUpToThePack) {
+    Build();
+    auto screenObject = Object::Create("CurrencyScreen");
+    screenObject->SetActive(false);
+    auto screen = screenObject->Add<CurrencyScreenManager>();
+    screen->goldAmount = Object::Create("Gold", screenObject)->Add<platform::Text>();
+    screen->goldAmount->SetValue("<sprite name=Gold> 0");
+    screenObject->SetActive(true);
+
+    ProfileManager::AddCoins(500, true);
+    screen->Initialise(PurchaseType::Coins, "gold0", 500);
+    const auto shown = [&] {
+        return std::stoi(screen->goldAmount->Value().substr(screen->goldAmount->Value().rfind(' ')));
+    };
+    EXPECT_EQ(shown(), 500);
+    bool added = true;
+    for (int i = 0; i < 600 && Flying(); ++i) {
+        platform::test::Frame();
+        added = added && shown() + ProfileManager::m_Coins() == 500;
+    }
+    EXPECT_TRUE(added) << "coins still in the air are counted neither on the screen nor in the balance";
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(ProfileManager::m_Coins(), 500);
 }
 
 TEST_F(FlyIn, ParticlesStandStillWhileGameTimeIsFrozen) {

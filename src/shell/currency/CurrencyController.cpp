@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/currency/CurrencyAnimationManager.h"
 
 namespace game {
 
@@ -110,6 +111,7 @@ void CurrencyController::Complete() {
         case CurrencyType::GEM: ProfileManager::AddLateGems(Value); break;
         case CurrencyType::XP: break;
     }
+    if (auto manager = CurrencyAnimationManager::Instance()) manager->CurrencyLanded.Raise(Value);
     ReachedEndEvent.Raise(Batch);
 }
 
