@@ -28,7 +28,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{300, 640};
+constexpr glm::vec2 kCardSize{300, 660};
 /// Over the pop-ups of the menu's interface (30), where the pause menu is.
 constexpr int kDetailLayer = 40;
 
@@ -88,9 +88,10 @@ platform::Template PerkCard() {
                 visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
                 kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 56}, {0, -200});
                 visual->PerkText->SetBestFit(true, 26);
-                // Room for the longest texts (a turret's shots and their ailment) at a size that reads.
+                // Room for the longest texts (a turret's shots and their ailment) at a size that reads, clear of the
+                // info button under them.
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 24, 256}, {0, -260});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 24, 266}, {0, -260});
                 visual->PerkDescription->SetBestFit(true, kit::Skin::kReadable);
                 auto button = root.Add<platform::Button>();
                 button->onClick.Add([visual] { visual->ActivatePerk(); }, visual.Get());
@@ -130,6 +131,8 @@ struct OfferScreen {
 OfferScreen Offer(Ref<Object> parent, const std::string& name, const std::string& title, glm::vec2 size) {
     OfferScreen screen;
     screen.dialog = kit::Dialog(parent, name, title, size);
+    // A little low on the screen, so that the title stands clear of a guide's hint over the top of the fight.
+    kit::Place(screen.dialog.window, {0.5f, 0.5f}, size, {0, -50});
     screen.dialog.close->Owner().SetActive(false);  // a pick is the only way out
     screen.levelLine = kit::Label(screen.dialog.body, "RunLevel", "", kit::LabelStyle::Heading);
     screen.cards = kit::Row(screen.dialog.body, "Cards", 20);
@@ -155,7 +158,7 @@ std::pair<Ref<Object>, Ref<platform::Text>> InfoPanel(Ref<Object> window, InfoPl
 }
 
 void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1280});
+    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1300});
     auto screen = offer.dialog.root->Add<game::PerkScreen>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
@@ -171,7 +174,7 @@ void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1140});
+    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1160});
     auto screen = offer.dialog.root->Add<game::PerkScreenFirst3>();
     screen->ItemParent = offer.cards;
     screen->perkitem = platform::Instantiate(PerkCard(), offer.cards)->Get<game::PerkItemVisual>();
@@ -182,7 +185,7 @@ void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1280});
+    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1300});
     offer.levelLine->SetValue("Upgrade a perk, or rest and heal");
     auto screen = offer.dialog.root->Add<game::PerkTrader>();
     screen->ItemParent = offer.cards;
@@ -196,7 +199,7 @@ void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildDevil(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1280});
+    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1300});
     auto screen = offer.dialog.root->Add<game::PerkTraderDevil>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
