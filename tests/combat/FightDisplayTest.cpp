@@ -12,6 +12,7 @@
 #include "combat/damage/DmgDisplayLogic.h"
 #include "combat/damage/DmgDisplayManager.h"
 #include "content/combat/ComboChain.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 
@@ -90,6 +91,38 @@ TEST_F(DamageNumbers, ThoseThatLandTogetherOnOneEnemyStandApart) {
     platform::test::Frame(15);  // 0.25 s: both have appeared
     DmgDisplayManager::DisplayDmg.Raise("9", one, StatusAilment::NONE);
     EXPECT_EQ(heights().front(), 0) << "a later number starts at the bottom again";
+}
+
+TEST_F(DamageNumbers, ANumberLandingOnAnotherIsLiftedClearOfItsLetters) {
+    auto eye = Object::Create("Camera");
+    eye->Add<platform::Camera>();
+    eye->SetPosition({0, 8, -8});
+    eye->LookAt({0, 1, 0});
+    auto ui = Object::Create("Numbers");
+    ui->SetActive(false);
+    auto display = ui->Add<DmgDisplayManager>();
+    const platform::Template number{"Number", [](Object& o) {
+                                        auto logic = o.Add<DmgDisplayLogic>();
+                                        logic->_Text = o.Add<platform::Text>();
+                                        logic->_Text->SetValue("0");
+                                    }};
+    display->_NumberObjectToPool = &number;
+    display->_EnemyMaxRange = 0;
+    ui->SetActive(true);
+    // Two enemies side by side: the second's number would land on the first's.
+    auto one = Body(), other = Body();
+    other->Owner().SetPosition(one->Owner().Position() + glm::vec3(0.1f, 0, 0));
+    DmgDisplayManager::DisplayDmg.Raise("18", one, StatusAilment::NONE);
+    DmgDisplayManager::DisplayDmg.Raise("22", other, StatusAilment::NONE);
+    std::vector<platform::UiRect> drawn;
+    ui->ForEachChild([&drawn](Object& o) {
+        if (o.ActiveSelf()) drawn.push_back(o.Get<DmgDisplayLogic>()->SettledRect());
+    });
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const auto& r : drawn) ASSERT_TRUE(r.z > r.x && r.w > r.y) << "both are on screen";
+    const bool apart =
+        drawn[0].w <= drawn[1].y || drawn[1].w <= drawn[0].y || drawn[0].z <= drawn[1].x || drawn[1].z <= drawn[0].x;
+    EXPECT_TRUE(apart) << "the later number stands clear of the earlier one";
 }
 
 TEST(TrailingNumbers, ReadTheDigitsAtTheEnd) {

@@ -59,7 +59,7 @@ bool DmgDisplayLogic::Appearing(const Enemy* enemy) const {
 }
 
 platform::UiRect DmgDisplayLogic::SettledRect() {
-    if (!_Text || !Owner().ActiveInHierarchy()) return platform::UiRect{0};
+    if (!_Text || !_onScreen || !Owner().ActiveInHierarchy()) return platform::UiRect{0};
     const platform::UiRect drawn = _Text->DrawnRect();
     const float scale = std::max(std::abs(Owner().LocalScale().y), 0.05f);
     const glm::vec2 centre{(drawn.x + drawn.z) / 2, (drawn.y + drawn.w) / 2};
@@ -96,9 +96,11 @@ void DmgDisplayLogic::OnUpdate() {
 
 void DmgDisplayLogic::Place() {
     auto* camera = platform::Camera::Main();
+    _onScreen = false;
     if (!camera) return;
     const glm::vec3 anchor = _staticPosition + _offsetPosition;
     const glm::vec3 screen = camera->WorldToScreen(anchor);
+    _onScreen = screen.z > 0;
     if (auto rect = Owner().Get<platform::RectTransform>()) {
         // The number's rectangle is anchored at its canvas's centre; canvas units are the screen's.
         rect->SetAnchoredPosition({screen.x - 540.0f, screen.y - 960.0f});

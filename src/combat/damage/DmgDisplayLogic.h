@@ -41,6 +41,7 @@ public:
     bool _useOldSystem = false;
     bool _goUp = true;
     float _TraveledTime = 0;
+    bool _onScreen = false;  // placed in front of the main camera
 
     void SetDisplay(const std::string& text, platform::Ref<platform::Object> canvas, platform::Ref<Enemy> enemy,
                     glm::vec3 offset);
@@ -55,7 +56,7 @@ public:
     float ScaleAt(float elapsed) const;
     /// Shown over `enemy` and still appearing (growing in, then settling to its size).
     bool Appearing(const Enemy* enemy) const;
-    /// What its letters cover on the canvas once settled to their own size (empty while it is not shown).
+    /// What its letters cover on the canvas once settled to their own size (empty while it is not on screen).
     platform::UiRect SettledRect();
     /// Lifts it by `height` world units above where it was set.
     void Raise(float height);
