@@ -298,7 +298,10 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
     auto dialog = kit::Dialog(safe, "PerkDisplayScreen", "PERK", {820, 760});
     auto screen = dialog.root->Add<game::PerkDisplayScreen>();
     dialog.close->onClick.Add([screen] { screen->CloseScreen(); }, screen.Get());
-    screen->displayedPerk = BarCell(dialog.body, "Perk", 180);
+    // The cell keeps its own square in the middle of the body, which would stretch it across.
+    auto cellRow = kit::Row(dialog.body, "PerkRow");
+    kit::Size(cellRow, 180, 180);
+    screen->displayedPerk = BarCell(cellRow, "Perk", 180);
     screen->name = kit::Label(dialog.body, "Name", "", kit::LabelStyle::Heading);
     screen->description = kit::Label(dialog.body, "Description", "", kit::LabelStyle::Body);
     kit::Size(screen->description->Owner(), 720, 220);
