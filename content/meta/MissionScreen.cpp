@@ -8,6 +8,7 @@
 #include "meta/missions/screens/SelectHeroUI.h"
 #include "platform/core/Localisation.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/RectMask.h"
 
 namespace content {
 
@@ -82,11 +83,19 @@ void BuildSlot(Object& root) {
     kit::Fill(O(*kit::Icon(slot->runningMark, "Icon", "Clock")));
     // The arrow points down while the slot is closed and turns over to point up while it is open.
     slot->arrowIconParent = kit::Node(header, "Arrow");
-    kit::Place(slot->arrowIconParent, {1, 0.5f}, {70, 70}, {-70, 0});
+    kit::Place(slot->arrowIconParent, {1, 0.5f}, {70, 70}, {-105, 0});
+    kit::RectOf(slot->arrowIconParent).SetPivot({0.5f, 0.5f});  // it turns about its centre
     kit::Fill(O(*kit::Icon(slot->arrowIconParent, "Icon", "Chevron")));
 
+    // The open part keeps its full size under the header, and the slot shows as much of it as its height allows
+    // while it opens and closes.
+    root.Add<RectMask>();
     slot->openPart = Hidden(kit::Node(self, "OpenPart"));
-    kit::Fill(slot->openPart, {24, 20, 24, kClosed});
+    auto& openRect = kit::RectOf(slot->openPart);
+    openRect.SetAnchors({0, 1}, {1, 1});
+    openRect.SetPivot({0.5f, 1});
+    openRect.SetSizeDelta({-48, kOpen - kClosed - 20});
+    openRect.SetAnchoredPosition({0, -kClosed});
     auto open = slot->openPart;
 
     slot->missionInformationMenu = kit::Node(open, "Information");

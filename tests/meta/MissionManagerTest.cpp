@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "playerdata/ProfileManagerFixture.h"
 #include "shell/widgets/EquipmentIcon.h"
@@ -281,6 +282,7 @@ protected:
         // Built as a scene is, with its hooks held back until it is wired.
         static const platform::Template screen{"Canvas", [](Object& root) {
                                                    root.Add<platform::RectTransform>()->SetSize({1080, 1920});
+                                                   root.Add<platform::Canvas>();
                                                    content::BuildMissionScreen(platform::Ref<Object>(&root));
                                                }};
         ui = platform::Instantiate(screen)->GetInChildren<MissionUI>();
@@ -311,13 +313,19 @@ TEST_F(MissionScreen, ASlotOpensAndClosesByAnimationAndScrollsIntoView) {
     EXPECT_NEAR(std::abs(ArrowTurn(*slot)), 180, 0.5f) << "the arrow points the other way";
     EXPECT_FALSE(ui->isRefreshingUI) << "the rebuild every frame ends with the animation";
     platform::test::Frame(32);  // the list takes another half second to bring the slot into view
-    const float offset = ui->uiScrollRect.elementOffset * static_cast<float>(slot->Owner().SiblingIndex());
-    EXPECT_NEAR(ui->missionContentTransfrom->LocalPosition().y, offset, 1) << "scrolled to the opened slot";
+    // The list scrolled down as far as it goes, so the whole open slot is in view.
+    const auto view = ui->uiScrollRect.UIScrollRectObject->Owner().Get<platform::RectTransform>()->WorldRect();
+    const auto shown = slot->missionSlotRectTransfrom->WorldRect();
+    EXPECT_LT(ui->uiScrollRect.UIScrollRectObject->VerticalNormalizedPosition(), 0.01f);
+    EXPECT_GE(shown.y, view.y - 1) << "its bottom is on screen";
+    EXPECT_LE(shown.w, view.w + 1) << "its top is on screen";
 
     slot->missionSlotToggle->SetIsOn(false);
     platform::test::Frame(40);
     EXPECT_FLOAT_EQ(Height(*slot), closed);
     EXPECT_NEAR(ArrowTurn(*slot), 0, 0.5f);
+    const auto list = ui->missionContentTransfrom->Get<platform::RectTransform>()->WorldRect();
+    EXPECT_NEAR(list.w, view.w, 1) << "the shorter list is back at its top, not scrolled past its end";
 }
 
 TEST_F(MissionScreen, TheRewardWonShowsNeitherTokensNorChestsNorTheHiddenItemAndReusesItsIcons) {

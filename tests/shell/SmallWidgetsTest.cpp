@@ -18,21 +18,31 @@ using platform::Ref;
 
 class Widgets : public WidgetWorld {};
 
-TEST_F(Widgets, FocusingAnEntryScrollsByItsIndex) {
+TEST_F(Widgets, FocusingAnEntryScrollsByItsIndexAsFarAsTheListGoes) {
     auto view = Object::Create("View", canvas);
+    view->Add<RectTransform>()->Place({0.5f, 0.5f}, {800, 600});
     auto scroll = view->Add<platform::ScrollRect>();
     auto content = Object::Create("Content", view);
-    scroll->content = content->Add<RectTransform>();
+    auto list = content->Add<RectTransform>();
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 1000});  // 400 more than the view shows
+    scroll->content = list;
     std::vector<Ref<RectTransform>> rows;
     for (int i = 0; i < 5; ++i) rows.push_back(Object::Create("Row", content)->Add<RectTransform>());
-    UIScrollRect list;
-    list.UIScrollRectObject = scroll;
-    list.SetUp();
-    list.FocusOnItem(rows[3]);
-    EXPECT_EQ(content->LocalPosition().y, 450);
-    list.SetItemOffset(100);
-    list.FocusOnItem(rows[2]);
-    EXPECT_EQ(content->LocalPosition().y, 200);
+    UIScrollRect focus;
+    focus.UIScrollRectObject = scroll;
+    focus.SetUp();
+    focus.FocusOnItem(rows[2]);
+    EXPECT_NEAR(list->AnchoredPosition().y, 300, 0.01f) << "two entries of 150 down";
+    focus.SetItemOffset(100);
+    focus.FocusOnItem(rows[3]);
+    EXPECT_NEAR(list->AnchoredPosition().y, 300, 0.01f);
+    focus.SetItemOffset(150);
+    focus.FocusOnItem(rows[4]);
+    EXPECT_NEAR(list->AnchoredPosition().y, 400, 0.01f) << "no further than the list's end";
+    focus.FocusOnItem(rows[0]);
+    EXPECT_NEAR(list->AnchoredPosition().y, 0, 0.01f);
 }
 
 TEST_F(Widgets, TheTooltipStaysInsideTheCanvasExceptAtTheBottom) {

@@ -1,5 +1,6 @@
 #include "platform/render/Batch2D.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,9 +217,15 @@ void Add(const Quad2D& q) {
     const float ys[4] = {rect.y, rect.y, rect.w, rect.w};
     const float us[4] = {uv.x, uv.z, uv.z, uv.x};
     const float vs[4] = {uv.w, uv.w, uv.y, uv.y};
+    const float c = std::cos(q.turn), sn = std::sin(q.turn);
     for (int i = 0; i < 4; ++i) {
-        s.vertices.push_back(Vertex{xs[i], ys[i], us[i], vs[i], q.colors[i], xs[i] - center.x, ys[i] - center.y, half.x,
-                                    half.y, q.radius, q.soft, q.radial});
+        float x = xs[i], y = ys[i];
+        if (q.turn != 0) {
+            x = c * xs[i] - sn * ys[i] + q.shift.x;
+            y = sn * xs[i] + c * ys[i] + q.shift.y;
+        }
+        s.vertices.push_back(Vertex{x, y, us[i], vs[i], q.colors[i], xs[i] - center.x, ys[i] - center.y, half.x, half.y,
+                                    q.radius, q.soft, q.radial});
     }
 }
 

@@ -18,6 +18,10 @@ struct Quad2D {
     float radius = 0;            // corner radius in pixels
     float soft = 0;              // edge ramp in pixels; 0 draws the quad as is (glyphs, pictures)
     float radial = 1;            // below 1, only this share of a clockwise sweep from twelve o'clock is drawn
+    // A turn of the whole quad: each corner p is drawn at R(turn) p + shift (radians, pixels); the shape, its
+    // corners and its picture turn with it.
+    float turn = 0;
+    glm::vec2 shift{0};
 };
 
 namespace Batch2D {

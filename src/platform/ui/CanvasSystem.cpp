@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <GLES3/gl3.h>
@@ -74,6 +75,9 @@ struct Context {
     UiRect clip{0};
     bool blocks = true;
     bool interactable = true;
+    // What the objects above turn this one by, about their pivots: p is drawn at R(turn) p + shift (canvas units).
+    float turn = 0;
+    glm::vec2 shift{0};
 };
 
 UiRect Intersect(UiRect a, UiRect b) {
@@ -97,8 +101,24 @@ std::vector<Ref<Canvas>>& SortedCanvases() {
     return list;
 }
 
-/// Applies an object's own group and mask to the context it inherits.
+/// Adds an object's own turn in the plane of the canvas, about its pivot, to the turn it inherits.
+void TurnBy(Object& o, Context& ctx) {
+    const glm::vec3 x = o.LocalRotation() * glm::vec3(1, 0, 0);
+    const float angle = std::atan2(x.y, x.x);
+    if (std::abs(angle) < 1e-4f) return;
+    auto r = o.Get<RectTransform>();
+    if (!r) return;
+    const glm::vec2 p = r->WorldPosition();
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::vec2 d = p - glm::vec2(c * p.x - s * p.y, s * p.x + c * p.y);  // p - R(angle) p
+    const float ca = std::cos(ctx.turn), sa = std::sin(ctx.turn);
+    ctx.shift += glm::vec2(ca * d.x - sa * d.y, sa * d.x + ca * d.y);
+    ctx.turn += angle;
+}
+
+/// Applies an object's own group, mask and turn to the context it inherits.
 void Enter(Object& o, Context& ctx) {
+    TurnBy(o, ctx);
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
@@ -366,6 +386,8 @@ void Draw(glm::ivec2 targetPx) {
             Batch2D::SetClip(nullptr);
         }
         painter.alpha = ctx.alpha;
+        painter.turn = ctx.turn;
+        painter.shift = ctx.shift;
         for (const auto& c : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled()) continue;

@@ -1,5 +1,7 @@
 #include "platform/ui/Painter.h"
 
+#include <cmath>
+
 namespace platform {
 
 glm::u8vec4 Painter::Bytes(glm::vec4 c) {
@@ -13,6 +15,15 @@ glm::vec4 SubUv(const AtlasRegion& r, glm::vec4 uv) {
     return {r.uv.x + uv.x * w, r.uv.y + uv.y * h, r.uv.x + uv.z * w, r.uv.y + uv.w * h};
 }
 }  // namespace
+
+void Painter::Turn(Quad2D& q) const {
+    if (turn == 0) return;
+    // R (offset + p scale) + shift scale + offset - R offset, the canvas turn carried over to pixels.
+    const float c = std::cos(turn), s = std::sin(turn);
+    const glm::vec2 turnedOffset{c * offset.x - s * offset.y, s * offset.x + c * offset.y};
+    q.turn = turn;
+    q.shift = offset - turnedOffset + shift * scale;
+}
 
 void Painter::Shape(UiRect rect, glm::vec4 top, glm::vec4 bottom, float radius, float soft, const AtlasRegion* region,
                     glm::vec4 uv, float radial) const {
@@ -31,6 +42,7 @@ void Painter::Shape(UiRect rect, glm::vec4 top, glm::vec4 bottom, float radius, 
     q.soft = std::max(1.0f, soft * scale);
     if (radius <= 0 && soft <= 0 && region && region->texture) q.soft = 0;  // a plain picture
     q.radial = radial;
+    Turn(q);
     Batch2D::Add(q);
 }
 
@@ -42,6 +54,7 @@ void Painter::Pixels(glm::vec4 rectPx, const AtlasRegion& region, glm::vec4 colo
     q.texture = region.texture;
     q.uv = SubUv(region, uv);
     q.colors[0] = q.colors[1] = q.colors[2] = q.colors[3] = Bytes(color);
+    Turn(q);
     Batch2D::Add(q);
 }
 

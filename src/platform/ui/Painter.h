@@ -15,6 +15,9 @@ public:
     glm::vec2 offset{0};  // pixel of the canvas's origin
     float scale = 1;      // pixels per canvas unit
     float alpha = 1;      // of the groups above
+    // The turn of the objects above, as a turn and a shift in canvas units: a point p is drawn at R(turn) p + shift.
+    float turn = 0;
+    glm::vec2 shift{0};
 
     glm::vec4 ToPixels(UiRect r) const {
         return {offset.x + r.x * scale, offset.y + r.y * scale, offset.x + r.z * scale, offset.y + r.w * scale};
@@ -30,6 +33,10 @@ public:
     void Pixels(glm::vec4 rectPx, const AtlasRegion& region, glm::vec4 color, glm::vec4 uv = {0, 0, 1, 1}) const;
 
     static glm::u8vec4 Bytes(glm::vec4 c);
+
+private:
+    /// Gives a quad the painter's turn, in pixels.
+    void Turn(Quad2D& q) const;
 };
 
 }  // namespace platform

@@ -20,10 +20,18 @@ struct UIScrollRect {
     void ScrollToBottom();
     void SetItemOffset(float newItemYHeight) { elementOffset = newItemYHeight; }
     platform::Ref<platform::ScrollRect> ScrollRectObject() const { return UIScrollRectObject; }
-    /// Index 0 scrolls to the top; otherwise the content's local y becomes `elementOffset` × index.
+    /// Index 0 scrolls to the top; otherwise the list scrolls down by `elementOffset` × index, as far as it goes.
     void FocusOnItem(platform::Ref<platform::RectTransform> item);
-    /// Moves the content there over `seconds` with a smoothstep; start it on a component.
+    /// Scrolls there over `seconds` with a smoothstep; start it on a component.
     platform::Routine FocusOnItemSmooth(platform::Ref<platform::RectTransform> item, float seconds);
+
+private:
+    /// How far the content can scroll: its height beyond the view's.
+    float ScrollRoom() const;
+    /// How far the content is scrolled down from the top.
+    float ScrolledDown() const;
+    /// Scrolls down from the top by `offset`, within the scroll view's bounds.
+    void ScrollDownTo(float offset);
 };
 
 }  // namespace game

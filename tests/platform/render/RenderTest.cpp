@@ -69,5 +69,31 @@ TEST_F(Render, PanelsAndTextDrawOffscreenToAPng) {
     EXPECT_LT(off, 50);
 }
 
+// An object turned in the plane of the canvas draws turned about its pivot, and so does what lies under it.
+TEST_F(Render, ATurnedObjectDrawsTurnedAboutItsPivotWithItsChildren) {
+    auto root = Object::Create("Canvas");
+    root->Add<Canvas>();
+    auto bar = Object::Create("Bar", root);
+    bar->Add<RectTransform>()->Place({0.5f, 0.5f}, {600, 100});  // a wide bar about the middle of the canvas
+    auto tip = Object::Create("Tip", bar);
+    tip->Add<RectTransform>()->Place({1, 0.5f}, {100, 100},
+                                     {-50, 0});  // a square at its right end, its middle 200 right of the bar's
+    tip->Add<Image>()->SetColor(Hex(0xFF0000));
+    const glm::ivec2 size{540, 960};  // half the canvas
+    auto red = [&](glm::vec2 canvasPoint) {
+        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels(size);
+        const int x = static_cast<int>(canvasPoint.x / 2), y = size.y - 1 - static_cast<int>(canvasPoint.y / 2);
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size.x + x) * 4];
+        return p[0] > 200 && p[1] < 60;
+    };
+    const glm::vec2 middle{540, 960};
+    EXPECT_TRUE(red(middle + glm::vec2(200, 0)));
+    bar->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    EXPECT_FALSE(red(middle + glm::vec2(200, 0)));
+    EXPECT_TRUE(red(middle + glm::vec2(0, 200))) << "a quarter turn anticlockwise takes the right end to the top";
+    bar->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+    EXPECT_TRUE(red(middle - glm::vec2(200, 0)));
+}
+
 }  // namespace
 }  // namespace platform

@@ -102,6 +102,8 @@ void MissionUI::RebuildContentLayout() {
     if (contentRectTransform)
         if (auto layout = contentRectTransform->Owner().Get<platform::LayoutController>()) layout->MarkDirty();
     platform::CanvasSystem::UpdateLayouts();
+    // A list that a closing slot made shorter is brought back within its bounds, not left scrolled past its end.
+    if (auto scroll = uiScrollRect.ScrollRectObject()) scroll->SetNormalizedPosition(scroll->NormalizedPosition());
 }
 
 void MissionUI::OnExpandAnimationCompleted(platform::Ref<platform::RectTransform> slot, bool isOpen) {
