@@ -295,7 +295,7 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
     layer->Add<platform::Canvas>()->sortOrder = kDetailLayer;
     auto safe = kit::Node(layer, "Safe");
     safe->Add<platform::SafeArea>();
-    auto dialog = kit::Dialog(safe, "PerkDisplayScreen", "PERK", {820, 760});
+    auto dialog = kit::Dialog(safe, "PerkDisplayScreen", "PERK", {820, 820});
     auto screen = dialog.root->Add<game::PerkDisplayScreen>();
     dialog.close->onClick.Add([screen] { screen->CloseScreen(); }, screen.Get());
     // The cell keeps its own square in the middle of the body, which would stretch it across.
@@ -303,8 +303,9 @@ void BuildDetail(Ref<Object> parent, game::UIManager& ui) {
     kit::Size(cellRow, 180, 180);
     screen->displayedPerk = BarCell(cellRow, "Perk", 180);
     screen->name = kit::Label(dialog.body, "Name", "", kit::LabelStyle::Heading);
+    kit::Size(screen->name->Owner(), 720, 80);
     screen->description = kit::Label(dialog.body, "Description", "", kit::LabelStyle::Body);
-    kit::Size(screen->description->Owner(), 720, 220);
+    kit::Size(screen->description->Owner(), 720, 200);
     screen->description->SetBestFit(true, kit::Skin::kReadable);
     screen->titleBorderImage = kit::Panel(dialog.body, "TitleBorder", kit::PanelStyle::Inset);
     kit::Size(screen->titleBorderImage->Owner(), 600, 12);

@@ -137,10 +137,12 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
     icon->maxLevelBorder = border;
 
     if (numbers) {
+        // Reward strips and loot grids show the cell at two thirds of its size: its figures still read there.
+        constexpr float kFigure = Skin::kCaption + 4;
         auto amount = Label(root, "AmountTxt", "0", LabelStyle::Number);
         LowerBand(Own(amount), {12, 6, 16, 0});
         amount->SetAlignment(TextAnchor::LowerRight);
-        amount->SetFontSize(Skin::kCaption);
+        amount->SetFontSize(kFigure);
         amount->SetBestFit(true, 18);
         amount->raycastTarget = false;
         Own(amount)->SetActive(false);
@@ -148,7 +150,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
         auto gold = Label(root, "AmountTxtGold", "0", LabelStyle::Number);
         LowerBand(Own(gold), {10, 6, 10, 0});
-        gold->SetFontSize(Skin::kCaption);
+        gold->SetFontSize(kFigure);
         gold->SetBestFit(true, 18);
         gold->raycastTarget = false;
         Own(gold)->SetActive(false);
@@ -157,7 +159,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
         auto level = Label(root, "AmountTxtLvl", "", LabelStyle::Number);
         LowerBand(Own(level), {14, 6, 14, 0});
         level->SetAlignment(TextAnchor::LowerLeft);
-        level->SetFontSize(Skin::kSmall);
+        level->SetFontSize(kFigure - 2);
         level->SetBestFit(true, 16);
         level->raycastTarget = false;
         Own(level)->SetActive(false);
