@@ -258,6 +258,7 @@ void Runner::Do(const Step& step) {
                    [&](const steps::Shot& s) {
                        needStart();
                        host_.Shot(s.file);
+                       CheckScreen(false);
                    },
                    [&](const steps::Check&) {
                        needStart();

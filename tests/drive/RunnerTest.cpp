@@ -229,20 +229,23 @@ TEST(Runner, ARunGoesOnWhereARestartLeftItWithWhatItKept) {
     EXPECT_FALSE(Runner(third).Run(script, atRestart).passed) << "the kept value is the one compared";
 }
 
-TEST(Runner, TheScreenCheckFailsACheckStepWithEveryFaultNamed) {
+TEST(Runner, TheScreenCheckFailsACheckOrShotStepWithEveryFaultNamed) {
     FakeHost host;
     host.faultyFrom = 5;
-    const RunResult sound = Play(host, "start\ncheck\n");
+    const RunResult sound = Play(host, "start\ncheck\nshot a.png\n");
     EXPECT_TRUE(sound.passed) << sound.report;
-    EXPECT_EQ(host.checks, 1);
-    FakeHost faulty;
-    faulty.faultyFrom = 5;
-    const RunResult result = Play(faulty, "start\ntap Add\ncheck\n");
-    EXPECT_FALSE(result.passed);
-    EXPECT_NE(result.report.find("t.play:3: check\n  the screen shows 2 faults:\n    Coins \"10\" overlaps Add\n"
-                                 "    Add is a touch target of 40x40, under 96\n"),
-              std::string::npos)
-        << result.report;
+    EXPECT_EQ(host.checks, 2);
+    for (const std::string step : {"check", "shot a.png"}) {
+        FakeHost faulty;
+        faulty.faultyFrom = 5;
+        const RunResult result = Play(faulty, "start\ntap Add\n" + step + "\n");
+        EXPECT_FALSE(result.passed) << step;
+        EXPECT_NE(result.report.find("t.play:3: " + step +
+                                     "\n  the screen shows 2 faults:\n    Coins \"10\" overlaps Add\n"
+                                     "    Add is a touch target of 40x40, under 96\n"),
+                  std::string::npos)
+            << result.report;
+    }
 }
 
 TEST(Runner, CheckingEveryScreenLooksAfterEachStepThatPlaysFrames) {
