@@ -1,5 +1,6 @@
 // What the fight shows and how it aims: the head-up priority rule of the older number mode, the combo display's
-// milestones, the aim assist's pick, the view cone and the combo's chain timing.
+// milestones, the aim assist's pick, the view cone, the angles a flight and a cone turn by, and the combo's chain
+// timing.
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "combat/damage/ComboHitDisplay.h"
 #include "combat/damage/DmgDisplayLogic.h"
 #include "combat/damage/DmgDisplayManager.h"
+#include "combat/motion/ArcProjectile.h"
 #include "content/combat/ComboChain.h"
+#include "platform/machines/StateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
@@ -191,6 +194,60 @@ TEST(ViewCone, HoldsWithinHalfTheAngleAndTheRadiusInclusive) {
         const glm::vec3 target{std::sin(a) * c.distance, 0, std::cos(a) * c.distance};
         EXPECT_EQ(SetEnemyFov3dByTag::Inside({0, 0, 0}, target, {0, 0, 1}, 1.0f, 90), c.inside)
             << c.degrees << " degrees at " << c.distance;
+    }
+}
+
+// Euler angles that pitch and roll as well as turn: an object given them faces one way, and a flight or a view cone
+// given the same angles must point that way too.
+class TurnedByAngles : public CombatFixture {
+protected:
+    static constexpr glm::vec3 kAngles[] = {{0, 90, 0}, {30, 0, 90}, {20, 135, 60}, {-40, 250, 15}};
+    static glm::vec3 FacingOf(glm::vec3 angles) {
+        auto facing = Object::Create("Facing");
+        facing->SetEulerAngles(angles);
+        return facing->Forward();
+    }
+};
+
+TEST_F(TurnedByAngles, APathFliesWhereAnObjectTurnedByItsAnglesFaces) {
+    for (const glm::vec3 angles : kAngles) {
+        SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
+        auto shot = Object::Create("Shot");
+        auto arc = shot->Add<ArcProjectile>();
+        arc->_TrajectoryType = ArcProjectile::TrajectoryType::Path;
+        arc->_Speed = 6;
+        arc->_Curve = platform::Curve({{0, 0}, {1, 0}});  // flat: only the direction moves it
+        arc->_PathRotation = angles;
+        arc->PlayArc({0, 0, 10});
+        platform::test::Frame();
+        const glm::vec3 facing = FacingOf(angles);
+        const float step = 6.0f / 60;
+        EXPECT_NEAR(shot->Position().x, facing.x * step, 1e-4f);
+        EXPECT_NEAR(shot->Position().z, facing.z * step, 1e-4f);
+    }
+}
+
+TEST_F(TurnedByAngles, AViewConeTurnedByAnglesSeesWhatLiesAheadOfThem) {
+    for (const glm::vec3 angles : kAngles) {
+        SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
+        auto target = Object::Create("Target");
+        target->SetTag("Target");
+        target->SetPosition(FacingOf(angles) * 0.8f);
+        auto viewer = Object::Create("Viewer");
+        auto machine = viewer->Add<platform::StateMachine>("FSM");
+        machine->Vars().Declare("Inside", false);
+        auto& cone = machine->State("Look").Do<SetEnemyFov3dByTag>();
+        cone.tag = "Target";
+        cone.fov = 10;
+        cone.autoRotate = false;
+        cone.insideFov = platform::Var("Inside");
+        platform::test::Frame();  // entered: looking along its own direction, straight ahead
+        cone.rotation = angles;   // the angles change while the state runs
+        platform::test::Frame();
+        EXPECT_TRUE(machine->Vars().Get<bool>("Inside"));
+        platform::Destroy(viewer);
+        platform::Destroy(target);
+        platform::test::Frame();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/machines/EventData.h"
 #include "platform/machines/StateMachine.h"
+#include "platform/scene/Euler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
@@ -100,7 +101,7 @@ void SetEnemyFov3dByTag::Check() {
         direction = viewer_->Rotation() * glm::vec3(0, 0, 1);
         remembered_ = rotation;
     } else if (glm::dot(rotation - remembered_, rotation - remembered_) >= 1e-10f) {
-        direction = glm::quat(glm::radians(rotation)) * glm::vec3(0, 0, 1);
+        direction = platform::FromEuler(rotation) * glm::vec3(0, 0, 1);
         remembered_ = rotation;
     }
     bool inside = Get(insideFov);

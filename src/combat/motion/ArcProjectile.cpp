@@ -9,6 +9,7 @@
 #include "levelruns/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/scene/Euler.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void ArcProjectile::SetUpFlight(glm::vec3 from) {
         const glm::vec3 launch{std::sin(yaw) * std::cos(a), std::sin(a), std::cos(yaw) * std::cos(a)};
         _velocity = launch * _targetInitialSpeed;
     } else {
-        _pathRotation = glm::quat(glm::radians(_PathRotation));
+        _pathRotation = platform::FromEuler(_PathRotation);
         _velocity = Owner().Forward() * _InitialSpeed;
     }
 }

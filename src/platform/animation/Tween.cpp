@@ -9,6 +9,7 @@
 #include "platform/core/ErrorBoundary.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Euler.h"
 
 namespace platform {
 
@@ -126,12 +127,6 @@ void Step(TweenState& s) {
     const bool pingPong = s.loopType == LoopType::PingPong;
     if (pingPong && loop % 2 == 1) t = 1 - t;
     Apply(s, t, pingPong ? 0 : loop);
-}
-
-glm::quat FromEuler(glm::vec3 degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
 // A tween of one axis of a position, local or world.

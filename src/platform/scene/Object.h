@@ -5,7 +5,8 @@
 // are. Destroy takes effect at the end of the frame: until then references work, but child walks and searches skip
 // the object.
 //
-// Poses: Y is up, Z forward; rotations are quaternions, Euler angles are degrees applied Z, then X, then Y.
+// Poses: Y is up, Z forward; rotations are quaternions, Euler angles are degrees applied Z, then X, then Y (the
+// conversion of platform/scene/Euler.h).
 
 #include <memory>
 #include <string>
