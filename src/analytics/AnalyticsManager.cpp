@@ -12,21 +12,6 @@ namespace {
 
 using R = AnalyticsReport;
 
-// The operating system the game runs on, as the build knows it.
-std::string DeviceOSVersion() {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__linux__)
-    return "Linux";
-#elif defined(_WIN32)
-    return "Windows";
-#elif defined(__APPLE__)
-    return "macOS";
-#else
-    return "Unknown";
-#endif
-}
-
 }  // namespace
 
 IPlayerPersistence& AnalyticsManager::StoredProfile() {
@@ -66,7 +51,7 @@ void AnalyticsManager::OnGameEnd() {
 
 void AnalyticsManager::AppEvent(const char* name) {
     const std::string build = platform::services::ApplicationVersion();
-    const std::string os = DeviceOSVersion();
+    const std::string os = platform::services::OperatingSystem();
     R::Send(R::Rule::AlwaysSent,
             {
                 R::Firebase{name,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FaceBookStart.h"
@@ -103,6 +104,13 @@ private:
     std::size_t seen_ = 0;
     bool systemAdded_ = false;
 };
+
+// The operating system's own description, its name with its release, as the system call gives it.
+std::string SystemDescription() {
+    utsname system{};
+    if (uname(&system) != 0) return "uname failed";
+    return std::string(system.sysname) + " " + system.release;
+}
 
 // Expected lines. In the parameters, $C stands for the four common parameters, $S, $D and $K for the session id,
 // the time stamp and the cohort alone.
@@ -605,25 +613,27 @@ std::vector<Row> Catalogue() {
         {"OnGameStart", false, [] { A::OnGameStart(); },
          [](E e) {
              const std::string build = platform::services::ApplicationVersion();
+             const std::string os = SystemDescription();
              return V{
                  e.Firebase("GameStart", R"("AnonPlayerSessionId":$S,"DateTimeStamp":$D,"AnonDaysActive":0,)"
                                          R"("BuildID":")" +
-                                             build + R"(","DeviceOSVersion":"Linux","Cohort":$K)"),
+                                             build + R"(","DeviceOSVersion":")" + os + R"(","Cohort":$K)"),
                  e.Kochava("GameStart", R"("AnonPlayerSessionId":$S,"Cohort":$K,"DateTimeStamp":$D,)"
                                         R"("AnonDaysActive":0.0,"BuildID":")" +
-                                            build + R"(","DeviceOSVersion":"Linux")"),
+                                            build + R"(","DeviceOSVersion":")" + os + "\""),
              };
          }},
         {"OnGameEnd", false, [] { A::OnGameEnd(); },
          [](E e) {
              const std::string build = platform::services::ApplicationVersion();
+             const std::string os = SystemDescription();
              return V{
                  e.Firebase("GameEnd", R"("AnonPlayerSessionId":$S,"DateTimeStamp":$D,"AnonDaysActive":0,)"
                                        R"("BuildID":")" +
-                                           build + R"(","DeviceOSVersion":"Linux","Cohort":$K)"),
+                                           build + R"(","DeviceOSVersion":")" + os + R"(","Cohort":$K)"),
                  e.Kochava("GameEnd", R"("AnonPlayerSessionId":$S,"Cohort":$K,"DateTimeStamp":$D,)"
                                       R"("AnonDaysActive":0.0,"BuildID":")" +
-                                          build + R"(","DeviceOSVersion":"Linux")"),
+                                          build + R"(","DeviceOSVersion":")" + os + "\""),
              };
          }},
     };

@@ -5,6 +5,10 @@
 #include <random>
 #include <stdexcept>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/utsname.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DataFolder.h"
@@ -156,6 +160,17 @@ Notifications& LocalNotifications() {
 }
 const std::string& DeviceUniqueIdentifier() {
     return Need().deviceId;
+}
+std::string OperatingSystem() {
+#if defined(__unix__) || defined(__APPLE__)
+    utsname system{};
+    if (uname(&system) == 0) return std::string(system.sysname) + " " + system.release;
+#endif
+#if defined(_WIN32)
+    return "Windows";
+#else
+    return "Unknown";
+#endif
 }
 std::string ApplicationVersion() {
     return BRINDLECOVE_VERSION;

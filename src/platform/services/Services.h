@@ -37,6 +37,8 @@ Notifications& LocalNotifications();
 
 /// The device's unique id: a random id kept in the data folder (or the fixed one of the settings).
 const std::string& DeviceUniqueIdentifier();
+/// The device's operating system as it describes itself, its name and version ("Linux 6.1.0-18-amd64").
+std::string OperatingSystem();
 /// The app's version as one decimal, "0.1": start-up compares it with the configured minimum as a number.
 std::string ApplicationVersion();
 /// The data folder.
