@@ -120,11 +120,10 @@ void GameManager::PreDeathAnimDeath() {
     const int health = static_cast<int>(MaxHealthBase());
     const int damage = static_cast<int>(DamageBase());
     if (CurrentGameMode == GameModeType::Short) {
-        auto stage = level ? level->Stage(1) : nullptr;
-        const std::string biome = stage ? std::string(platform::json::EnumName(stage->LevelBiome)) : "";
         AnalyticsManager::SendDeathDailyEvent(levelNumber, levels ? levels->PreviousArenaCount : 0, enemies, exp,
                                               talentLevel, health, damage, ProfileManager::m_Coins(),
-                                              ProfileManager::DaysLoggedIn(), biome, ProfileManager::m_CampaignStage());
+                                              ProfileManager::DaysLoggedIn(), level ? level->BiomeName() : "",
+                                              ProfileManager::m_CampaignStage());
     } else {
         const int arenas = !levels                  ? 0
                            : levels->InfiniteMode() ? levels->GetArenasCompleted()

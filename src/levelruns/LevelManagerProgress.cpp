@@ -16,7 +16,6 @@
 #include "levelruns/stage/NewFlowPropSetReferences.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/json/Enum.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
@@ -142,12 +141,10 @@ void LevelManager::UpdateArenaProgression() {
             auto level = CurrentLevel();
             const int number = level ? level->LevelNumber : 0;
             if (run && run->CurrentGameMode == GameModeType::Short) {
-                auto first = level ? level->Stage(1) : nullptr;
-                AnalyticsManager::SendCompleteArenaEventDaily(
-                    number, reached, talentLevel, health, damage, ProfileManager::m_Coins(),
-                    ProfileManager::DaysLoggedIn(),
-                    first ? std::string(platform::json::EnumName(first->LevelBiome)) : std::string(),
-                    ProfileManager::m_CampaignStage());
+                AnalyticsManager::SendCompleteArenaEventDaily(number, reached, talentLevel, health, damage,
+                                                              ProfileManager::m_Coins(), ProfileManager::DaysLoggedIn(),
+                                                              level ? level->BiomeName() : std::string(),
+                                                              ProfileManager::m_CampaignStage());
             } else {
                 AnalyticsManager::SendCompleteArenaEvent(number, InfiniteMode() ? GetArenasCompleted() : reached,
                                                          talentLevel, health, damage, ProfileManager::m_Coins());

@@ -12,6 +12,7 @@
 #include "levelruns/screens/DailyLevelGroup.h"
 #include "levelruns/screens/DailyLevelSelect.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/AnalyticsLog.h"
 #include "playerdata/ProfileManagerFixture.h"
 #include "shell/tutorial/UITutorialManager.h"
 
@@ -54,6 +55,19 @@ protected:
         select = content::daily::BuildDailyLevelSelectScreen(Object::Create("Screen"))->Get<DailyLevelSelect>();
         ASSERT_TRUE(select);
         select->DailyModeSelected(false);
+    }
+
+    /// A level builder whose forest content is in the build, so that a fight can start; it builds nothing here.
+    static Ref<LevelManager> ContentAtHand() {
+        platform::SceneManager::Register("ForestStage", [](platform::Scene&) {});
+        auto builder = Object::Create("LevelManager")->Add<LevelManager>();
+        builder->SetEnabled(false);  // holds the active level only
+        auto forest = std::make_shared<LevelGroupSO>();
+        forest->biomType = Level::Forest;
+        forest->sceneReference.SetScenePath("Scenes/ForestStage.scene");
+        forest->assetStatus.isInBuild = true;
+        builder->propScriptableGroupList.push_back(forest);
+        return builder;
     }
 
     bool Shown(const Ref<Object>& o) const { return o && o->ActiveSelf(); }
@@ -168,14 +182,7 @@ TEST_F(DailySelect, ALevelWhoseContentIsMissingOffersTheDownloadAndStartsNothing
 
 TEST_F(DailySelect, TheFightAdvancesTheMenuGuideOnlyWhileOneOfTheFirstThreeGuidesIsOpen) {
     Prepare(10, 0, 0);
-    platform::SceneManager::Register("ForestStage", [](platform::Scene&) {});
-    auto builder = Object::Create("LevelManager")->Add<LevelManager>();
-    builder->SetEnabled(false);  // holds the active level; builds nothing here
-    auto forest = std::make_shared<LevelGroupSO>();
-    forest->biomType = Level::Forest;
-    forest->sceneReference.SetScenePath("Scenes/ForestStage.scene");
-    forest->assetStatus.isInBuild = true;
-    builder->propScriptableGroupList.push_back(forest);
+    auto builder = ContentAtHand();
     auto holder = Object::Create("UITutorialManager");
     holder->SetActive(false);
     auto guide = holder->Add<UITutorialManager>();
@@ -197,6 +204,22 @@ TEST_F(DailySelect, TheFightAdvancesTheMenuGuideOnlyWhileOneOfTheFirstThreeGuide
             EXPECT_TRUE(ProfileManager::GoToBattleCompleted());
         }
     }
+}
+
+TEST_F(DailySelect, TheStartEventNamesTheIslandOfTheFirstStage) {
+    Prepare(10, 0, 0);
+    ContentAtHand();
+    // The forest by number; its island is the village.
+    daily->LevelConfigs->front()->Stage(1)->LevelBiome = LevelIslandImageTypes::Village;
+    std::vector<std::string> biomes;
+    const int listener = platform::services::AnalyticsLog::AddListener([&](const platform::services::AnalyticsLine& e) {
+        if (e.service != "firebase" || e.name != "Level_Start") return;
+        for (const auto& parameter : e.parameters)
+            if (parameter.name == "BiomeType") biomes.push_back(std::get<std::string>(parameter.value));
+    });
+    select->FightButtonPressed();
+    platform::services::AnalyticsLog::RemoveListener(listener);
+    EXPECT_EQ(biomes, std::vector<std::string>{"Village"});
 }
 
 }  // namespace

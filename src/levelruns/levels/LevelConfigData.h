@@ -8,6 +8,7 @@
 #include "levelruns/levels/StageData.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/json/Enum.h"
 #include "platform/json/Fields.h"
 
 namespace game {
@@ -29,6 +30,13 @@ struct LevelConfigData {
     std::shared_ptr<StageData> Stage(int stage) const {
         auto it = LevelStagesData.find(stage);
         return it == LevelStagesData.end() ? nullptr : it->second;
+    }
+
+    /// The biome its analytics events name: stage 1's `LevelBiome` (the island's name, "Village" for the forest);
+    /// empty without a stage 1.
+    std::string BiomeName() const {
+        auto first = Stage(1);
+        return first ? std::string(platform::json::EnumName(first->LevelBiome)) : std::string();
     }
 
     /// The current stage of an infinite level after `tilesCompleted` tiles: the first stage, in table order, whose

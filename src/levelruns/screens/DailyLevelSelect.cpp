@@ -16,7 +16,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "platform/core/Log.h"
-#include "platform/json/Enum.h"
 #include "playerdata/PlayFabPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/MainMenuScreen.h"
@@ -284,12 +283,10 @@ void DailyLevelSelect::FightButtonPressed() {
     if (builder && stage) StartRoutine(builder->LoadSceneAsync(stage->SceneName));
 
     auto talents = TalentConfig::Instance();
-    auto first = level->Stage(1);
     AnalyticsManager::SendDailyLevelStartEvent(
         n, talents ? talents->GetTotalTalentLevel() : 0, run ? static_cast<int>(run->MaxHealthBase()) : 0,
         run ? static_cast<int>(run->DamageBase()) : 0, ProfileManager::m_Coins(), ProfileManager::DaysLoggedIn(),
-        first ? std::string(platform::json::EnumName(first->LevelBiome)) : std::string(),
-        ProfileManager::m_CampaignStage());
+        level->BiomeName(), ProfileManager::m_CampaignStage());
 
     GameManager::OnGamestart.Raise();
     ProfileManager::WentToTalentScreen = false;
