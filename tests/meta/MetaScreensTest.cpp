@@ -1,6 +1,6 @@
 // The meta screens' own rules: the token shop follows the balance at every showing and sells a one-time offer
-// once, an event milestone pays once, rows of one daily challenge pay (and fly in) once, and a message's
-// picture lands only on its own page.
+// once, an event milestone pays once, an event battle with nothing to play takes no energy, rows of one daily
+// challenge pay (and fly in) once, and a message's picture lands only on its own page.
 
 #include <chrono>
 #include <thread>
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "content/meta/MetaScreens.h"
+#include "economy/energy/FatigueSystem.h"
+#include "levelruns/GameManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "meta/challenges/screens/ChallengeMenu.h"
 #include "meta/challenges/screens/ChallengeVisualObject.h"
@@ -119,6 +121,35 @@ TEST_F(MetaScreens, AnEventMilestonePaysOnce) {
     EXPECT_FALSE(screen->ClaimEventReward(1, reward));
     EXPECT_EQ(persistence->EventTokens().Value(), 50);
     EXPECT_TRUE(persistence->SavedEventProgress().CheckClaimedRewardsList(0, 1));
+}
+
+TEST_F(MetaScreens, AnEventLevelWithoutAFirstStageIsRefusedBeforeTheHeroPaysItsEnergy) {
+    auto definition = std::const_pointer_cast<CharacterConfigData>(heroTable->CharacterConfigs[0]);
+    definition->DamageStat.insert_or_assign(1, 10.0f);
+    definition->HealthStat.insert_or_assign(1, 100.0f);
+    OwnHeroes(CharacterTypes::Brindlecove);
+    auto hero = persistence->CharacterInventory().GetItem(CharacterTypes::Brindlecove);
+    hero->FatigueStatus = 10;
+    misc->MiscellaneousData.ChargeEnergy = true;
+    EnergyConfigData costs;
+    costs.costToStartLevel = 4;
+    Object::Create("FatigueSystem")->Add<FatigueSystem>()->Init(costs);
+    Object::Create("GameManager")->Add<GameManager>();
+    auto level = std::make_shared<LevelConfigData>();
+    level->LevelStagesData.insert_or_assign(2, std::make_shared<StageData>());  // a stage, but not the first
+    events->events[0].levelConfig = level;
+    auto screen = Object::Create("Rewards")->Add<EventsRewardsScreen>();
+
+    screen->BattleButtonPressed();
+    EXPECT_EQ(hero->FatigueStatus, 10) << "nothing to play, nothing paid";
+    EXPECT_TRUE(screen->Owner().ActiveSelf());
+
+    auto first = std::make_shared<StageData>();
+    first->SceneName = "EventStage";
+    level->LevelStagesData.insert_or_assign(1, first);
+    screen->BattleButtonPressed();
+    EXPECT_EQ(hero->FatigueStatus, 6) << "with its first stage the battle is paid and starts";
+    EXPECT_FALSE(screen->Owner().ActiveSelf());
 }
 
 TEST_F(MetaScreens, TwoRowsOfOneDailyChallengePayAndFlyInOnce) {
