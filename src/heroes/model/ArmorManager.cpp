@@ -4,8 +4,6 @@
 #include "heroes/characters/CharacterConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/items/PlayerItem.h"
-#include "heroes/screens/CharacterDetailsScreen.h"
-#include "heroes/screens/CharacterScreen.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/levels/LevelConfig.h"
 #include "platform/scene/Scene.h"
@@ -217,34 +215,6 @@ void ArmorManager::UpdateCharacterScreen(CharacterTypes type) {
         PlayerAnimator->ResetTrigger("Armour Equip");
         PlayerAnimator->SetTrigger("Armour Equip");
     }
-}
-
-void ArmorManager::UnlockAnimation() {
-    if (!PlayerAnimator) return;
-    PlayerAnimator->ResetTrigger("Armour Equip");
-    PlayerAnimator->SetTrigger("Sword Equip");
-}
-
-void ArmorManager::GetReferencesAndReset() {
-    auto ui = UIManager::Instance();
-    if (ui && !characterScreen && ui->CharacterScreen) characterScreen = ui->CharacterScreen->Get<CharacterScreen>();
-    if (ui && !characterDetailScreen && ui->CharacterDetailScreen)
-        characterDetailScreen = ui->CharacterDetailScreen->Get<CharacterDetailsScreen>();
-    Unhook();
-    if (characterScreen) {
-        characterScreen->ChangeHeroView.Add(this, &ArmorManager::UpdateCharacterScreen);
-        characterScreen->NewHeroUnlocked.Add(this, &ArmorManager::UnlockAnimation);
-    }
-    if (characterDetailScreen) characterDetailScreen->HeroUpgraded.Add(this, &ArmorManager::UnlockAnimation);
-    if (auto hero = EquippedHero()) UpdateCharacterScreen(hero->CharacterType);
-}
-
-void ArmorManager::Unhook() {
-    if (characterScreen) {
-        characterScreen->ChangeHeroView.Remove(this, &ArmorManager::UpdateCharacterScreen);
-        characterScreen->NewHeroUnlocked.Remove(this, &ArmorManager::UnlockAnimation);
-    }
-    if (characterDetailScreen) characterDetailScreen->HeroUpgraded.Remove(this, &ArmorManager::UnlockAnimation);
 }
 
 void ArmorManager::DisableAllArmorAndWeapons() {

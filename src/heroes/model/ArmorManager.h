@@ -13,17 +13,13 @@
 
 #include "heroes/CharacterTypes.h"
 #include "heroes/items/Item.h"
-#include "platform/animation/Animator.h"
+#include "heroes/model/HeroModelDresser.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
 namespace game {
-
-class CharacterScreen;
-class CharacterDetailsScreen;
 
 /// The model's piece for one item id, and its evolved looks (stage 1 is the first).
 struct ItemInGameVisual {
@@ -44,7 +40,7 @@ struct BaseModel {
     platform::Ref<platform::Object> BasicHead, BasicBody, BasicLegs, BasicGloves;
 };
 
-class ArmorManager : public platform::Component {
+class ArmorManager : public HeroModelDresser {
 public:
     using Piece = platform::Ref<platform::Object>;
 
@@ -53,14 +49,11 @@ public:
     std::vector<AnimatorAndClass> AnimatorClass;
     std::vector<BaseModel> BaseModels;
     Piece BasicHead, BasicBody, BasicLegs, BasicGloves;
-    platform::Ref<platform::Animator> PlayerAnimator;
 
     BaseModel ActiveCharacterBasemodel;
     BaseModel SelectedCharacterBasemodel;
     platform::OrderedMap<int, int> EvolutionPerTier;
     CharacterTypes activeCharacterType = CharacterTypes::Brindlecove;
-    platform::Ref<CharacterScreen> characterScreen;
-    platform::Ref<CharacterDetailsScreen> characterDetailScreen;
 
     /// Raised on every write of the primary weapon slot, with or without a piece.
     platform::Event<> NewPrimaryWeapon;
@@ -82,13 +75,9 @@ public:
     void Refresh();
     /// The same after an item change; listens to ProfileManager::OnItemUpdate from before the first frame.
     void RefreshItemUpdate();
-    /// Hooks the model to the hero screens and dresses it as the equipped hero; the hero screen calls it each time
-    /// it is enabled.
-    void GetReferencesAndReset();
     /// Dresses the model as the hero viewed on the hero screen: a locked hero in its bare body with its signature
-    /// weapon in the base look.
+    /// weapon in the base look. The hero screen hooks the model up (GetReferencesAndReset) each time it is enabled.
     void UpdateCharacterScreen(CharacterTypes type);
-    void UnlockAnimation();
 
     Piece FindVisObject(WeaponID id, int tier) const;
     Piece FindActiveObject(ItemSubType type) const;
@@ -102,6 +91,9 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+protected:
+    void ShowHero(CharacterTypes type) override { UpdateCharacterScreen(type); }
+
 private:
     Piece activeHead, activeBody, activeLegs, activeGloves, activePrimaryWeapon, activeSecondaryWeapon;
     bool subscribedToItems_ = false;
@@ -111,7 +103,6 @@ private:
     void UseEquippedWeaponAnimator();
     void DressArmour();
     void DressWeapons();
-    void Unhook();
     platform::Routine WaitForTablesThenRefresh();
 };
 

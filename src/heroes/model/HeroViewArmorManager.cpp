@@ -1,12 +1,5 @@
 #include "heroes/model/HeroViewArmorManager.h"
 
-#include "heroes/characters/PlayerCharacter.h"
-#include "heroes/screens/CharacterDetailsScreen.h"
-#include "heroes/screens/CharacterScreen.h"
-#include "playerdata/IPlayerPersistence.h"
-#include "playerdata/ProfileManager.h"
-#include "shell/UIManager.h"
-
 namespace game {
 
 namespace {
@@ -49,36 +42,6 @@ void HeroViewArmorManager::Refresh(CharacterTypes type) {
         PlayerAnimator->ResetTrigger("Armour Equip");
         PlayerAnimator->SetTrigger("Armour Equip");
     }
-}
-
-void HeroViewArmorManager::UnlockAnimation() {
-    if (!PlayerAnimator) return;
-    PlayerAnimator->ResetTrigger("Armour Equip");
-    PlayerAnimator->SetTrigger("Sword Equip");
-}
-
-void HeroViewArmorManager::GetReferencesAndReset() {
-    auto ui = UIManager::Instance();
-    if (ui && !characterScreen && ui->CharacterScreen) characterScreen = ui->CharacterScreen->Get<CharacterScreen>();
-    if (ui && !characterDetailScreen && ui->CharacterDetailScreen)
-        characterDetailScreen = ui->CharacterDetailScreen->Get<CharacterDetailsScreen>();
-    Unhook();
-    if (characterScreen) {
-        characterScreen->ChangeHeroView.Add(this, &HeroViewArmorManager::Refresh);
-        characterScreen->NewHeroUnlocked.Add(this, &HeroViewArmorManager::UnlockAnimation);
-    }
-    if (characterDetailScreen) characterDetailScreen->HeroUpgraded.Add(this, &HeroViewArmorManager::UnlockAnimation);
-    if (!ProfileManager::PlayerPersistence) return;
-    if (auto hero = ProfileManager::PlayerPersistence->CharacterInventory().GetEquippedCharacter())
-        Refresh(hero->CharacterType);
-}
-
-void HeroViewArmorManager::Unhook() {
-    if (characterScreen) {
-        characterScreen->ChangeHeroView.Remove(this, &HeroViewArmorManager::Refresh);
-        characterScreen->NewHeroUnlocked.Remove(this, &HeroViewArmorManager::UnlockAnimation);
-    }
-    if (characterDetailScreen) characterDetailScreen->HeroUpgraded.Remove(this, &HeroViewArmorManager::UnlockAnimation);
 }
 
 void HeroViewArmorManager::OnEnable() {

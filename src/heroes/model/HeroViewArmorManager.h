@@ -7,16 +7,12 @@
 
 #include "heroes/CharacterTypes.h"
 #include "heroes/model/ArmorManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/scene/Component.h"
+#include "heroes/model/HeroModelDresser.h"
 #include "platform/scene/Object.h"
 
 namespace game {
 
-class CharacterScreen;
-class CharacterDetailsScreen;
-
-class HeroViewArmorManager : public platform::Component {
+class HeroViewArmorManager : public HeroModelDresser {
 public:
     using Piece = platform::Ref<platform::Object>;
 
@@ -29,11 +25,8 @@ public:
 
     // Wired by content.
     std::vector<HeroViewBaseModel> HeroViewBaseModels;
-    platform::Ref<platform::Animator> PlayerAnimator;
 
     HeroViewBaseModel SelectedCharacterBasemodel;
-    platform::Ref<CharacterScreen> characterScreen;
-    platform::Ref<CharacterDetailsScreen> characterDetailScreen;
 
     Piece ActiveHead() const { return activeHead; }
     Piece ActiveBody() const { return activeBody; }
@@ -50,20 +43,20 @@ public:
 
     /// Shows the type's base look and, when it differs, its animation set with the equip animation.
     void Refresh(CharacterTypes type);
-    void UnlockAnimation();
-    /// Hooks the model to the hero screens and shows the equipped hero; done each time it is enabled.
-    void GetReferencesAndReset();
     /// The first base look of that type; the first one when the type has none.
     HeroViewBaseModel GetBaseModel(CharacterTypes type) const;
 
+    /// Hooks the model to the hero screens and shows the equipped hero, each time it is enabled.
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    void ShowHero(CharacterTypes type) override { Refresh(type); }
 
 private:
     Piece activeHead, activeBody, activeLegs, activeGloves, activePrimaryWeapon;
 
     void WriteArmour(Piece& slot, Piece piece, Piece basic);
-    void Unhook();
 };
 
 }  // namespace game
