@@ -283,16 +283,16 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     screen->ConsumableNoneHeader = potions.none;
     screen->ConsumableContentParent = potions.grid;
 
-    // The forge, over the hero's place.
-    auto forgeBack = kit::Panel(inside, "ForgeBackground", kit::PanelStyle::Inset);
-    kit::Fill(O(*forgeBack), {20, 960, 20, 20});
-    forgeBack->Owner().SetActive(false);
-    screen->ForgeBackground = O(*forgeBack);
+    // The forge, over the hero's place: its panel, with the slots, the hint and FUSE that leaving it hides with it.
+    auto forge = kit::Fill(kit::Node(inside, "ForgeBackground"));
+    kit::Fill(O(*kit::Panel(forge, "Panel", kit::PanelStyle::Inset)), {20, 960, 20, 20});
+    forge->SetActive(false);
+    screen->ForgeBackground = forge;
     auto forgeTitle = kit::Label(inside, "WeaponForgePlate", "Forge", kit::LabelStyle::Title);
     kit::Place(O(*forgeTitle), {0.5f, 1}, {600, 100}, {0, -80});
     forgeTitle->Owner().SetActive(false);
     screen->WeaponForgePlate = O(*forgeTitle);
-    auto combine = kit::Node(inside, "CombineGroup");
+    auto combine = kit::Node(forge, "CombineGroup");
     kit::Fill(combine, {20, 960, 20, 140});
     combine->SetActive(false);
     screen->CombineGroup = combine;
