@@ -172,23 +172,21 @@ platform::Routine BottomMenu::Resize(int tab) {
 
 platform::Routine BottomMenu::Width(int tab, float width) {
     const auto element = ButtonLayoutElements.at(static_cast<std::size_t>(tab));
-    float elapsed = 0;
-    while (elapsed < 0.5f) {
+    const platform::Time::GameSpan span;
+    while (!span.Over(0.5f)) {
         if (!element) co_return;
         const float current = element->minWidth;
-        element->minWidth = current + (width - current) * std::clamp(elapsed / 0.5f, 0.0f, 1.0f);
-        elapsed += platform::Time::DeltaTime();
+        element->minWidth = current + (width - current) * std::clamp(span.Elapsed() / 0.5f, 0.0f, 1.0f);
         co_await platform::NextFrame();
     }
     if (element) element->minWidth = width;
 }
 
 platform::Routine BottomMenu::Glow(float from, float to) {
-    float elapsed = 0;
-    while (elapsed < 0.15f) {
+    const platform::Time::GameSpan span;
+    while (!span.Over(0.15f)) {
         if (!glowBackground) co_return;
-        PlaceGlow(from + std::clamp(elapsed / 0.15f, 0.0f, 1.0f) * (to - from));
-        elapsed += platform::Time::DeltaTime();
+        PlaceGlow(from + std::clamp(span.Elapsed() / 0.15f, 0.0f, 1.0f) * (to - from));
         co_await platform::NextFrame();
     }
     PlaceGlow(to);

@@ -75,11 +75,10 @@ platform::Routine PulseList(UIManager* manager, std::vector<std::shared_ptr<Dopa
 
 /// Resizes a rectangle from `a` to `b` over the bounce time. Ends when the rectangle is gone.
 platform::Routine Resize(platform::Ref<platform::RectTransform> rect, glm::vec2 a, glm::vec2 b) {
-    float e = 0;
-    while (e < kBounceSeconds) {
+    const platform::Time::GameSpan span;
+    while (!span.Over(kBounceSeconds)) {
         if (!rect) co_return;
-        rect->SetSize(a + (b - a) * std::clamp(e / kBounceSeconds, 0.0f, 1.0f));
-        e += platform::Time::DeltaTime();
+        rect->SetSize(a + (b - a) * std::clamp(span.Elapsed() / kBounceSeconds, 0.0f, 1.0f));
         co_await platform::NextFrame();
     }
     if (rect) rect->SetSize(b);

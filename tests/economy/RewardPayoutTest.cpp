@@ -131,6 +131,22 @@ TEST_F(ClaimScreen, SevenCellsOrMoreUseTheLargerLayout) {
     EXPECT_FALSE(screen->ClaimedRewardParentMoreItems->ActiveSelf());
 }
 
+TEST_F(ClaimScreen, EachCellComesOnTheFrameItsWaitEnds) {
+    // At 60 frames a second: the first cell after half a second (30 frames), each next one 0.75 s (45 frames)
+    // later, and the hints with the last cell's wait.
+    screen->GenerateRewardScreen(Record(10, 5, 0, Swords(1)));
+    std::vector<int> cellFrames;
+    int hintsFrame = 0;
+    for (int frame = 1; frame <= 200 && !hintsFrame; ++frame) {
+        const std::size_t cells = screen->SpawnedItemVisuals.size();
+        platform::test::Frame(1);
+        if (screen->SpawnedItemVisuals.size() > cells) cellFrames.push_back(frame);
+        if (screen->tapAnywheretext->ActiveSelf()) hintsFrame = frame;
+    }
+    EXPECT_EQ(cellFrames, (std::vector<int>{30, 75, 120}));
+    EXPECT_EQ(hintsFrame, 165);
+}
+
 TEST_F(ClaimScreen, CellsAppearOneByOneAndATapHurriesTheRest) {
     screen->GenerateRewardScreen(Record(10, 5, 0, Swords(3)));
     EXPECT_TRUE(screen->claimedRewardView->ActiveSelf());
@@ -138,8 +154,8 @@ TEST_F(ClaimScreen, CellsAppearOneByOneAndATapHurriesTheRest) {
     EXPECT_EQ(screen->SpawnedItemVisuals.size(), 1u);
     EXPECT_FALSE(screen->tapAnywheretext->ActiveSelf());
     Tap();
-    platform::test::Frame(2);
-    EXPECT_EQ(screen->SpawnedItemVisuals.size(), 5u);
+    platform::test::Frame(1);
+    EXPECT_EQ(screen->SpawnedItemVisuals.size(), 5u) << "all in the frame after the tap";
     EXPECT_EQ(screen->ClaimedRewardParent->ChildCount(), 5);
     EXPECT_TRUE(screen->tapAnywheretext->ActiveSelf());
     EXPECT_TRUE(screen->tappedOnce);
@@ -149,9 +165,9 @@ TEST_F(ClaimScreen, CellsAppearOneByOneAndATapHurriesTheRest) {
 
 TEST_F(ClaimScreen, EventTokensAloneShowNoCellAndEndAfterHalfASecond) {
     screen->GenerateRewardScreen(Record(0, 0, 9, {}));
-    platform::test::Frame(25);
+    platform::test::Frame(29);
     EXPECT_FALSE(screen->tapAnywheretext->ActiveSelf());
-    platform::test::Frame(10);
+    platform::test::Frame(1);
     EXPECT_TRUE(screen->tapAnywheretext->ActiveSelf());
     EXPECT_TRUE(screen->SpawnedItemVisuals.empty());
 }
@@ -159,8 +175,8 @@ TEST_F(ClaimScreen, EventTokensAloneShowNoCellAndEndAfterHalfASecond) {
 TEST_F(ClaimScreen, OpeningAgainRemovesThePreviousCells) {
     screen->GenerateRewardScreen(Record(10, 5, 0, {}));
     Tap();
-    platform::test::Frame(3);
-    ASSERT_EQ(screen->SpawnedItemVisuals.size(), 2u);
+    platform::test::Frame(1);
+    ASSERT_EQ(screen->SpawnedItemVisuals.size(), 2u) << "a tap in the first wait ends it at the next frame";
     Tap();
     screen->GenerateRewardScreen(Record(0, 0, 0, Swords(1)));
     platform::test::Frame(2);  // the old cells go at the end of the frame

@@ -194,7 +194,8 @@ TEST_F(Download, TheFullSequenceFetchesInBiomeOrderAndSaysWhichFetchFailed) {
                                                 "Download Failed JungleGroup", "Started Downloading CastleGroup",
                                                 "Completed Download CastleGroup", "Download Failed"}));
     ASSERT_FALSE(percentages.empty());
-    EXPECT_EQ(percentages.back(), "100%");
+    // The fetch's last fraction is written as it ends, and the message that follows in the same frame hides it.
+    EXPECT_EQ(popup->persentageText->Value(), "100%");
     EXPECT_FALSE(run->hasPrmptedDownloadScreen);
     EXPECT_EQ(Missing(), (std::vector<Level>{Level::Jungle})) << "the failed group is offered again";
     auto record = AssetDownloadManager::ReadData();

@@ -17,11 +17,8 @@ void ClaimLevelRewardsScreen::GenerateRewardScreen(RewardWrapper rewardGroup) {
 }
 
 platform::Routine ClaimLevelRewardsScreen::DelayThatCanBeStopped(float delay) {
-    float elapsed = 0;
-    while (elapsed < delay && !tappedOnce) {
-        co_await platform::NextFrame();
-        elapsed += platform::Time::DeltaTime();
-    }
+    const platform::Time::GameSpan span;
+    while (!span.Over(delay) && !tappedOnce) co_await platform::NextFrame();
 }
 
 platform::Ref<platform::Object> ClaimLevelRewardsScreen::NewCell(platform::Ref<platform::Object> layout) {

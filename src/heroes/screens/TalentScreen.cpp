@@ -127,8 +127,8 @@ platform::Routine TalentScreen::Lottery(bool specific) {
     DoingUpgradeAnim = true;
     if (auto ui = UIManager::Instance()) ui->TalentUnlockAnimPlaying = true;
     Rebuild();
-    double start = platform::Time::RealTime();
-    while (platform::Time::RealTime() - start < 1.4) {
+    const double end = platform::Time::RealTime() + 1.4;
+    while (!platform::Time::Reached(platform::Time::RealTime(), end)) {
         co_await WaitForRealSeconds(0.1f);
         for (const auto& icon : TalentobjList)
             if (icon && icon->JustUpgradedVisual) icon->JustUpgradedVisual->SetActive(false);

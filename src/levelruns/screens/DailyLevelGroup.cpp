@@ -82,8 +82,8 @@ platform::Routine DailyLevelGroup::FlagAnimation(float duration) {
                                                 : platform::Ref<platform::RectTransform>();
     const glm::vec2 end = flagRect ? flagRect->AnchoredPosition() : glm::vec2(0);
     const glm::vec2 start = startRect ? startRect->AnchoredPosition() : end;
-    for (float elapsed = 0; elapsed < duration; elapsed += platform::Time::DeltaTime()) {
-        const float t = elapsed / duration;
+    for (const platform::Time::GameSpan span; !span.Over(duration);) {
+        const float t = span.Elapsed() / duration;
         if (flagRect) {
             flagRect->SetAnchoredPosition(start + (end - start) * t);
             flag->SetLocalRotation(glm::angleAxis(glm::radians(30.0f * (1 - t)), glm::vec3(0, 0, 1)));

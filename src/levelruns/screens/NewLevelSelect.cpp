@@ -283,11 +283,10 @@ platform::Routine NewLevelSelect::GrowIsland(platform::Ref<platform::RectTransfo
     const glm::vec2 full{iconWidth, iconHeight};
     const glm::vec2 start = full * 0.9f;
     frame->SetSizeDelta(start);
-    float t = 0;
-    while (t < 0.05f) {
+    const platform::Time::GameSpan span;
+    while (!span.Over(0.05f)) {
         co_await platform::NextFrame();
-        t += platform::Time::DeltaTime();
-        if (frame) frame->SetSizeDelta(start + (full - start) * std::min(t / 0.05f, 1.0f));
+        if (frame) frame->SetSizeDelta(start + (full - start) * std::min(span.Elapsed() / 0.05f, 1.0f));
     }
     if (frame) frame->SetSizeDelta(full);
 }

@@ -232,12 +232,11 @@ platform::Routine NewLevelSelect::BarRoutine(int n, bool green) {
         StartRoutine(PingRoutine(rows, 0.1f));
         duration = rows + 0.1f;
     }
-    float elapsed = 0;
-    while (elapsed < duration) {
-        const float t = std::clamp(elapsed / std::max(duration, 0.0001f), 0.0f, 1.0f);
+    const platform::Time::GameSpan span;
+    while (!span.Over(duration)) {
+        const float t = std::clamp(span.Elapsed() / std::max(duration, 0.0001f), 0.0f, 1.0f);
         if (ScrollRect) ScrollRect->SetVerticalNormalizedPosition(t * share.scroll);
         if (slider) slider->SetFillAmount(t * share.target / M);
-        elapsed += platform::Time::DeltaTime();
         co_await platform::NextFrame();
     }
     if (slider) slider->SetFillAmount(share.target / M);

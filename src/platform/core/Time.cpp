@@ -8,8 +8,8 @@ namespace {
 struct State {
     float delta = 0;
     float unscaledDelta = 0;
-    float gameTime = 0;
-    float unscaledTime = 0;
+    double gameTime = 0;
+    double unscaledTime = 0;
     double realTime = 0;
     float timeScale = 1;
     int frame = 0;
@@ -32,10 +32,13 @@ float UnscaledDeltaTime() {
     return state().inFixedStep ? kFixedDelta : state().unscaledDelta;
 }
 float GameTime() {
-    return state().gameTime;
+    return static_cast<float>(state().gameTime);
 }
 float UnscaledTime() {
-    return state().unscaledTime;
+    return static_cast<float>(state().unscaledTime);
+}
+double GameClock() {
+    return state().gameTime;
 }
 double RealTime() {
     return state().realTime;
@@ -58,10 +61,11 @@ namespace detail {
 void BeginFrame(double realSeconds) {
     State& s = state();
     s.realTime += realSeconds;
-    s.unscaledDelta = std::min(static_cast<float>(realSeconds), kMaxDeltaTime);
+    const double unscaled = std::min(realSeconds, static_cast<double>(kMaxDeltaTime));
+    s.unscaledDelta = static_cast<float>(unscaled);
     s.delta = s.unscaledDelta * s.timeScale;
-    s.unscaledTime += s.unscaledDelta;
-    s.gameTime += s.delta;
+    s.unscaledTime += unscaled;
+    s.gameTime += unscaled * s.timeScale;
     ++s.frame;
 }
 

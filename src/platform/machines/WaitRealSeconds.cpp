@@ -11,7 +11,7 @@ void WaitRealSeconds::OnEnter() {
 }
 
 void WaitRealSeconds::OnUpdate() {
-    if (Time::RealTime() - start_ >= span_) Done();
+    if (Time::Reached(Time::RealTime(), start_ + span_)) Done();
 }
 
 void WaitRealSeconds::Done() {

@@ -5,13 +5,13 @@
 namespace platform {
 
 void WaitSeconds::OnEnter() {
-    start_ = Time::GameTime();
+    start_ = Time::GameClock();
     span_ = Get(seconds);
     if (span_ <= 0) Done();
 }
 
 void WaitSeconds::OnUpdate() {
-    if (Time::GameTime() - start_ >= span_) Done();
+    if (Time::Reached(Time::GameClock(), start_ + span_)) Done();
 }
 
 void WaitSeconds::Done() {

@@ -21,7 +21,7 @@ public:
 
 private:
     void Done();
-    float start_ = 0;
+    double start_ = 0;
     float span_ = 0;
 };
 

@@ -110,8 +110,8 @@ bool Ready(RoutineEntry& e, Scheduler::Phase phase) {
         case Kind::Frame: return phase == Phase::Update && Scheduler::frame > w.frame;
         case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
         case Kind::Fixed: return phase == Phase::Fixed;
-        case Kind::GameTime: return phase == Phase::Update && Time::GameTime() >= w.until;
-        case Kind::RealTime: return phase == Phase::Update && Time::RealTime() >= w.until;
+        case Kind::GameTime: return phase == Phase::Update && Time::Reached(Time::GameClock(), w.until);
+        case Kind::RealTime: return phase == Phase::Update && Time::Reached(Time::RealTime(), w.until);
         case Kind::Predicate: {
             if (phase != Phase::Update) return false;
             bool ready = false;
@@ -158,9 +158,29 @@ void Scheduler::SuspendUntil(RoutineEntry* entry, std::function<bool()> pred) {
     Suspend(entry, Wait{Wait::Kind::Predicate});
 }
 
+void Scheduler::Watch(std::uint64_t waiter, std::uint64_t awaited) noexcept {
+    auto it = state().byId.find(awaited);
+    if (it != state().byId.end()) it->second->waiters.push_back(waiter);
+}
+
 void Scheduler::Finish(RoutineEntry* entry) {
     MarkEnded(*entry, true);
     entry->running = false;
+    const std::uint64_t finished = entry->id;
+    const std::vector<std::uint64_t> waiters = std::move(entry->waiters);
+    // The waiters go on now, with this frame still on the stack: no collection until they are back.
+    State& s = state();
+    ++s.walking;
+    for (std::uint64_t id : waiters) {
+        auto it = s.byId.find(id);
+        if (it == s.byId.end()) continue;
+        RoutineEntry& waiter = *it->second;
+        if (waiter.done || waiter.stopped || waiter.running) continue;
+        if (waiter.wait.kind != Wait::Kind::Entry || waiter.wait.entry != finished) continue;
+        waiter.running = true;
+        waiter.handle.resume();
+    }
+    --s.walking;
     // Outside a walk the frame goes at once (a task that ended inside the call that made it); destroying a
     // coroutine in its final suspension is sound, and nothing touches the frame after this.
     Collect();
@@ -223,7 +243,7 @@ void Scheduler::Clear() {
 
 PromiseBase::WaitAwaiter PromiseBase::await_transform(Seconds s) {
     Wait w{Wait::Kind::GameTime};
-    w.until = static_cast<double>(Time::GameTime()) + s.seconds;
+    w.until = Time::GameClock() + s.seconds;
     return {this, std::move(w)};
 }
 

@@ -12,6 +12,9 @@
 // Waits: co_await NextFrame(), EndOfFrame(), FixedStep(), Seconds(game seconds), RealSeconds(s), Until(pred),
 // While(pred), another Routine (run as a child), a RoutineHandle, or a Task. Take parameters by value; never start
 // a capturing lambda as a coroutine. A predicate must be trivially destructible: capture references or `this`.
+// A wait of S seconds ends on the first frame at which S seconds have passed. A routine waiting for another one (a
+// child, a handle or a task) resumes as soon as that one returns, in the same step; one waiting for a routine that
+// was stopped resumes in the next update.
 
 #include <coroutine>
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/Ref.h"
 
@@ -90,7 +94,8 @@ struct RoutineEntry {
     bool stopped = false;
     bool done = false;
     Wait wait;
-    std::function<bool()> pred;  // for predicate waits
+    std::function<bool()> pred;          // for predicate waits
+    std::vector<std::uint64_t> waiters;  // entries waiting for this one to finish
 
     // Entries come from one pool, so that the walk over them reads memory in order.
     static void* operator new(std::size_t size);
@@ -112,8 +117,12 @@ public:
         wait.frame = frame;
         entry->wait = wait;
         entry->running = false;
+        if (wait.kind == Wait::Kind::Entry) Watch(entry->id, wait.entry);
     }
     static void SuspendUntil(RoutineEntry* entry, std::function<bool()> pred);
+    /// Notes that `waiter` waits for `awaited`, so that it resumes the moment `awaited` finishes.
+    static void Watch(std::uint64_t waiter, std::uint64_t awaited) noexcept;
+    /// Marks the entry finished and resumes at once whoever waits for it.
     static void Finish(RoutineEntry* entry);
     static void Report(RoutineEntry* entry, std::exception_ptr error);
     static Ref<Component> OwnerOf(const RoutineEntry* entry);

@@ -252,7 +252,6 @@ platform::Routine StatField::LerpNumbers() {
     if (RowAnimator) RowAnimator->Play("StatFieldFuseArrowShake");
     const glm::vec4 colour = StatValue ? StatValue->Color() : glm::vec4(1);
     const float duration = 1;
-    float elapsed = 0;
     const bool flat = displayUpgradeLevel;
     if (flat) {
         if (StatValue) StatValue->SetColor(CurrentlyFusing);
@@ -264,10 +263,10 @@ platform::Routine StatField::LerpNumbers() {
         if (StatValue) StatValue->SetColor(tierColour);
     }
     UISoundManager::PlaySound(UISound::ForgeStats);
-    while (elapsed < duration) {
-        const float p = std::clamp(elapsed / duration, 0.0f, 1.0f);
+    const platform::Time::GameSpan span;
+    while (!span.Over(duration)) {
+        const float p = std::clamp(span.Elapsed() / duration, 0.0f, 1.0f);
         const float v = statValueFloat + p * (fusedStatValue - statValueFloat);
-        elapsed += platform::Time::DeltaTime();
         SetText(StatValue,
                 flat ? "+" + platform::ToText(platform::RoundToInt(v)) : "+" + FormatFuseText1Decimal(v) + "%");
         co_await platform::NextFrame();

@@ -52,6 +52,10 @@ public:
         co_await Count("child", 2);
         steps.push_back("parent after child");
     }
+    Routine Grandparent() {
+        co_await Parent();
+        steps.push_back("grandparent at " + std::to_string(Time::FrameCount()));
+    }
     Routine WaitsSeconds(float s) {
         co_await Seconds(s);
         steps.push_back("game seconds at " + std::to_string(Time::FrameCount()));
@@ -148,6 +152,40 @@ TEST_F(Routines, NestedRoutinesAndTasksCarryResultsAndErrors) {
     StartGlobalRoutine(Awaits(&steps));
     test::Frame(6);
     EXPECT_EQ(steps, (Steps{"sum 5", "caught task failed"}));
+}
+
+TEST_F(Routines, AnAwaitingRoutineResumesInTheStepInWhichWhatItAwaitsReturns) {
+    runner->StartRoutine(runner->Grandparent());
+    test::Frame(2);
+    EXPECT_EQ(runner->steps, (Steps{"parent", "child begins", "child 1", "child 2", "parent after child",
+                                    "grandparent at " + std::to_string(Time::FrameCount())}));
+    Steps steps;
+    StartGlobalRoutine(Awaits(&steps));
+    test::Frame(1);
+    EXPECT_EQ(steps, (Steps{"sum 5"})) << "the task returned in this frame";
+}
+
+TEST_F(Routines, AWaitOfSSecondsEndsOnTheFirstFrameAtWhichSSecondsHavePassed) {
+    // At 60 frames a second; float sums of the frame times fall short of 0.75 s after 45 frames and drift further
+    // as the clock grows.
+    struct Case {
+        int framesBefore;
+        float seconds;
+        int frames;
+    };
+    for (const Case c : {Case{0, 0.75f, 45}, Case{0, 0.5f, 30}, Case{0, 0.1f, 6}, Case{30, 0.5f, 30},
+                         Case{600, 0.75f, 45}, Case{60000, 0.75f, 45}, Case{0, 2.0f, 120}}) {
+        test::Frame(c.framesBefore);
+        runner->steps.clear();
+        runner->StartRoutine(runner->WaitsSeconds(c.seconds));
+        runner->StartRoutine(runner->WaitsRealSeconds(c.seconds));
+        const int end = Time::FrameCount() + c.frames;
+        test::Frame(c.frames);
+        EXPECT_EQ(runner->steps,
+                  (Steps{"game seconds at " + std::to_string(end), "real seconds at " + std::to_string(end)}))
+            << c.seconds << " s after " << c.framesBefore << " frames";
+        test::Frame(1);
+    }
 }
 
 TEST_F(Routines, GameSecondsStopWithTimeButRealSecondsDoNot) {
