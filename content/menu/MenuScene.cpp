@@ -14,6 +14,7 @@
 #include "content/runscreens/RunScreens.h"
 #include "content/stage/StageScenes.h"
 #include "content/tutorial/Tutorial.h"
+#include "content/widgets/SliderBar.h"
 #include "content/widgets/Widgets.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/rewards/ClaimLevelRewardsScreen.h"
@@ -409,11 +410,11 @@ Ref<Object> BuildLoadingScreen(Ref<Object> parent) {
     auto hero = kit::Icon(cover, "Hero", "Hero");
     kit::Place(hero->Owner(), {0.5f, 0.5f}, {420, 420}, {0, 180});
 
-    auto fill = kit::ProgressBar(cover, "LoadingSlider", 0);
-    kit::Place(fill->Owner().Parent(), {0.5f, 0.5f}, {800, 64}, {0, -180});
-    screen->LoadingSlider = fill;
+    screen->LoadingSlider = widgets::SliderBar<game::SliderFill>(cover, "LoadingSlider", "", 1.5f);
+    kit::Place(Ref<Object>(&screen->LoadingSlider->Owner()), {0.5f, 0.5f}, {800, 64}, {0, -180});
     screen->LoadingText = kit::Label(cover, "LoadingText", "", kit::LabelStyle::OnDark);
     kit::Place(screen->LoadingText->Owner(), {0.5f, 0.5f}, {800, 70}, {0, -270});
+    screen->LoadingSlider->LoadingText = screen->LoadingText;
     screen->TipText = kit::Label(cover, "TipText", "", kit::LabelStyle::OnDark);
     kit::Place(screen->TipText->Owner(), {0.5f, 0}, {900, 200}, {0, 300});
     screen->TipText->SetFontSize(kit::Skin::kCaption);

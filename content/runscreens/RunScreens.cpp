@@ -11,6 +11,7 @@
 #include "content/foundation/Icons.h"
 #include "content/meta/MetaScreens.h"
 #include "content/perks/PerkScreens.h"
+#include "content/widgets/SliderBar.h"
 #include "economy/consumables/ConsumableManager.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/energy/screens/FatiguePopUpUI.h"
@@ -137,19 +138,9 @@ const Template& IslandTemplate() {
     return t;
 }
 
-/// A bar of the kit that a slider drives, so the run's animated bars can fill it.
-Ref<game::SliderFill2> Bar(Ref<Object> parent, std::string name, std::string text, float fillSpeed = 2) {
-    auto fill = kit::ProgressBar(parent, std::move(name), 1, text);
-    auto root = OwnerOf(*fill)->Parent();
-    auto slider = root->Add<Slider>();
-    slider->fillRect = fill->Owner().Get<RectTransform>();
-    slider->SetInteractable(false);
-    auto bar = root->Add<game::SliderFill2>();
-    bar->slider = slider;
-    bar->fillSpeed = fillSpeed;
-    if (auto label = root->Find("Label")) bar->LoadingText = label->Get<Text>();
-    return bar;
-}
+/// A bar of the kit that a slider drives, so the run's animated bars can fill it; they write "value/max" on their
+/// own label when they have one.
+constexpr auto Bar = widgets::SliderBar<game::SliderFill2>;
 
 }  // namespace
 

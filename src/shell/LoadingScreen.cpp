@@ -1,12 +1,11 @@
 #include "shell/LoadingScreen.h"
 
-#include <algorithm>
-
 #include "foundation/development/Constants.h"
+#include "foundation/logging/HSDebug.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "levelruns/GameManager.h"
-#include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -34,9 +33,11 @@ void LoadingScreen::OnDisable() {
 }
 
 void LoadingScreen::ResetBar() {
-    fill_ = 0;
-    target_ = 0;
-    if (LoadingSlider) LoadingSlider->SetFillAmount(0);
+    if (LoadingSlider) {
+        LoadingSlider->SetValue(0);
+        LoadingSlider->targetValue = 0;
+        LoadingSlider->curValue = 0;
+    }
     if (LoadingText) LoadingText->SetValue(platform::Term("LOADING_TXT") + " 0%");
 }
 
@@ -44,21 +45,11 @@ void LoadingScreen::OnUpdate() {
     Timer += platform::Time::DeltaTime();
     if (Timer > 10 && SomethingWentWrongButton && !SomethingWentWrongButton->ActiveSelf())
         SomethingWentWrongButton->SetActive(true);
-    if (fill_ != target_) {
-        const float step = fillSpeed * platform::Time::UnscaledDeltaTime();
-        fill_ = fill_ < target_ ? std::min(target_, fill_ + step) : std::max(target_, fill_ - step);
-        WriteFill();
-    }
-}
-
-void LoadingScreen::WriteFill() {
-    if (LoadingSlider) LoadingSlider->SetFillAmount(fill_);
-    if (LoadingText)
-        LoadingText->SetValue(platform::Term("LOADING_TXT") + platform::Format("{0:#.0}", fill_ * 100) + "%");
 }
 
 void LoadingScreen::SetLoadingBar(float value) {
-    target_ = value;
+    if (LoadingSlider) LoadingSlider->ValueChange(value);
+    Logging::Log("Loadingbar changing " + platform::ToText(value));
 }
 
 void LoadingScreen::SomethingWentWrong() {

@@ -10,17 +10,17 @@
 #include "foundation/Singleton.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/widgets/SliderFill.h"
 
 namespace game {
 
 class LoadingScreen : public Singleton::DoNotDestroy<LoadingScreen> {
 public:
     // Wired by content.
-    /// The bar's fill; it moves toward its target at `fillSpeed` (fraction per second) and writes LoadingText.
-    platform::Ref<platform::Image> LoadingSlider;
-    float fillSpeed = 1.5f;
+    /// The bar; it glides toward its target on scaled time and writes the percentage on its own text, which the
+    /// scene makes LoadingText.
+    platform::Ref<SliderFill> LoadingSlider;
     platform::Ref<platform::Text> LoadingText;
     platform::Ref<platform::Object> SomethingWentWrongButton;
     platform::Ref<platform::Text> PlayerIdText;
@@ -37,15 +37,8 @@ public:
     /// Bound to the button out.
     void SomethingWentWrong();
 
-    /// The bar's shown fill, 0 to 1.
-    float Fill() const { return fill_; }
-    float Target() const { return target_; }
-
 private:
-    float fill_ = 0;
-    float target_ = 0;
     void ResetBar();
-    void WriteFill();
 };
 
 }  // namespace game

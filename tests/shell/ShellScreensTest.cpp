@@ -109,17 +109,26 @@ TEST_F(ShellScreens, TheLoadingScreenOffersItsButtonOnlyPastTenSecondsAndShowsIt
     cover->SetActive(false);
     auto screen = cover->Add<LoadingScreen>();
     screen->LoadingText = Object::Create("LoadingText", cover)->Add<Text>();
-    screen->LoadingSlider = Object::Create("Fill", cover)->Add<platform::Image>();
+    auto track = Object::Create("LoadingSlider", cover);
+    auto slider = track->Add<platform::Slider>();
+    screen->LoadingSlider = track->Add<SliderFill>();
+    screen->LoadingSlider->fillSpeed = 1.5f;
+    screen->LoadingSlider->LoadingText = screen->LoadingText;
     screen->SomethingWentWrongButton = Object::Create("SomethingWentWrongButton", cover);
     cover->SetActive(true);
     EXPECT_EQ(screen->LoadingText->Value(), "Loading  0%");
     EXPECT_FALSE(screen->SomethingWentWrongButton->ActiveSelf());
 
+    // The bar glides on scaled time: at half speed 12 frames move it 1.5 x 0.5 x 0.2 s.
     screen->SetLoadingBar(0.45f);
+    platform::Time::SetTimeScale(0.5f);
+    platform::test::Frame(12);
+    EXPECT_NEAR(screen->LoadingSlider->curValue, 0.15f, 1e-5f);
+    platform::Time::SetTimeScale(1);
     platform::test::Frame(120);
-    EXPECT_FLOAT_EQ(screen->Fill(), 0.45f);
+    EXPECT_FLOAT_EQ(screen->LoadingSlider->curValue, 0.45f);
     EXPECT_EQ(screen->LoadingText->Value(), "Loading 45.0%");
-    EXPECT_FLOAT_EQ(screen->LoadingSlider->FillAmount(), 0.45f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.45f);
 
     // 10 seconds is not yet past 10 seconds.
     screen->Timer = 0;
@@ -131,16 +140,19 @@ TEST_F(ShellScreens, TheLoadingScreenOffersItsButtonOnlyPastTenSecondsAndShowsIt
     // Shown afresh, the bar starts from 0 and never runs backwards from the fill before.
     cover->SetActive(false);
     cover->SetActive(true);
-    EXPECT_FLOAT_EQ(screen->Fill(), 0);
+    EXPECT_FLOAT_EQ(screen->LoadingSlider->curValue, 0);
+    EXPECT_FLOAT_EQ(slider->Value(), 0);
     EXPECT_FALSE(screen->SomethingWentWrongButton->ActiveSelf());
     screen->SetLoadingBar(0.005f);
     platform::test::Frame(30);
     EXPECT_EQ(screen->LoadingText->Value(), "Loading .5%") << "no leading zero below 1";
 
-    // While time is frozen the timer stands still.
+    // While time is frozen the timer and the bar stand still.
+    screen->SetLoadingBar(1);
     platform::Time::SetTimeScale(0);
     platform::test::Frame(900);
     EXPECT_FALSE(screen->SomethingWentWrongButton->ActiveSelf());
+    EXPECT_FLOAT_EQ(screen->LoadingSlider->curValue, 0.005f);
     platform::Time::SetTimeScale(1);
 }
 
