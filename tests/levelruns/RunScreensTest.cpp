@@ -1,14 +1,18 @@
 // The screens around a run: the story level select's pages, lock states, swiping and battle start, the older
 // portal select, the in-run bars, the pause menu's volumes, the revive offer and the end-of-level screen.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/perks/PerkConfig.h"
 #include "combat/perks/PerkManager.h"
 #include "economy/chests/ChestConfig.h"
+#include "economy/energy/EnergySystem.h"
 #include "economy/energy/FatigueSystem.h"
 #include "economy/loot/LootManager.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/items/ItemConfig.h"
 #include "heroes/talents/PlayerTalent.h"
 #include "levelruns/GameManager.h"
@@ -633,6 +637,27 @@ TEST_F(EndScreen, OnlyAnEarlyDefeatOnTheNewestLevelRefundsTheStartEnergy) {
     screen->ReturnToMenu();
     EXPECT_EQ(persistence->Energy().Value(), 0);
     EXPECT_EQ(loot->InGameLoot.goldAmount, 0);
+}
+
+TEST_F(EndScreen, TheReturnToTheMenuHidesTheScreenBeforeTheCleanUpAndStillRefundsAnEarlyDefeat) {
+    platform::SceneManager::Register("UIBuildScene", [](platform::Scene&) {});
+    UIManager::Instance()->EndOfGameScreen = Ref<Object>(&screen->Owner());
+    auto misc = MiscellaneousConfig::Instance();
+    misc->MiscellaneousData.EnergyRefundLevel = 4;
+    misc->MiscellaneousData.EnergyRefundArena = 2;
+    Object::Create("EnergySystem")->Add<EnergySystem>()->costToStartLevel = 5;
+    persistence->CampaignStage().SetValue(3);
+    builder->ActiveLevel = 3;
+    builder->PreviousArenaCount = 1;
+    screen->InitializeDeathEndScreen();
+
+    // The refund, the step before the clean-up, finds the screen hidden: it reads the defeat banner's own flag.
+    std::optional<bool> shownAtRefund;
+    const int listener = ProfileManager::OnCurrencyUpdate.Add([&] { shownAtRefund = screen->Owner().ActiveSelf(); });
+    screen->ReturnToMenu();
+    ProfileManager::OnCurrencyUpdate.Remove(listener);
+    EXPECT_EQ(persistence->Energy().Value(), 5);
+    EXPECT_EQ(shownAtRefund, false);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ void EndOfLevelScreen::ReturnToMenu() {
         screens->functionToCallLater = nullptr;
         screens->DisableInGameUI();
         screens->EnableLoadingScreen();
+        screens->DisableEndOfGameScreen();
     }
-    // The screen's own object is hidden last, once the steps that read it have run.
     if (auto potions = ConsumableManager::Instance()) potions->UseOneConsumable(WeaponID::None);
     if (screens) screens->SetLoadingBar(0.5f);
     platform::SceneManager::Load("UIBuildScene");
@@ -186,7 +186,6 @@ void EndOfLevelScreen::ReturnToMenu() {
     if (auto perks = PerkManager::Instance()) perks->ResetPerks();
     if (builder) builder->CleanUp();
     if (run) run->ResetExp();
-    if (screens) screens->DisableEndOfGameScreen();
     GameManager::OnGameEnd.Raise();
 }
 

@@ -21,6 +21,7 @@ public:
     // Wired by content.
     platform::Ref<platform::Text> ReachedText;
     platform::Ref<platform::Object> Victory;
+    /// Its own active flag, which hiding the screen keeps, tells the return to the menu that the run was lost.
     platform::Ref<platform::Object> Defeat;
     platform::Ref<platform::Object> LootParent;
     platform::Ref<platform::Object> NextStageButton;
