@@ -65,21 +65,30 @@ TEST_F(HeadUpText, PriorityOneReplacesItselfOnlyWithAGreaterTrailingNumber) {
     EXPECT_TRUE(Offer(2, "3") == false);
 }
 
-class DamageNumbers : public CombatFixture {};
-
-TEST_F(DamageNumbers, ThoseThatLandTogetherOnOneEnemyStandApart) {
-    auto ui = Object::Create("Numbers");
-    ui->SetActive(false);
-    auto display = ui->Add<DmgDisplayManager>();
+/// A display whose numbers land where their enemy stands, unscattered.
+class DamageNumbers : public CombatFixture {
+protected:
+    DamageNumbers() {
+        ui = Object::Create("Numbers");
+        ui->SetActive(false);
+        display = ui->Add<DmgDisplayManager>();
+        display->_NumberObjectToPool = &number;
+        display->_EnemyMaxRange = 0;
+        ui->SetActive(true);
+    }
     const platform::Template number{"Number", [](Object& o) {
                                         auto logic = o.Add<DmgDisplayLogic>();
                                         logic->_Text = o.Add<platform::Text>();
+                                        logic->_Text->SetValue("0");
                                     }};
-    display->_NumberObjectToPool = &number;
-    display->_EnemyMaxRange = 0;  // no scatter: only the stacking moves a number
-    ui->SetActive(true);
+    Ref<Object> ui;
+    Ref<DmgDisplayManager> display;
+};
+
+TEST_F(DamageNumbers, ThoseThatLandTogetherOnOneEnemyStandApart) {
+    // With no camera nothing stands on screen: only the stacking moves a number.
     auto one = Body(), other = Body();
-    const auto heights = [&ui] {  // of the numbers on show
+    const auto heights = [this] {  // of the numbers on show
         std::vector<float> ys;
         ui->ForEachChild([&ys](Object& o) {
             if (o.ActiveSelf()) ys.push_back(o.Get<DmgDisplayLogic>()->_offsetPosition.y);
@@ -101,17 +110,6 @@ TEST_F(DamageNumbers, ANumberLandingOnAnotherIsLiftedClearOfItsLetters) {
     eye->Add<platform::Camera>();
     eye->SetPosition({0, 8, -8});
     eye->LookAt({0, 1, 0});
-    auto ui = Object::Create("Numbers");
-    ui->SetActive(false);
-    auto display = ui->Add<DmgDisplayManager>();
-    const platform::Template number{"Number", [](Object& o) {
-                                        auto logic = o.Add<DmgDisplayLogic>();
-                                        logic->_Text = o.Add<platform::Text>();
-                                        logic->_Text->SetValue("0");
-                                    }};
-    display->_NumberObjectToPool = &number;
-    display->_EnemyMaxRange = 0;
-    ui->SetActive(true);
     // Two enemies side by side: the second's number would land on the first's.
     auto one = Body(), other = Body();
     other->Owner().SetPosition(one->Owner().Position() + glm::vec3(0.1f, 0, 0));
