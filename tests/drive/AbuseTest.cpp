@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
 #include "drive/Runner.h"
 #include "drive/Script.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
+using test::kMorning;
 
 /// Resident memory of this process, in kilobytes.
 long ResidentKb() {

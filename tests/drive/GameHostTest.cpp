@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
 #include "economy/shop/screens/StorePurchaseUI.h"
 #include "platform/core/Autoplay.h"
@@ -30,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::json::Parse;
 
-constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
+using test::kMorning;
 
 class DriveHost : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "combat/perks/screens/PerkScreen.h"
 #include "content/kit/Kit.h"
 #include "content/perks/PerkScreens.h"
+#include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
 #include "platform/animation/Animator.h"
 #include "platform/json/Enum.h"
@@ -31,13 +32,9 @@ using game::Perks;
 using platform::Object;
 using platform::Ref;
 
-constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
+using test::kMorning;
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
+using test::Joined;
 
 /// The menu of a returning player, whose screens are built, and every offer the perk table allows.
 class PerkTexts : public ::testing::Test {

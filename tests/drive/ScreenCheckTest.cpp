@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "content/kit/Kit.h"
+#include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
 #include "drive/ScreenCheck.h"
 #include "platform/ui/Bounds.h"
@@ -21,13 +22,9 @@ namespace kit = content::kit;
 using platform::Object;
 using platform::Ref;
 
-constexpr std::int64_t kMorning = 640'662'372'000'000'000;  // 2031-03-07 09:00:00 in ticks
+using test::kMorning;
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
+using test::Joined;
 
 class ScreenCheck : public ::testing::Test {
 protected:
