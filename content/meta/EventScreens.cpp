@@ -113,8 +113,10 @@ void BuildOffer(Object& root) {
     grey->raycastTarget = false;
     kit::Fill(O(*grey));
     item->cashOutGreyBlock = Hidden(O(*grey));
+    // The sold-out mark takes the buy button's place, clear of the reward icons and the price.
     item->boughtOutGroup = Hidden(kit::Node(self, "SoldOut"));
-    kit::Fill(item->boughtOutGroup, {10, 180, 10, 180});
+    kit::Place(item->boughtOutGroup, {0.5f, 0}, {360, 120}, {0, 20});
+    kit::RectOf(item->boughtOutGroup).SetPivot({0.5f, 0});
     auto sold = kit::Label(item->boughtOutGroup, "SoldOutText", Term("META_SOLD_OUT"), kit::LabelStyle::Heading);
     kit::Fill(O(*sold));
     sold->SetOutline(4, kit::Skin::kOutline);

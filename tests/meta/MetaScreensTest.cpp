@@ -43,8 +43,8 @@ Ref<platform::Object> Child(Ref<platform::Object> parent, const char* name) {
 const platform::Template& Tile() {
     static const platform::Template t{"Tile", [](platform::Object& root) {
                                           auto item = root.Add<EventsShopItem>();
-                                          item->buyButton = root.Add<platform::Button>();
                                           auto self = Ref<platform::Object>(&root);
+                                          item->buyButton = Child(self, "Buy")->Add<platform::Button>();
                                           item->boughtOutGroup = Child(self, "SoldOut");
                                           item->cashOutGreyBlock = Child(self, "Grey");
                                       }};
@@ -105,6 +105,8 @@ TEST_F(MetaScreens, TheShopFollowsTheBalanceAtEveryShowingAndSellsAOneTimeOfferO
     EXPECT_EQ(persistence->Gems().Value(), gems + 30);
     platform::test::Frame(1);
     EXPECT_TRUE(tiles()[1]->boughtOutGroup->ActiveSelf());
+    EXPECT_FALSE(tiles()[1]->buyButton->Owner().ActiveSelf()) << "a sold-out offer shows no buy button";
+    EXPECT_TRUE(tiles()[0]->buyButton->Owner().ActiveSelf());
 
     const int coins = persistence->Coins().Value();
     shop->CashOutButtonPressed();

@@ -81,8 +81,12 @@ void EventsShopScreen::GenerateEventShop() {
             Show(tile->boughtOutGroup, false);
         } else if (EventProgress().CheckBoughtShopItem(currentEvent, offer.ID)) {
             Show(tile->extraInfoGroup, false);
+            // The sold-out mark stands in the buy button's place.
             Show(tile->boughtOutGroup, true);
-            if (tile->buyButton) tile->buyButton->SetInteractable(false);
+            if (tile->buyButton) {
+                tile->buyButton->SetInteractable(false);
+                tile->buyButton->Owner().SetActive(false);
+            }
             Show(tile->cashOutGreyBlock, true);
         } else {
             Show(tile->extraInfoGroup, true);
