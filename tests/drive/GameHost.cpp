@@ -698,15 +698,24 @@ void GameHost::Shot(const std::string& file) {
 
 namespace {
 
-/// What the screen looks like, in one number: each graphic drawn, where, how strongly, and each text's letters.
+/// What the screen looks like to the check, in one number: each graphic drawn, where, how strongly, and each text's
+/// letters; each target that takes a tap, and where.
 std::uint64_t LookOfScreen() {
     std::uint64_t h = 0xCBF29CE484222325ull;
     auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull; };
+    auto mixRect = [&](const UiRect& r) {
+        for (int i = 0; i < 4; ++i) mix(std::uint64_t(std::int64_t(std::lround(r[i] * 4))));
+    };
     for (const auto& g : Canvas::VisibleGraphics()) {
         mix(g.object.Key());
-        for (int i = 0; i < 4; ++i) mix(std::uint64_t(std::int64_t(std::lround(g.drawn[i] * 4))));
+        mixRect(g.drawn);
         mix(std::uint64_t(std::lround(g.alpha * 255)));
         if (auto* text = dynamic_cast<platform::Text*>(g.graphic)) mix(std::hash<std::string>{}(text->Value()));
+    }
+    for (const auto& tap : Canvas::Tappables()) {
+        if (!tap.reachable) continue;
+        mix(tap.object.Key());
+        mixRect(tap.rect);
     }
     return h;
 }
@@ -714,15 +723,15 @@ std::uint64_t LookOfScreen() {
 }  // namespace
 
 std::vector<std::string> GameHost::CheckScreen(bool atRest) {
-    // A screen that fades, grows or tweens is checked once it stands still.
+    // A screen that fades, grows or tweens is checked once it stands still, and then whole, as a picture of it is:
+    // a widget that stands at another scale than its own is judged at the size it is drawn.
     if (atRest && (platform::Tweens::EndingCount() > 0 || motion_[0] != motion_[1])) return {};
     // A screen found sound and unchanged since is not looked at again.
     const std::uint64_t look = LookOfScreen();
     if (look == checkedScreen_) return {};
     std::vector<std::string> out;
     for (const glm::ivec2 window : setup_.windows) {
-        for (const std::string& fault : CheckScreenIn(window, {}, atRest))
-            out.push_back("in " + WindowName(window) + ": " + fault);
+        for (const std::string& fault : CheckScreenIn(window)) out.push_back("in " + WindowName(window) + ": " + fault);
     }
     checkedScreen_ = out.empty() ? look : 0;
     return out;
@@ -955,18 +964,36 @@ InputResult GameHost::Leave(double seconds) {
            (tapped.empty() ? std::string(": nothing takes a tap") : "; the last tap went to " + tapped);
 }
 
+namespace {
+
+/// How long a screen may take no tap before it is a dead end: a loading screen, a reward counting in.
+constexpr double kDeadEndSeconds = 20;
+
+/// What a finger can land on, and where it is shown.
+std::vector<UiRect> MonkeyTargets() {
+    std::vector<UiRect> targets;
+    for (const auto& tap : Canvas::Tappables()) {
+        if (!tap.object.TryGet() || !tap.reachable) continue;
+        const UiRect shown = Canvas::VisibleRect(tap.object);
+        if (!Empty(shown)) targets.push_back(shown);
+    }
+    return targets;
+}
+
+}  // namespace
+
 InputResult GameHost::MonkeyStep() {
     if (auto fault = RunScreenOverMenu()) return fault;
-    std::vector<std::pair<Object*, UiRect>> targets;
-    for (const auto& tap : Canvas::Tappables()) {
-        Object* o = tap.object.TryGet();
-        if (!o || !tap.reachable) continue;
-        const UiRect shown = Canvas::VisibleRect(tap.object);
-        if (!Empty(shown)) targets.emplace_back(o, shown);
+    std::vector<UiRect> targets = MonkeyTargets();
+    for (int waited = 0; targets.empty(); ++waited) {
+        if (waited == FramesIn(kDeadEndSeconds)) {
+            return "nothing on " + ScreenName() + " has taken a tap for " + platform::ToText(kDeadEndSeconds) + " s";
+        }
+        Frame();
+        targets = MonkeyTargets();
     }
-    if (targets.empty()) return std::nullopt;
     auto next = [&](double range) { return NextRandom(range); };
-    const UiRect r = targets[std::size_t(next(double(targets.size())))].second;
+    const UiRect r = targets[std::size_t(next(double(targets.size())))];
     const glm::vec2 at{float(r.x + next(r.z - r.x)), float(r.y + next(r.w - r.y))};
     platform::Input::PointerDown(kPointer, at);
     Frame();

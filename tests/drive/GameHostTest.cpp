@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "content/kit/Kit.h"
 #include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
 #include "economy/shop/screens/StorePurchaseUI.h"
@@ -234,6 +235,27 @@ TEST_F(DriveHost, APictureShowsTheScreenAsItIsAfterInput) {
     }
     EXPECT_GT(colours.size(), 100u);
     EXPECT_GT(png.size(), 20'000u);
+}
+
+// A monkey step waits for something to take a tap, as a player waits out a loading screen, and fails on a screen
+// that never offers one, naming it.
+TEST_F(DriveHost, AMonkeyStepWaitsForATargetAndFailsOnADeadEnd) {
+    GameHost host(Fresh());
+    host.Start("KitGallery");
+    // A screen whose shade takes every tap and offers none.
+    platform::Ref<platform::Object> wall = content::kit::Screen("Wall", 50);
+    content::kit::Fill(platform::Ref<platform::Object>(
+        &content::kit::Panel(wall, "Curtain", content::kit::PanelStyle::Shade)->Owner()));
+    host.Frame();
+    const std::int64_t before = platform::Clock::Now().Ticks();
+    const InputResult stuck = host.MonkeyStep();
+    ASSERT_TRUE(stuck.has_value()) << host.Screen();
+    EXPECT_NE(stuck->find("nothing on Wall/Safe/Curtain has taken a tap"), std::string::npos) << *stuck;
+    EXPECT_NE(stuck->find("for 20 s"), std::string::npos) << *stuck;
+    EXPECT_GE(platform::Clock::Now().Ticks() - before, 20 * 10'000'000ll) << "the step waited before it gave up";
+    // The wall goes after a while: the step taps what is under it.
+    platform::Destroy(platform::Ref<platform::Object>(wall->Parent()));
+    EXPECT_EQ(host.MonkeyStep(), std::nullopt);
 }
 
 // The store's sheet follows the game's confirmations: the button that goes ahead stands on the right, so that a

@@ -63,8 +63,8 @@ public:
     virtual InputResult TapText(const std::string& text) = 0;
     virtual InputResult Drag(const ObjectQuery& object, double dx, double dy, double hold) = 0;
     virtual void Key(const std::string& name, double seconds) = 0;
-    /// One random tap or drag on whatever is on screen. Empty, or what the step left on screen that no play may
-    /// (a run's screen over the menu).
+    /// One random tap or drag on whatever is on screen, once something takes one. Empty, or what the step found
+    /// that no play may: a run's screen over the menu, a screen that takes no tap however long it is waited on.
     virtual InputResult MonkeyStep() = 0;
     /// Goes back to the main menu within `seconds`, as a player would: closing pop-ups, going back, leaving a
     /// run by its pause menu, answering what must be answered. Empty when it got there, else why not (also when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "drive/GameHost.h"
@@ -73,6 +74,7 @@ struct Seen {
     Object* object;
     platform::Text* text;                // when the graphic is lettering
     const platform::Overhang* overhang;  // the mark that lets it lie over others, if any
+    bool hidden = false;                 // wholly under a panel that is a screen of its own
 };
 
 /// Says so when `over`, drawn after the text `s`, lies over its letters.
@@ -98,14 +100,6 @@ void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>&
     }
 }
 
-/// Whether an animation holds the object away from its own size.
-bool Scaled(Object& o) {
-    auto rect = o.Get<platform::RectTransform>();
-    if (!rect) return false;
-    const glm::vec2 scale = rect->WorldScale();
-    return std::abs(scale.x - 1) > 0.02f || std::abs(scale.y - 1) > 0.02f;
-}
-
 /// A panel big enough to be a screen of its own, which hides what lies wholly under it.
 bool HidesWhatIsUnder(const Seen& over) {
     const UiRect r = over.info->shown;
@@ -113,18 +107,22 @@ bool HidesWhatIsUnder(const Seen& over) {
            (r.z - r.x) * (r.w - r.y) >= Canvas::kCanvasSize.x * Canvas::kCanvasSize.y / 4;
 }
 
-}  // namespace
-
-std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
-    Canvas::UpdateLayouts();
-    const std::vector<Canvas::GraphicInfo> all = Canvas::VisibleGraphics();
+/// Where the screen starts among the graphics drawn: at the last one that covers the whole canvas, if any.
+std::optional<std::size_t> Backdrop(const std::vector<Canvas::GraphicInfo>& all) {
     const UiRect screen{0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y};
-
-    // The screen starts at the last graphic that covers the whole canvas.
-    std::size_t floor = 0;
+    std::optional<std::size_t> floor;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].alpha >= 0.5f && !Pokes(screen, all[i].shown, 1)) floor = i;
     }
+    return floor;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckScreen(const CheckRules& rules) {
+    Canvas::UpdateLayouts();
+    const std::vector<Canvas::GraphicInfo> all = Canvas::VisibleGraphics();
+    const std::size_t floor = Backdrop(all).value_or(0);
     // A canvas inside another is walked with it and again by its own order: it is seen where it is drawn last.
     std::set<const platform::Graphic*> later;
     std::vector<bool> repeated(all.size());
@@ -132,18 +130,20 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
     std::vector<Seen> seen;
     for (std::size_t i = floor; i < all.size(); ++i) {
         Object* o = all[i].object.TryGet();
-        if (!o || repeated[i] || (atRest && Scaled(*o))) continue;
+        if (!o || repeated[i]) continue;
         seen.push_back({&all[i], o, dynamic_cast<platform::Text*>(all[i].graphic), OverhangOf(*o)});
+    }
+
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        for (std::size_t j = i + 1; j < seen.size() && !seen[i].hidden; ++j) {
+            seen[i].hidden = HidesWhatIsUnder(seen[j]) && !Pokes(seen[i].info->shown, seen[j].info->shown, 0);
+        }
     }
 
     std::vector<std::string> out;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Seen& s = seen[i];
-        bool hidden = false;
-        for (std::size_t j = i + 1; j < seen.size() && !hidden; ++j) {
-            hidden = HidesWhatIsUnder(seen[j]) && !Pokes(s.info->shown, seen[j].info->shown, 0);
-        }
-        if (hidden) continue;
+        if (s.hidden) continue;
         if (s.text) CheckText(s, rules, out);
         // An overhang lies over its neighbours, but its own texts still stand apart (two damage numbers).
         if (s.overhang) {
@@ -178,7 +178,7 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
     // Targets a finger can hit.
     for (const auto& tap : Canvas::Tappables()) {
         Object* o = tap.object.TryGet();
-        if (!o || !tap.reachable || (atRest && Scaled(*o))) continue;
+        if (!o || !tap.reachable) continue;
         const UiRect shown = Canvas::VisibleRect(tap.object);
         if (shown.z <= shown.x || shown.w <= shown.y) continue;  // scaled to nothing or scrolled away
         const float w = tap.rect.z - tap.rect.x, h = tap.rect.w - tap.rect.y;
@@ -192,6 +192,13 @@ std::vector<std::string> CheckScreen(const CheckRules& rules, bool atRest) {
     std::set<std::string> once;
     std::erase_if(out, [&](const std::string& line) { return !once.insert(line).second; });
     return out;
+}
+
+std::string ScreenName() {
+    const std::vector<Canvas::GraphicInfo> all = Canvas::VisibleGraphics();
+    const auto floor = Backdrop(all);
+    Object* o = floor ? all[*floor].object.TryGet() : nullptr;
+    return o ? o->Path() : "the world with no screen over it";
 }
 
 std::uint64_t Motion() {
@@ -209,10 +216,10 @@ std::uint64_t Motion() {
     return h;
 }
 
-std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules, bool atRest) {
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules) {
     const glm::vec4 keep = Canvas::Area();
     Canvas::SetViewport({0, 0, float(windowPx.x), float(windowPx.y)});
-    std::vector<std::string> out = CheckScreen(rules, atRest);
+    std::vector<std::string> out = CheckScreen(rules);
     Canvas::SetViewport(keep);
     Canvas::UpdateLayouts();
     return out;

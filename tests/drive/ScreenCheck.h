@@ -27,14 +27,17 @@ struct CheckRules {
     float slack = 2;
 };
 
-/// The faults of the screen as it is laid out for the canvas's present place in the window. With `atRest`, widgets
-/// that an animation has scaled away from their own size (a pop-up growing in) are left until they stand at it.
-std::vector<std::string> CheckScreen(const CheckRules& rules = {}, bool atRest = false);
+/// The faults of the screen as it is laid out for the canvas's present place in the window. Every widget is judged
+/// as it is drawn, at the scale it stands at (a reward strip at two thirds, a pop-up halfway in): whoever wants a
+/// screen checked once it stands still waits for `Motion` to settle first.
+std::vector<std::string> CheckScreen(const CheckRules& rules = {});
+/// The screen in sight, by the object that draws its backdrop (the last graphic that covers the whole canvas).
+std::string ScreenName();
 /// A number that changes while anything on the screen fades or grows: the opacity and scale of every graphic
 /// shown, overhangs (damage numbers rising, a badge's pulse) left out. Two frames that agree on it stand still.
 std::uint64_t Motion();
 /// The faults of the screen in a window of `windowPx` pixels: the canvas is fitted into it and laid out again for
 /// that size (text is set at the window's resolution), checked, then put back.
-std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules = {}, bool atRest = false);
+std::vector<std::string> CheckScreenIn(glm::ivec2 windowPx, const CheckRules& rules = {});
 
 }  // namespace drive

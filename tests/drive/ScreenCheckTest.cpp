@@ -37,6 +37,7 @@ protected:
         s.dataDir = (root / "data").string();
         s.clockTicks = kMorning;
         s.windows = {{540, 960}, {1920, 1080}};
+        s.checkScreens = true;
         host = std::make_unique<GameHost>(s);
         host->Start("KitGallery");
     }
@@ -45,12 +46,16 @@ protected:
         fs::remove_all(root);
     }
 
-    /// The faults of a screen that `build` puts over the gallery, which then goes again.
+    /// The faults of a screen that `build` puts over the gallery, which then goes again. The screen is checked
+    /// once it stands still, as after each step of a script run with the screens checked, and then as a picture
+    /// is: the two verdicts agree.
     std::vector<std::string> FaultsOf(const std::function<void(Ref<Object>)>& build) {
         Ref<Object> safe = kit::Screen("Fixture", 50);
         build(safe);
-        host->Frame();
+        for (int i = 0; i < 3; ++i) host->Frame();
+        const std::vector<std::string> atRest = host->CheckScreen(true);
         std::vector<std::string> faults = host->CheckScreen(false);
+        EXPECT_EQ(Joined(atRest), Joined(faults)) << "checked at rest, then plainly";
         platform::Destroy(Ref<Object>(safe->Parent()));
         host->Frame();
         return faults;
@@ -101,6 +106,16 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
              kit::Place(kit::PrimaryButton(s, "Claim", "CLAIM")->Owner(), {0.5f, 0.5f}, {300, 136}, {120, 0});
          },
          {"Fixture/Safe/Amount \"x 500\" is covered by Fixture/Safe/Claim"}},
+        {"the text of a widget that stands at two thirds of its size, under another text",
+         [](Ref<Object> s) {
+             auto strip = kit::Row(s, "Rewards", kit::Skin::kGap);
+             kit::Place(strip, {0.5f, 0.5f}, {300, 300});
+             strip->SetLocalScale({0.65f, 0.65f, 1});
+             kit::Size(Ref<Object>(&kit::ItemTile(strip, "Gems", "Gem", kit::Tier::Epic, "30")->Owner()), 200, 200);
+             kit::Place(kit::Label(s, "Sold", "SOLD OUT", kit::LabelStyle::Heading)->Owner(), {0.5f, 0.5f}, {600, 100},
+                        {0, -40});
+         },
+         {"Fixture/Safe/Rewards/Gems/Corner \"30\" overlaps Fixture/Safe/Sold \"SOLD OUT\""}},
         {"a widget past the edge of its panel",
          [](Ref<Object> s) {
              auto card = kit::Panel(s, "Card", kit::PanelStyle::Card);
