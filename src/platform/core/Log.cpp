@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Every line is one line: control characters in it are written as escapes (`\n`, `\x1b`), so that a quoted value
-// can never forge a line or reach a terminal raw, and a line is cut at kMaxLineBytes, saying how much was left.
+// Every line is one line: control characters in it are written as escapes (`\n`, `\x1b`, `\u202e`), so that a
+// quoted value can never forge a line, reach a terminal raw or turn the rest of its line around, and a line is cut
+// at kMaxLineBytes, saying how much was left.
 // The file and its rotated copy are readable by their owner only.
 
 namespace platform::Log {
@@ -66,6 +67,29 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// The code point of a two- or three-byte UTF-8 sequence at `at` that a terminal or viewer acts on instead of showing:
+// a C1 control, or a mark that reorders text (embeddings, overrides, isolates, the directional marks). Zero if none.
+char32_t InvisibleControlAt(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    if (byte(at) == 0xC2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F) {
+        length = 2;
+        return byte(at + 1);
+    }
+    if (byte(at) == 0xD8 && byte(at + 1) == 0x9C) {
+        length = 2;
+        return 0x061C;
+    }
+    if (byte(at) != 0xE2 || !IsContinuationByte(static_cast<char>(byte(at + 1))) ||
+        !IsContinuationByte(static_cast<char>(byte(at + 2))))
+        return 0;
+    const char32_t point = 0x2000 | (char32_t(byte(at + 1) & 0x3F) << 6) | char32_t(byte(at + 2) & 0x3F);
+    const bool reorders = point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+                          (point >= 0x2066 && point <= 0x2069);
+    if (!reorders) return 0;
+    length = 3;
+    return point;
+}
+
 // `text` as one log line: control characters escaped, cut at kMaxLineBytes on a character boundary.
 std::string OneLine(std::string_view text) {
     std::string out;
@@ -88,6 +112,10 @@ std::string OneLine(std::string_view text) {
             out += "\\x";
             out += hex[c >> 4];
             out += hex[c & 15];
+        } else if (std::size_t length = 0; char32_t point = InvisibleControlAt(text.substr(0, end), i, length)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += hex[(point >> shift) & 15];
+            i += length - 1;
         } else {
             out += static_cast<char>(c);
         }
