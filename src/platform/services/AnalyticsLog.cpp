@@ -28,8 +28,11 @@ State& state() {
     return s;
 }
 
+// The file lies in the data folder, which only its owner may read; a file left by an earlier version with a wider
+// mode is narrowed, so that neither it nor its rotated copy can be read by others.
 void OpenFd(State& s) {
     s.fd = ::open(s.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (s.fd >= 0) ::fchmod(s.fd, 0600);
     if (s.fd < 0 && !s.complained) {
         s.complained = true;
         Log::Error("Analytics cannot be recorded in " + s.path + ": the data folder is unwritable.");

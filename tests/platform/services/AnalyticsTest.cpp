@@ -1,6 +1,10 @@
 // The four analytics stand-ins: one line per call, parameter order and types kept.
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "platform/core/MainQueue.h"
@@ -61,6 +65,23 @@ TEST(Analytics, ListenersHearEachLineAndNamesAreNotChecked) {
     EXPECT_NE(AnalyticsLog::ToJson({"firebase", "x", {{"bad", std::string("\xff")}}}).find("\"bad\""),
               std::string::npos)
         << "invalid text must not stop the line";
+}
+
+TEST(Analytics, TheFileAndItsRotatedCopyAreOwnerOnlyEvenWhenTheFileWasLeftWider) {
+    TempFolder folder;
+    const std::string path = folder.File("analytics.jsonl");
+    std::ofstream(path) << "{}\n";
+    ::chmod(path.c_str(), 0644);
+    AnalyticsLog::Open(path, 400);  // room for the old line and five new ones: one rotation
+    for (int i = 0; i < 8; ++i) FirebaseAnalytics::LogEvent("Enemy_Killed", {{"Number", std::int64_t{i}}});
+    AnalyticsLog::Close();
+    auto mode = [](const std::string& file) {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+    };
+    ASSERT_TRUE(std::filesystem::exists(path + ".1"));
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_EQ(mode(path + ".1"), 0600u);
 }
 
 }  // namespace
