@@ -335,6 +335,27 @@ TEST(JsonErrors, MalformedTruncatedAndDeepTextFailCleanly) {
     EXPECT_NO_THROW(Parse(fine));
 }
 
+TEST(JsonErrors, ATuningTableHoldsAtMostItsRowLimitAndTheProfileHasNone) {
+    auto list = [](std::size_t n) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < n; ++i) text += i ? ",1" : "1";
+        return text + "]";
+    };
+    auto map = [](std::size_t n) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < n; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":\"x\"";
+        return text + "}";
+    };
+    EXPECT_EQ(FromTuning<std::vector<int>>(list(kMaxTuningRows), "Rows").size(), kMaxTuningRows);
+    EXPECT_EQ(ErrorOf([&] { FromTuning<std::vector<int>>(list(kMaxTuningRows + 1), "Rows"); }),
+              "Rows: 10001 entries, more than the 10000 that a table may hold");
+    EXPECT_EQ(ErrorOf([&] { FromTuning<Tuning>("{\"bonuses\":" + list(20'000) + "}", "Tuning"); }),
+              "Tuning: bonuses: 20000 entries, more than the 10000 that a table may hold");
+    EXPECT_EQ(ErrorOf([&] { FromTuning<Tuning>("{\"rewards\":" + map(kMaxTuningRows + 1) + "}", "Tuning"); }),
+              "Tuning: rewards: 10001 entries, more than the 10000 that a table may hold");
+    EXPECT_EQ(FromStored<std::vector<int>>(list(20'000)).size(), 20'000u);
+}
+
 TEST(JsonValue, PointerMergePatchAndOrder) {
     Value doc = Parse(R"({"b": 1, "a": {"list": [10, {"x~/y": 2}]}, "c": null})");
     ASSERT_NE(doc.At("/a/list/1/x~0~1y"), nullptr);

@@ -45,6 +45,12 @@ void Context::Expected(const Path& path, std::string_view what, const Value& got
     Fail(path, "expected " + std::string(what) + ", got " + got.Describe());
 }
 
+void Context::CheckEntries(const Path& path, std::size_t count) const {
+    if (form == Form::Tuning && count > kMaxTuningRows)
+        Fail(path, std::to_string(count) + " entries, more than the " + std::to_string(kMaxTuningRows) +
+                       " that a table may hold");
+}
+
 void Codec<DateTime>::Read(const Value& v, DateTime& out, const Context& ctx, const Path& path) {
     if (v.IsString()) {
         const std::string& text = v.AsString();

@@ -15,6 +15,9 @@
 //   (null is empty) and json::Value. A number written as text ("12") is read as a number. JSON has no NaN or
 //   infinity: such a float or double is written null, and null reads back into a float or double as NaN.
 //
+// A list or map in the tuning form holds at most kMaxTuningRows entries: a designer's table is far smaller, and one
+// that is not would only stall whatever walks it. Stored lists are the player's own and have no such bound.
+//
 // Any fault throws json::Error naming the document and the place: `Heroes: items[3].m_Level: expected a number,
 // got "abc"`. The document is read whole first, so a malformed one changes nothing.
 
@@ -41,6 +44,8 @@ namespace platform::json {
 
 enum class Form : std::uint8_t { Tuning, Stored };
 
+inline constexpr std::size_t kMaxTuningRows = 10'000;
+
 /// Where a reader is in the document: a chain of member names and list indices, kept on the stack.
 struct Path {
     const Path* parent = nullptr;
@@ -60,6 +65,8 @@ struct Context {
 
     [[noreturn]] void Fail(const Path& path, std::string_view message) const;
     [[noreturn]] void Expected(const Path& path, std::string_view what, const Value& got) const;
+    /// Fails a list or map of `count` entries that its form does not allow.
+    void CheckEntries(const Path& path, std::size_t count) const;
 };
 
 /// How one type reads and writes. Specialised below for every supported type.
@@ -223,6 +230,7 @@ struct Codec<std::vector<T>> {
         out.clear();
         if (v.IsNull()) return;
         if (!v.IsArray()) ctx.Expected(path, "a list", v);
+        ctx.CheckEntries(path, v.Size());
         out.reserve(v.Size());
         std::size_t i = 0;
         for (const Value& item : v.Items()) {
@@ -326,6 +334,7 @@ struct Codec<OrderedMap<K, V>> {
         out.clear();
         if (v.IsNull()) return;
         if (!v.IsObject()) ctx.Expected(path, "an object", v);
+        ctx.CheckEntries(path, v.Members().size());
         for (const Value::Member& member : v.Members()) {
             Path at = path.Member(member.first);
             K key = KeyCodec<K>::Read(member.first, ctx, at);

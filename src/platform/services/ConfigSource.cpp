@@ -15,14 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReadInto(const std::string& folder, ConfigValues& values) {
+// Reads the folder's keys into `values`, counting their bytes into `bytes`; false once they pass the limit.
+bool ReadInto(const std::string& folder, ConfigValues& values, std::size_t& bytes) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
         std::string key = entry.path().stem().string();
         if (!DataFolder::IsPlainName(key) || key.find('.') != std::string::npos) continue;
-        if (auto text = DataFolder::Read(entry.path().string())) values[key] = *text;
+        const std::uintmax_t size = entry.file_size(ec);
+        if (ec || size > kMaxTuningBytes - bytes) return false;
+        if (auto text = DataFolder::Read(entry.path().string())) {
+            if (text->size() > kMaxTuningBytes - bytes) return false;  // grown since it was measured
+            bytes += text->size();
+            values[key] = std::move(*text);
+        }
     }
+    return true;
 }
 
 }  // namespace
@@ -41,8 +49,15 @@ ConfigFetch ConfigSource::ReadFolder(const std::string& folder, const std::strin
                     "the tuning.";
         return out;
     }
-    ReadInto(folder, out.values);
-    if (!overlay.empty() && fs::is_directory(overlay, ec)) ReadInto(overlay, out.values);
+    std::size_t bytes = 0;
+    const bool whole = ReadInto(folder, out.values, bytes) &&
+                       (overlay.empty() || !fs::is_directory(overlay, ec) || ReadInto(overlay, out.values, bytes));
+    if (!whole) {
+        out.values.clear();
+        out.error = "The tuning in " + folder + (overlay.empty() ? "" : " and " + overlay) + " holds more than " +
+                    std::to_string(kMaxTuningBytes) + " bytes.";
+        return out;
+    }
     out.ok = true;
     return out;
 }
@@ -79,7 +94,7 @@ void ConfigSource::Fetch(std::function<void(ConfigFetch)> done) const {
     HttpRequest request;
     request.url = location_;
     if (!query_.empty()) request.url += (location_.find('?') == std::string::npos ? "?" : "&") + query_;
-    request.maxBytes = 16u << 20;
+    request.maxBytes = kMaxTuningBytes;
     // A server that stops answering is given up on soon, so that start-up can say so; a slow one may go on.
     request.stallTimeout = std::chrono::seconds(8);
     request.headers = {"Accept: application/json"};

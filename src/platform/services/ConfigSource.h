@@ -2,7 +2,7 @@
 // Where remote configuration comes from: a folder of `<Key>.json` files, or an http(s) address that answers one
 // JSON object of keys. Reading either gives a map from key to the key's text (a member that is a JSON string is
 // that string; any other value is its JSON text). A key that is not a plain name is skipped, so none can lead
-// outside its folder.
+// outside its folder. Either form holds at most kMaxTuningBytes in all; more is refused whole, naming the source.
 
 #include <functional>
 #include <map>
@@ -11,6 +11,8 @@
 namespace platform::services {
 
 using ConfigValues = std::map<std::string, std::string>;
+
+inline constexpr std::size_t kMaxTuningBytes = 16u << 20;
 
 struct ConfigFetch {
     bool ok = false;

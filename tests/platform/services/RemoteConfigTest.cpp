@@ -189,5 +189,34 @@ TEST(RemoteConfig, TuningNestedTooDeepIsRefusedFromAnAddressAsFromAFolder) {
     }
 }
 
+TEST(RemoteConfig, TuningPastTheSizeLimitIsRefusedWholeFromAFolderAsFromAnAddress) {
+    Failures::Reset();
+    TempFolder folder;
+    // Two keys that fit apart and not together, as files and as one answer.
+    const std::string big = "[\"" + std::string(kMaxTuningBytes / 2, 'x') + "\"]";
+    Put(folder.File("tuning/PurchaseConfig.json"), big);
+    Put(folder.File("fits/PurchaseConfig.json"), big);
+    Put(folder.File("tuning/LevelConfig.json"), big);
+    const std::string answer = "{\"PurchaseConfig\": " + big + ", \"LevelConfig\": " + big + "}";
+    testing::LoopbackServer server([&](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.path == "/fits" ? "{\"PurchaseConfig\": " + big + "}" : answer, "application/json");
+    });
+    const std::pair<std::string, bool> sources[] = {{folder.File("tuning"), false},
+                                                    {folder.File("fits"), true},
+                                                    {server.Url() + "/all", false},
+                                                    {server.Url() + "/fits", true}};
+    for (const auto& [source, fits] : sources) {
+        SCOPED_TRACE(source);
+        FirebaseRemoteConfig config{ConfigSource(source)};
+        std::optional<FetchTaskStatus> fetched;
+        config.FetchAsync(TimeSpan(), [&](FetchTaskStatus s) { fetched = s; });
+        FramesUntil([&] { return fetched.has_value(); });
+        EXPECT_EQ(*fetched, fits ? FetchTaskStatus::Done : FetchTaskStatus::Faulted) << config.LastError();
+        if (!fits) {
+            EXPECT_NE(config.LastError().find(std::to_string(kMaxTuningBytes)), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::services
