@@ -147,7 +147,15 @@ TEST_F(ItemTables, ANegativeOrHugePriceAmountOrDurationIsRefusedAtLoadNamingTheK
          "PurchaseConfig: [1].freeEvery: expected a number from 0 to 87840, got -2000000000"},
         {"PurchaseConfig", R"([{"items": [{"id": 4, "tier": 1, "amount": -3}]}])",
          "PurchaseConfig: [0].items[0].amount: expected a number from 0 to 100000000, got -3"},
-        {"PurchaseConfig", R"([{"gemCost": -1, "coinAmount": 500, "freeEvery": 24}])", ""},
+        // A kind that is sold for gems alone would give itself away for a price below nothing; real-money kinds
+        // read a price of nothing or less as not sold for gems.
+        {"PurchaseConfig", R"([{"gemCost": -50, "coinAmount": 1000}])",
+         "PurchaseConfig: [0].gemCost: expected a number from 0 to 100000000, got -50"},
+        {"PurchaseConfig", R"([{"type": "Gems"}, {"type": "SpecialConsumables", "gemCost": -1}])",
+         "PurchaseConfig: [1].gemCost: expected a number from 0 to 100000000, got -1"},
+        {"PurchaseConfig", R"([{"type": "Gems", "gemCost": -1, "gemAmount": 80}, {"type": "Character", "gemCost": -1},
+                               {"type": "Chest", "gemCost": 0, "freeEvery": 24}])",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,17 @@ namespace game {
 
 namespace {
 
+// Whether a row of this kind is bought with gems and nothing else that costs: its gem price must not be below nothing,
+// or it would pay out for free. The real-money kinds read a gem price of nothing or less as "not sold for gems".
+bool SoldOnlyForGems(PurchaseType type) {
+    switch (type) {
+        case PurchaseType::Gems:
+        case PurchaseType::SpecialOffer:
+        case PurchaseType::Character: return false;
+        default: return true;
+    }
+}
+
 // Refuses a catalogue whose prices, amounts or durations are out of range, naming the row and field.
 void CheckRanges(const std::vector<std::shared_ptr<PurchasableItem>>& rows) {
     constexpr std::string_view key = "PurchaseConfig";
@@ -14,7 +25,8 @@ void CheckRanges(const std::vector<std::shared_ptr<PurchasableItem>>& rows) {
         if (!rows[i]) continue;
         const PurchasableItem& row = *rows[i];
         const std::string at = "[" + std::to_string(i) + "].";
-        CheckTunedRange(key, at + "gemCost", row.gemCost, -kMaxTunedPrice, kMaxTunedPrice);  // 0 or less: not sold
+        CheckTunedRange(key, at + "gemCost", row.gemCost, SoldOnlyForGems(row.type) ? 0 : -kMaxTunedPrice,
+                        kMaxTunedPrice);
         CheckTunedRange(key, at + "goldCost", row.goldCost, 0, kMaxTunedPrice);
         CheckTunedRange(key, at + "coinAmount", row.coinAmount, 0, kMaxTunedAmount);
         CheckTunedRange(key, at + "energyAmount", row.energyAmount, 0, kMaxTunedAmount);
