@@ -55,14 +55,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::AppWindow::Options window;
-    const int code = platform::AppWindow::Run(window, [&] {
-        // Once the window is open. A data folder that cannot be used is reported in the log; the game still opens,
-        // storing nothing.
-        platform::services::Start(SettingsFor(options, dataDir.string()));
-        platform::Engine::AddSystem(platform::Engine::Stage::FrameStart, [] { platform::services::Update(); });
-        content::StartServices();
-        platform::SceneManager::Load(scene);
-    });
-    if (platform::services::Started()) platform::services::Shutdown();
-    return code;
+    return platform::AppWindow::Run(
+        window,
+        [&] {
+            // Once the window is open. A data folder that cannot be used is reported in the log; the game still
+            // opens, storing nothing.
+            platform::services::Start(SettingsFor(options, dataDir.string()));
+            platform::Engine::AddSystem(platform::Engine::Stage::FrameStart, [] { platform::services::Update(); });
+            content::StartServices();
+            platform::SceneManager::Load(scene);
+        },
+        [] {
+            if (platform::services::Started()) platform::services::Shutdown();
+        });
 }

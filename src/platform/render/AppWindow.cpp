@@ -4,10 +4,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -23,6 +27,34 @@ std::atomic<bool> quitAsked{false};
 
 void OnSignal(int) {
     quitAsked = true;
+}
+
+/// What ends the game however it ends, for the display's loss to run too.
+const std::function<void()>* finishing = nullptr;
+
+/// Called by Xlib when the connection to the X server breaks, wherever the game stands. Were it to return, Xlib would
+/// end the process with exit(), whose static destructors then tear the live world down under the engine (a scene's
+/// objects outlive the slot table they release into: the heap is corrupted). The game ends as a quit ends instead,
+/// and the process leaves without running any destructor.
+int OnDisplayLost(void*) {
+    static bool lost = false;
+    if (!std::exchange(lost, true)) {
+        Log::Warning("app: the display went away; the game quits");
+        Engine::Quit();
+        if (finishing && *finishing) (*finishing)();
+    }
+    std::_Exit(1);
+}
+
+/// Takes the display's loss from Xlib when the window is on an X server (SDL loads the library itself).
+void WatchDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    if (auto set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) set(&OnDisplayLost);
+    dlclose(xlib);
 }
 
 /// A window point to a canvas point.
@@ -127,7 +159,7 @@ void DrawFrame() {
 
 }  // namespace
 
-int Run(const Options& options, const std::function<void()>& start) {
+int Run(const Options& options, const std::function<void()>& start, const std::function<void()>& finish) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -137,6 +169,8 @@ int Run(const Options& options, const std::function<void()>& start) {
         return 1;
     }
     quitAsked = false;
+    finishing = &finish;
+    WatchDisplay();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (options.sound) Audio::Open();
@@ -185,6 +219,8 @@ int Run(const Options& options, const std::function<void()>& start) {
     Log::Info(line);
     Engine::Quit();
     Engine::Shutdown();
+    if (finish) finish();
+    finishing = nullptr;
     Audio::Close();
     Display::Close();
     SDL_Quit();

@@ -16,8 +16,10 @@ struct Options {
 };
 
 /// Opens the display and sound, calls `start` (which loads the first scene), then runs frames until the window
-/// closes or a quit is asked for. Returns the exit code: 0 after a clean quit, 1 when the display cannot open (having
-/// written one line saying why to standard error).
-int Run(const Options& options, const std::function<void()>& start);
+/// closes or a quit is asked for, and ends with `finish` (which flushes what is pending). Returns the exit code: 0
+/// after a clean quit, 1 when the display cannot open (having written one line saying why to standard error).
+/// When the display goes away under the running game (its X server ends), the game ends as a quit does, `finish`
+/// included, and the process leaves at once with code 1.
+int Run(const Options& options, const std::function<void()>& start, const std::function<void()>& finish);
 
 }  // namespace platform::AppWindow
