@@ -24,8 +24,8 @@ namespace {
 constexpr glm::vec4 kBetweenBars = {Skin::kGap, 210 + Skin::kGap, Skin::kGap, 150};
 constexpr float kNodeHeight = 300, kBossNodeHeight = 660;
 /// The path's window inside the card (left, bottom, right, top): over the reward panel and the buttons, under the
-/// title and the countdown.
-constexpr glm::vec4 kPathInsets = {12, 490, 12, 190};
+/// title and right under the countdown.
+constexpr glm::vec4 kPathInsets = {12, 490, 12, 150};
 constexpr glm::vec4 kLine = Hex(0xFFFFFF, 0.85f);
 constexpr glm::vec4 kBossLine = Hex(0xFFC83D);
 

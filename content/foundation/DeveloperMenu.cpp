@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/development/DebugTestEnvironmentManager.h"
+#include "platform/ui/LayoutElement.h"
 #include "shell/TopBarUI.h"
 
 namespace content {
@@ -23,8 +24,10 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
     dialog.root->Add<game::DebugMenuScript>();
     dialog.close->onClick.Clear();
     dialog.close->onClick.Add([manager] { manager->CloseDebugMenu(); }, manager.Get());
+    kit::WithoutFooter(dialog);
     auto list = kit::ScrollList(dialog.body, "Buttons");
     kit::Size(list.root, 900, 1260);
+    list.root->Get<platform::LayoutElement>()->flexibleHeight = 1;
     using T = game::TopBarUI;
     const struct {
         const char* name;

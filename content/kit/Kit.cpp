@@ -455,6 +455,11 @@ Ref<Image> ProgressBar(Ref<Object> parent, std::string name, float fraction, std
 
 // ---- compounds ----
 
+namespace {
+/// Where a dialog's body starts under the top of its card: clear of the title band.
+constexpr float kDialogBodyTop = 110;
+}  // namespace
+
 DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm::vec2 size) {
     DialogParts d;
     auto shade = Panel(parent, std::move(name), PanelStyle::Shade);
@@ -485,7 +490,7 @@ DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm:
     RectOf(Ref<Object>(&d.close->Owner())).SetPivot({0.75f, 0.75f});
     d.close->Owner().Add<Overhang>()->reason = "the close button sits on the card's corner";
     d.body = Column(d.window, "Body", Skin::kGap);
-    Fill(d.body, {Skin::kPad, Skin::kButtonHeight + 2 * Skin::kPad, Skin::kPad, 110});
+    Fill(d.body, {Skin::kPad, Skin::kButtonHeight + 2 * Skin::kPad, Skin::kPad, kDialogBodyTop});
     d.body->Get<ColumnLayout>()->expandCross = true;
     d.footer = Row(d.window, "Footer", Skin::kGap);
     RectOf(d.footer).SetAnchors({0, 0}, {1, 0});
@@ -495,6 +500,12 @@ DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm:
     d.footer->Get<RowLayout>()->controlCrossSize = true;
     d.footer->Get<RowLayout>()->expandCross = true;
     return d;
+}
+
+void WithoutFooter(DialogParts& dialog) {
+    Destroy(dialog.footer);
+    dialog.footer = {};
+    Fill(dialog.body, {Skin::kPad, Skin::kPad, Skin::kPad, kDialogBodyTop});
 }
 
 TabBarParts TabBar(Ref<Object> parent, std::string name, const std::vector<Tab>& tabs, int selected) {

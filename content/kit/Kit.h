@@ -103,6 +103,8 @@ struct DialogParts {
 };
 /// A modal card over a shade, with a title band, a close button, a body column and a footer row.
 DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm::vec2 size = {920, 1100});
+/// For a dialog with no buttons below (a list): the footer goes and the body reaches down to the card's margin.
+void WithoutFooter(DialogParts& dialog);
 
 struct Tab {
     std::string name;

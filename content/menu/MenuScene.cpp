@@ -469,9 +469,7 @@ Ref<Object> BuildCreditsScreen(Ref<Object> parent) {
         if (auto ui = UIManager::Instance()) ui->DisableCreditsScreen();
     });
     auto credits = d.root->Add<game::CreditsScreen>();
-    // The card has no buttons below: the list takes their room too, so the line under the last heading in view
-    // is in view with it rather than cut off above an empty band.
-    kit::Fill(d.body, {kit::Skin::kPad, kit::Skin::kPad, kit::Skin::kPad, 110});
+    kit::WithoutFooter(d);
     auto list = kit::ScrollList(d.body, "CreditsList");
     kit::Size(list.root, -1, 1100, 1);
     list.content->Get<ColumnLayout>()->expandCross = true;

@@ -103,6 +103,7 @@ Ref<Object> BuildChallengeScreen(Ref<Object> parent) {
     Tab(tabs, "Endless", Term("META_ENDLESS"), {menu, &ChallengeMenu::ActivateEndless}, menu->EndlesSelectedButtons);
     menu->challengesNotificationText = kit::Badge(tabs->Find("EndlessTab"), "");
     menu->challengesNotification = menu->challengesNotificationText->Owner().Parent();
+    kit::WithoutFooter(dialog);
     auto list = kit::ScrollList(dialog.body, "Challenges");
     Height(list.root, 1000, 1);
     menu->ChallengesParent = list.content;

@@ -70,6 +70,7 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent) {
     auto screen = host->Add<LiveOpsScreen>();
     screen->uiScreen = mailbox.root;
     screen->exitButton = mailbox.close;
+    kit::WithoutFooter(mailbox);
     auto list = kit::ScrollList(mailbox.body, "Messages");
     Height(list.root, 1000, 1);
     screen->uiScrollRect = list.scroll;

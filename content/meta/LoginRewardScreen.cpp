@@ -16,11 +16,12 @@ using game::LoginRewardVisualObject;
 
 namespace {
 
-// One day: its title on the left, the reward in the middle, the claim button or the claimed mark on the right.
+// One day: its title on the left, the reward in the middle, the claim button or the claimed mark on the right. A
+// week of days fits the list whole.
 void BuildDay(Object& root) {
-    root.Add<RectTransform>()->SetSize({900, 200});
+    root.Add<RectTransform>()->SetSize({900, 170});
     auto self = Ref<Object>(&root);
-    Height(self, 200);
+    Height(self, 170);
     auto row = root.Add<LoginRewardVisualObject>();
     row->rectTransform = root.Get<RectTransform>();
     row->RewardsNotAvaialableBg = O(*kit::Panel(self, "RewardsNotAvaialableBg", kit::PanelStyle::Inset));
@@ -76,6 +77,7 @@ Ref<Object> BuildLoginRewardScreen(Ref<Object> parent) {
     dialog.close->onClick.Add([menu] {
         if (menu) menu->Exit();
     });
+    kit::WithoutFooter(dialog);
     auto list = kit::ScrollList(dialog.body, "Days");
     Height(list.root, 1000, 1);
     menu->LoginRewardParent = list.content;

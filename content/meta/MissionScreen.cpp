@@ -187,6 +187,7 @@ Ref<Object> BuildMissionScreen(Ref<Object> parent) {
     ui->exitButton = screen.close;
     ui->missionGroup = screen.root->Add<ToggleGroup>();
     ui->missionGroup->allowSwitchOff = true;
+    kit::WithoutFooter(screen);
     auto list = kit::ScrollList(screen.body, "Missions");
     Height(list.root, 1000, 1);
     ui->uiScrollRect.UIScrollRectObject = list.scroll;
@@ -204,6 +205,7 @@ Ref<Object> BuildMissionScreen(Ref<Object> parent) {
     select->heroSelectPopupUI = popup.root;
     select->closeButton = popup.close;
     select->entryTemplate = &HeroEntryTemplate();
+    kit::WithoutFooter(popup);
     auto heroes = kit::ScrollList(popup.body, "Heroes");
     Height(heroes.root, 900, 1);
     select->scrollRectContentTransfrom = heroes.content;

@@ -10,6 +10,7 @@
 #include "platform/ui/Bounds.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace drive {
@@ -107,6 +108,59 @@ bool HidesWhatIsUnder(const Seen& over) {
            (r.z - r.x) * (r.w - r.y) >= Canvas::kCanvasSize.x * Canvas::kCanvasSize.y / 4;
 }
 
+/// The vertical list that an object is a row of, and the row: the child of the list's content it lies under.
+std::pair<platform::ScrollRect*, Object*> RowOf(Object& o) {
+    Object* row = &o;
+    for (Object* at = o.Parent().TryGet(); at; row = at, at = at->Parent().TryGet()) {
+        Object* list = at->Parent().TryGet();
+        auto scroll = list ? list->Get<platform::ScrollRect>() : platform::Ref<platform::ScrollRect>();
+        if (scroll && scroll->Enabled() && scroll->vertical && scroll->content && &scroll->content->Owner() == at) {
+            return {scroll.TryGet(), row};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+/// Says so when a list cuts a row at its top or bottom edge while its panel has room beyond that edge: what is
+/// drawn in the panel past the list, or the panel's own edge, lies further than `rules.listRoom` away.
+void CutRows(const std::vector<Seen>& seen, const CheckRules& rules, std::vector<std::string>& out) {
+    std::set<Object*> rows;
+    for (const Seen& s : seen) {
+        if (s.hidden) continue;
+        auto [scroll, row] = RowOf(*s.object);
+        if (!scroll || !rows.insert(row).second) continue;
+        Object& list = scroll->Owner();
+        Object* panel = Above<platform::Bounds>(list, false);
+        auto rowRect = row->Get<platform::RectTransform>();
+        if (!panel || !rowRect) continue;
+        const UiRect view =
+            scroll->viewport ? scroll->viewport->WorldRect() : list.Get<platform::RectTransform>()->WorldRect();
+        const UiRect frame = panel->Get<platform::RectTransform>()->WorldRect();
+        const UiRect r = rowRect->WorldRect();
+        if (r.w <= view.y + rules.slack || r.y >= view.w - rules.slack) continue;  // scrolled out of sight
+        // The room past each edge: up to the nearest thing drawn there in the panel, beside the list.
+        float below = view.y - frame.y, above = frame.w - view.w;
+        for (const Seen& other : seen) {
+            const UiRect o = other.info->shown;
+            if (o.z <= view.x + rules.slack || o.x >= view.z - rules.slack) continue;
+            bool inPanel = false, inList = false;
+            for (Object* at = other.object; at; at = at->Parent().TryGet()) {
+                inList = inList || at == &list;
+                inPanel = inPanel || at == panel;
+            }
+            if (!inPanel || inList || other.object == panel) continue;
+            if (o.w <= view.y + rules.slack) below = std::min(below, view.y - o.w);
+            if (o.y >= view.w - rules.slack) above = std::min(above, o.y - view.w);
+        }
+        const bool cutBelow = r.y < view.y - rules.slack && below > rules.listRoom;
+        const bool cutAbove = r.w > view.w + rules.slack && above > rules.listRoom;
+        if (!cutBelow && !cutAbove) continue;
+        out.push_back(row->Path() + " at " + Box(r) + " is cut by the " + (cutBelow ? "bottom" : "top") +
+                      " of its list " + list.Path() + " at " + Box(view) + ", which stops " +
+                      Number(cutBelow ? below : above) + " short of its panel " + panel->Path());
+    }
+}
+
 /// Where the screen starts among the graphics drawn: at the last one that covers the whole canvas, if any.
 std::optional<std::size_t> Backdrop(const std::vector<Canvas::GraphicInfo>& all) {
     const UiRect screen{0, 0, Canvas::kCanvasSize.x, Canvas::kCanvasSize.y};
@@ -174,6 +228,8 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
             Overlaps(s, over, rules, out);
         }
     }
+
+    CutRows(seen, rules, out);
 
     // Targets a finger can hit.
     for (const auto& tap : Canvas::Tappables()) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a person sees wrong on a screen at a glance, read from the canvas as it stands: a text that does not fit its
 // box or is shrunk past reading, two texts over each other, a text under another widget, a widget past the edge of
-// its panel or of the safe area, a touch target too small for a finger. Each fault is one line that names the
-// objects.
+// its panel or of the safe area, a list that cuts a row short of its panel's edge, a touch target too small for a
+// finger. Each fault is one line that names the objects.
 //
 // The screen is what is drawn over the last graphic that covers the whole canvas (a screen's backdrop, a pop-up's
 // shade): what lies under that is another screen, out of sight or behind a modal one. So is a text that lies wholly
@@ -25,6 +25,8 @@ struct CheckRules {
     float touchSize = 96;
     /// How far two things may touch before they overlap, in canvas units: an outline, a rounding.
     float slack = 2;
+    /// How much empty panel a list may leave past an edge at which it cuts a row: a panel's margin.
+    float listRoom = 64;
 };
 
 /// The faults of the screen as it is laid out for the canvas's present place in the window. Every widget is judged

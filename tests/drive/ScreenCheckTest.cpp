@@ -26,6 +26,18 @@ using test::kMorning;
 
 using test::Joined;
 
+/// A card of 700x1000 holding a list of eight rows of 200, whose bottom stands `room` above the card's.
+void ListOnCard(Ref<Object> s, float room) {
+    auto card = kit::Panel(s, "Card", kit::PanelStyle::Card);
+    kit::Place(card->Owner(), {0.5f, 0.5f}, {700, 1000});
+    auto list = kit::ScrollList(card->Owner(), "Days");
+    kit::Fill(list.root, {40, room, 40, 40});
+    for (int i = 0; i < 8; ++i) {
+        auto row = kit::Panel(list.content, "Day", kit::PanelStyle::Inset);
+        kit::Size(Ref<Object>(&row->Owner()), -1, 200);
+    }
+}
+
 class ScreenCheck : public ::testing::Test {
 protected:
     fs::path root = fs::temp_directory_path() / ("screencheck-" + std::to_string(::getpid()));
@@ -116,6 +128,10 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
                         {0, -40});
          },
          {"Fixture/Safe/Rewards/Gems/Corner \"30\" overlaps Fixture/Safe/Sold \"SOLD OUT\""}},
+        {"a list that cuts a row over empty panel",
+         [](Ref<Object> s) { ListOnCard(s, 240); },
+         {"Fixture/Safe/Card/Days/Content/Day at", "is cut by the bottom of its list Fixture/Safe/Card/Days at",
+          "which stops 240 short of its panel Fixture/Safe/Card"}},
         {"a widget past the edge of its panel",
          [](Ref<Object> s) {
              auto card = kit::Panel(s, "Card", kit::PanelStyle::Card);
@@ -161,6 +177,10 @@ TEST_F(ScreenCheck, ASoundScreenAndWhatADesignMeansPass) {
         auto sold = kit::Panel(offer->Owner(), "SoldOut", kit::PanelStyle::Shade);
         kit::Fill(sold->Owner());
         kit::Fill(kit::Label(sold->Owner(), "Label", "SOLD OUT", kit::LabelStyle::OnDark)->Owner());
+        // A list that reaches its card's margin cuts its last row in sight at its edge, as a list does.
+        auto lists = kit::Node(s, "Lists");
+        kit::Place(lists, {0, 0}, {500, 600}, {20, 20});
+        ListOnCard(lists, 40);
         // A dialog, whose close button sits on its card's corner, over all of that.
         auto dialog = kit::Dialog(s, "Reward", "You found a chest");
         kit::Label(dialog.body, "Text", "Open it now or keep it for later.", kit::LabelStyle::Body);
