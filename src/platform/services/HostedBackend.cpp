@@ -206,7 +206,7 @@ void HostedBackend::SendNext() {
     request.method = "POST";
     request.url = options_.baseUrl + "/Client/" + p.name;
     request.headers = {"Content-Type: application/json", "Accept: application/json"};
-    if (p.needsLogin) request.privateHeaders.push_back("X-Authorization: " + ticket_);
+    if (p.needsLogin) request.headers.push_back("X-Authorization: " + ticket_);
     request.body = p.body();
     request.timeout = options_.requestTimeout;
     request.maxBytes = 4u << 20;

@@ -1,7 +1,8 @@
 #pragma once
 // The hosted player-data backend: the four requests over HTTPS, JSON in both directions. The login sends the
-// title id and gets a session ticket, which every later request carries in the header X-Authorization, to the
-// configured host only (a redirect elsewhere goes without it).
+// title id and gets a session ticket, which every later request carries in the header X-Authorization. No request
+// follows a redirect away from the configured address's origin, so the device id, the ticket and the profile go
+// nowhere else.
 //
 // Requests go out one at a time, in the order sent, and never block a frame; Shutdown keeps sending what is
 // left for a few seconds. The updates of one frame are merged into one save and sent as the fewest requests the

@@ -90,7 +90,7 @@ std::string Host(const std::string& url) {
     return authority.substr(0, authority.find(':'));
 }
 
-// "scheme://host:port", lower case, without any user part: what decides where a private header may go.
+// "scheme://host:port", lower case, without any user part: a redirect is followed only where this stays the same.
 std::string Origin(const std::string& url) {
     auto start = url.find("://");
     if (start == std::string::npos) return {};
@@ -108,9 +108,8 @@ void Launch(Client& c, std::unique_ptr<Transfer> t) {
     curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    // A request with private headers follows its redirects itself (in Poll), so that they stay with their host.
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->request.privateHeaders.empty() ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Redirects are followed in Poll, and only within the request's own origin.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -134,7 +133,6 @@ void Launch(Client& c, std::unique_ptr<Transfer> t) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
     }
     for (const auto& h : t->request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
-    for (const auto& h : t->request.privateHeaders) t->headers = curl_slist_append(t->headers, h.c_str());
     t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
@@ -143,23 +141,32 @@ void Launch(Client& c, std::unique_ptr<Transfer> t) {
     c.transfers.emplace(id, std::move(t));
 }
 
-// The next leg of a request with private headers that was answered with a redirect: the same request at the new
-// address (a GET after 301, 302 and 303, as browsers do), its private headers dropped when the host changes.
-// None when there is no redirect to follow.
-std::unique_ptr<Transfer> FollowRedirect(Transfer& t, long status) {
-    if (t.request.privateHeaders.empty() ||
-        (status != 301 && status != 302 && status != 303 && status != 307 && status != 308))
-        return nullptr;
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The next leg of a request answered with a redirect to its own origin: the same request at the new address (a
+// GET after 301, 302 and 303, as browsers do). None when the answer is no redirect to follow; `refusal` says why
+// a redirect is not followed (another origin, too many in a row).
+std::unique_ptr<Transfer> FollowRedirect(Transfer& t, long status, std::string& refusal) {
+    if (!IsRedirect(status)) return nullptr;
     char* location = nullptr;
     curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
-    if (!location || t.redirects >= kMaxRedirects) return nullptr;
+    if (!location) return nullptr;
+    if (t.redirects >= kMaxRedirects) {
+        refusal = "more than " + std::to_string(kMaxRedirects) + " redirects in a row";
+        return nullptr;
+    }
+    if (Origin(location) != Origin(t.request.url)) {
+        refusal = "redirected to another origin (" + Origin(location) + "), which is not followed";
+        return nullptr;
+    }
     auto next = std::make_unique<Transfer>();
     next->id = t.id;
     next->request = t.request;
     next->done = std::move(t.done);
     next->redirects = t.redirects + 1;
     next->request.url = location;
-    if (Origin(next->request.url) != Origin(t.request.url)) next->request.privateHeaders.clear();
     if (status <= 303 && next->request.method == "POST") {
         next->request.method = "GET";
         next->request.body.clear();
@@ -227,8 +234,9 @@ void Poll() {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         CURLcode result = msg->data.result;
+        std::string refusal;
         if (result == CURLE_OK) {
-            if (auto next = FollowRedirect(*t, status)) {
+            if (auto next = FollowRedirect(*t, status, refusal)) {
                 c.Release(*t);
                 if (!IsWebAddress(next->request.url)) {
                     c.refused.push_back({std::move(next->done),
@@ -239,7 +247,9 @@ void Poll() {
                 continue;
             }
         }
-        if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        if (!refusal.empty()) {
+            response.error = refusal;
+        } else if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the answer is larger than " + std::to_string(t->request.maxBytes) + " bytes";
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
             double seconds = 0;

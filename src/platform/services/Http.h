@@ -1,8 +1,10 @@
 #pragma once
 // The one HTTP client of the outside services, on libcurl's multi interface: requests run side by side without
-// blocking a frame, and Poll, called once per frame, moves them on. Only http and https are spoken (redirects
-// included), TLS certificates and host names are always verified, and each request has limits on its time and
-// on the size of its answer.
+// blocking a frame, and Poll, called once per frame, moves them on. Only http and https are spoken, TLS
+// certificates and host names are always verified, and each request has limits on its time and on the size of its
+// answer. A redirect is followed only within the request's own origin (scheme, host and port): one to another
+// origin fails the request, so that nothing a request carries (a body, a login, a header) goes where it was not
+// sent.
 
 #include <chrono>
 #include <cstddef>
@@ -16,9 +18,6 @@ struct HttpRequest {
     std::string method = "GET";  // GET or POST
     std::string url;
     std::vector<std::string> headers;  // "Name: value"
-    // Headers that carry a secret: sent to the request's own scheme, host and port only, never after a redirect
-    // elsewhere.
-    std::vector<std::string> privateHeaders;
     std::string body;
     std::chrono::milliseconds timeout{20000};
     std::chrono::milliseconds connectTimeout{8000};

@@ -1,5 +1,6 @@
 // The hosted backend's wire form and its handling of bad answers, against a loopback server.
 
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -193,43 +194,67 @@ TEST(HostedBackend, AFramesUpdatesAreOneSaveWithThePaymentLastAndNothingOfItSent
     }
 }
 
-TEST(HostedBackend, TheSessionTicketFollowsARedirectOnItsOwnHostButNeverToAnother) {
+TEST(HostedBackend, ARedirectIsFollowedWithinTheBackendsOriginAndNeverToAnother) {
     testing::FakeBackendServer server("B1C0");
-    testing::FakeBackendServer elsewhere("B1C0");
-    std::string other = elsewhere.Url();
-    other.replace(other.find("127.0.0.1"), 9, "localhost");
+    testing::FakeBackendServer elsewhere("B1C0");  // another port: another origin
+    std::string sameServerOtherHost = server.Url();
+    sameServerOtherHost.replace(sameServerOtherHost.find("127.0.0.1"), 9, "localhost");
+    std::atomic<int> loginsRedirected = 0;
     server.Override([&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path == "/Client/LoginWithAndroidDeviceID" && loginsRedirected++ == 0) {
+            res.status = 307;
+            res.set_header("Location", elsewhere.Url() + "/Client/LoginWithAndroidDeviceID");
+            return true;
+        }
         if (req.path == "/Client/GetAccountInfo") {
             res.status = 307;
             res.set_header("Location", "/Client/GetUserData?same");
             return true;
         }
-        if (req.path == "/Client/GetUserData" && !req.has_param("same")) {
-            res.status = 307;
-            res.set_header("Location", other + "/Client/GetUserData");
+        if (req.path == "/Client/UpdateUserData") {
+            res.status = 308;
+            res.set_header("Location", sameServerOtherHost + "/Client/UpdateUserData");
             return true;
         }
         return false;
     });
     HostedBackend backend({"B1C0", server.Url()});
-    int answers = 0;
-    std::optional<BackendError> error;
-    backend.LoginWithAndroidDeviceID("device", true, nullptr, nullptr);
-    backend.GetAccountInfo(nullptr, nullptr);
-    backend.GetUserData(nullptr, [&](const BackendError& e) { error = e, ++answers; });
-    FramesUntil(backend, [&] { return answers > 0; });
-    ASSERT_TRUE(error);
+    std::vector<BackendError> errors;
+    auto onError = [&](const BackendError& e) { errors.push_back(e); };
+    bool loggedIn = false;
+    backend.LoginWithAndroidDeviceID(
+        "device-credential", true, [&](const LoginResult&) { loggedIn = true; }, onError);
+    FramesUntil(backend, [&] { return !errors.empty(); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(errors[0].error, "ConnectionError");
+    EXPECT_NE(errors[0].errorMessage.find("another origin"), std::string::npos) << errors[0].errorMessage;
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the title id and the device id went to another origin";
+
+    // Logged in at the second try; a redirect on the backend's own origin keeps the ticket, one to another host
+    // name on the same port is not followed, so the profile goes nowhere else.
+    backend.LoginWithAndroidDeviceID(
+        "device-credential", true, [&](const LoginResult&) { loggedIn = true; }, onError);
+    bool read = false;
+    backend.GetAccountInfo(nullptr, nullptr);  // answered by GetUserData: its fields are not there
+    backend.GetUserData([&](const UserData&) { read = true; }, onError);
+    FramesUntil(backend, [&] { return read; });
+    ASSERT_TRUE(loggedIn);
+    backend.UpdateUserData({{"Coins", "1500"}}, nullptr, onError);
+    FramesUntil(backend, [&] { return errors.size() > 1; });
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].errorMessage.find("another origin (http://localhost:"), std::string::npos)
+        << errors[1].errorMessage;
 
     auto seen = server.Requests();
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[2].path, "/Client/GetUserData") << "the same-host redirect was followed";
-    EXPECT_EQ(seen[2].authorization, seen[1].authorization);
-    EXPECT_FALSE(seen[1].authorization.empty());
-    auto away = elsewhere.Requests();
-    ASSERT_EQ(away.size(), 1u) << "the redirect to another host is followed, as a POST after 307";
-    EXPECT_EQ(away[0].path, "/Client/GetUserData");
-    EXPECT_EQ(away[0].authorization, "") << "the ticket must stay with the configured host";
-    EXPECT_EQ(error->error, "NotAuthenticated");
+    std::vector<std::string> paths;
+    for (const auto& r : seen) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/Client/LoginWithAndroidDeviceID", "/Client/LoginWithAndroidDeviceID",
+                                               "/Client/GetAccountInfo", "/Client/GetUserData", "/Client/GetUserData",
+                                               "/Client/UpdateUserData"}));
+    EXPECT_FALSE(seen[2].authorization.empty());
+    EXPECT_EQ(seen[3].authorization, seen[2].authorization) << "the same-origin redirect was followed";
+    EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
 TEST(HostedBackend, RefusesAPlainAddressThatLeavesThisMachine) {

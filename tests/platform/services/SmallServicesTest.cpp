@@ -1,5 +1,6 @@
 // Preferences, links, image download and the HTTP client's limits.
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +106,57 @@ TEST(Http, AServerThatStallsIsGivenUpOnAfterTheStallTimeNotTheWholeTimeout) {
     ASSERT_TRUE(response);
     EXPECT_EQ(response->error, "nothing arrived for 1000 ms");
     EXPECT_LT(took, std::chrono::milliseconds(2400));
+}
+
+TEST(Http, ARedirectIsFollowedWithinItsOriginAndNeverToAnother) {
+    std::atomic<int> reachedElsewhere = 0;
+    testing::LoopbackServer elsewhere([&](const httplib::Request&, httplib::Response& res) {
+        ++reachedElsewhere;
+        res.set_content("elsewhere", "text/plain");
+    });
+    std::string sameServerOtherHost;
+    testing::LoopbackServer server([&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path == "/landing") return res.set_content(req.method + " " + req.body, "text/plain");
+        res.status = std::stoi(req.get_param_value("status"));
+        const std::string to = req.get_param_value("to");
+        res.set_header("Location", to == "here"   ? std::string("/landing")
+                                   : to == "port" ? elsewhere.Url() + "/landing"
+                                                  : sameServerOtherHost + "/landing");
+    });
+    sameServerOtherHost = server.Url();
+    sameServerOtherHost.replace(sameServerOtherHost.find("127.0.0.1"), 9, "localhost");
+    struct Case {
+        const char* method;
+        int status;
+        const char* to;  // here, another port, another host name
+        const char* answer;
+    };
+    const Case cases[] = {{"GET", 302, "here", "GET "},   {"POST", 307, "here", "POST login"},
+                          {"POST", 303, "here", "GET "},  {"GET", 301, "port", nullptr},
+                          {"POST", 307, "port", nullptr}, {"POST", 308, "host", nullptr},
+                          {"GET", 302, "host", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status) + " to " + c.to);
+        HttpRequest request;
+        request.method = c.method;
+        request.url = server.Url() + "/start?status=" + std::to_string(c.status) + "&to=" + c.to;
+        if (request.method == "POST") request.body = "login";
+        std::optional<HttpResponse> response;
+        Http::Start(request, [&](HttpResponse r) { response = r; });
+        for (int i = 0; i < 3000 && !response; ++i) {
+            Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(response);
+        if (c.answer) {
+            EXPECT_TRUE(response->Ok()) << response->error;
+            EXPECT_EQ(response->body, c.answer);
+        } else {
+            EXPECT_FALSE(response->Ok());
+            EXPECT_NE(response->error.find("redirected to another origin"), std::string::npos) << response->error;
+        }
+    }
+    EXPECT_EQ(reachedElsewhere, 0) << "nothing reached another origin";
 }
 
 }  // namespace
