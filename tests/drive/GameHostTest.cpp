@@ -2,15 +2,20 @@
 // state file do to the game that runs. (The game keeps statics: CTest runs each case in a process of its own.)
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
+#include "FakeBackendServer.h"
 #include "content/kit/Kit.h"
 #include "drive/DriveFixture.h"
 #include "drive/GameHost.h"
@@ -138,6 +143,48 @@ TEST_F(DriveHost, EachStartOfTheSameDataDrawsOtherNumbers) {
     GameHost again(Fresh());
     again.Start("KitGallery");
     EXPECT_EQ(platform::Random::Shared().NextUInt64(), first) << "the same seed on fresh data draws the same";
+}
+
+TEST_F(DriveHost, AHostedLoginAnsweredWithAFieldOfTheWrongTypeIsSaidAndReloadLogsInOnceTheServerRecovers) {
+    platform::services::testing::FakeBackendServer server("B1C0");
+    std::atomic<bool> broken = true;
+    server.Override([&](const httplib::Request& req, httplib::Response& res) {
+        if (!broken || req.path != "/Client/LoginWithAndroidDeviceID") return false;
+        res.set_content(R"({"code":"200","status":"OK","data":{"PlayFabId":"P1","SessionTicket":"t"}})",
+                        "application/json");
+        return true;
+    });
+    RunSetup setup = Fresh();
+    setup.backendTitle = "B1C0";
+    setup.backendUrl = server.Url();
+    GameHost host(setup);
+    host.Start("");
+    auto within = [&](double seconds, auto done) {
+        for (int i = 0; i < seconds * 60 && !done(); ++i) {
+            host.Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    };
+    auto logins = [&] {
+        int n = 0;
+        for (const auto& r : server.Requests()) n += r.path == "/Client/LoginWithAndroidDeviceID";
+        return n;
+    };
+    ASSERT_TRUE(within(10, [&] { return host.TextShown("Couldn't connect to server"); })) << host.Screen();
+    EXPECT_TRUE(host.Logged("its code is not a whole number"));
+    EXPECT_EQ(logins(), 1);
+
+    broken = false;
+    ASSERT_TRUE(within(15, [&] { return host.Shown({"SomethingWentWrongButton"}); })) << host.Screen();
+    for (const char* control : {"ErrorScreen/Window/Close", "SomethingWentWrongButton"}) {
+        if (host.Shown({control})) {
+            EXPECT_EQ(host.Tap({control}), std::nullopt) << control;
+        }
+    }
+    // A new account: the first-run tutorial follows the login.
+    ASSERT_TRUE(within(15, [&] { return logins() == 2 && !host.Shown({"LoadingScreen"}); })) << host.Screen();
+    EXPECT_TRUE(host.TakeErrors().empty());
 }
 
 TEST_F(DriveHost, ARestartHandsOnEverythingTheNextProcessNeeds) {

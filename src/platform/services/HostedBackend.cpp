@@ -22,14 +22,65 @@ BackendError Error(int code, std::string error, int errorCode, std::string messa
     return BackendError{code, std::move(error), errorCode, std::move(message)};
 }
 
-std::optional<DateTime> ReadTime(const json& data, const char* name) {
-    auto it = data.find(name);
-    if (it == data.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string())
-        throw Error(0, "InvalidResponse", 0, std::string("the backend sent a ") + name + " that is not a time");
-    auto time = DateTime::ParseIso(it->get<std::string>(), DateKind::Utc);
-    if (!time) throw Error(0, "InvalidResponse", 0, std::string("the backend sent a ") + name + " that is not a time");
+BackendError Malformed(const std::string& request, const std::string& what) {
+    return Error(0, "InvalidResponse", 0, "The backend's answer to " + request + ": " + what + ".");
+}
+
+const char* KindName(json::value_t kind) {
+    switch (kind) {
+        case json::value_t::object: return "an object";
+        case json::value_t::string: return "a text";
+        case json::value_t::boolean: return "true or false";
+        default: return "a whole number";
+    }
+}
+
+bool IsKind(const json& value, json::value_t kind) {
+    if (kind == json::value_t::number_integer) return value.is_number_integer();
+    return value.type() == kind;
+}
+
+// A member of an answer read field by field: none when it is absent or null; a BackendError naming the request
+// and the field when it is of another kind.
+const json* Member(const json& object, const char* name, json::value_t kind, const std::string& request) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return nullptr;
+    if (!IsKind(*it, kind)) throw Malformed(request, std::string("its ") + name + " is not " + KindName(kind));
+    return &*it;
+}
+
+const json& Required(const json& object, const char* name, json::value_t kind, const std::string& request) {
+    const json* value = Member(object, name, kind, request);
+    if (!value) throw Malformed(request, std::string("it has no ") + name);
+    return *value;
+}
+
+std::string Text(const json& object, const char* name, const std::string& request) {
+    const json* value = Member(object, name, json::value_t::string, request);
+    return value ? value->get<std::string>() : std::string();
+}
+
+std::optional<DateTime> ReadTime(const json& data, const char* name, const std::string& request) {
+    const json* value = Member(data, name, json::value_t::string, request);
+    if (!value) return std::nullopt;
+    auto time = DateTime::ParseIso(value->get<std::string>(), DateKind::Utc);
+    if (!time) throw Malformed(request, std::string("its ") + name + " is not a time");
     return time->ToUniversalTime();
+}
+
+// The `data` text of an answer in the service's envelope; a BackendError for a refusal or for an envelope field of
+// the wrong kind.
+std::string Data(const std::string& request, int status, const json& reply) {
+    const json* code = Member(reply, "code", json::value_t::number_integer, request);
+    const std::string name = Text(reply, "error", request);
+    const std::string message = Text(reply, "errorMessage", request);
+    const json* errorCode = Member(reply, "errorCode", json::value_t::number_integer, request);
+    const json* data = Member(reply, "data", json::value_t::object, request);
+    const int answered = code ? code->get<int>() : status;
+    if (answered != 200 || reply.contains("error") || !data)
+        throw Error(answered, name.empty() ? "InvalidResponse" : name, errorCode ? errorCode->get<int>() : 0,
+                    message.empty() ? "The backend refused " + request + " without saying why." : message);
+    return data->dump();
 }
 
 }  // namespace
@@ -114,14 +165,16 @@ void HostedBackend::LoginWithAndroidDeviceID(const std::string& deviceId, bool c
         return json{{"TitleId", options_.titleId}, {"AndroidDeviceId", deviceId}, {"CreateAccount", createAccount}}
             .dump();
     };
-    p.accept = [this, onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
-        json data = json::parse(text);
+    p.accept = [this, onSuccess = std::move(onSuccess),
+                name = p.name](const std::string& text) -> std::function<void()> {
+        const json data = json::parse(text);
         LoginResult r;
-        r.playFabId = data.at("PlayFabId").get<std::string>();
-        r.newlyCreated = data.value("NewlyCreated", false);
-        r.lastLoginTime = ReadTime(data, "LastLoginTime");
-        std::string ticket = data.at("SessionTicket").get<std::string>();
-        if (ticket.empty() || r.playFabId.empty()) throw Error(0, "InvalidResponse", 0, "the login gave no session");
+        r.playFabId = Required(data, "PlayFabId", json::value_t::string, name).get<std::string>();
+        const json* created = Member(data, "NewlyCreated", json::value_t::boolean, name);
+        r.newlyCreated = created && created->get<bool>();
+        r.lastLoginTime = ReadTime(data, "LastLoginTime", name);
+        std::string ticket = Required(data, "SessionTicket", json::value_t::string, name).get<std::string>();
+        if (ticket.empty() || r.playFabId.empty()) throw Malformed(name, "it gives no session");
         ticket_ = std::move(ticket);
         return [onSuccess, r] {
             if (onSuccess) onSuccess(r);
@@ -136,11 +189,17 @@ void HostedBackend::GetUserData(std::function<void(const UserData&)> onSuccess, 
     p.name = "GetUserData";
     p.failure = Service::Read;
     p.body = [] { return std::string("{}"); };
-    p.accept = [onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
-        json data = json::parse(text);
+    p.accept = [onSuccess = std::move(onSuccess), name = p.name](const std::string& text) -> std::function<void()> {
+        const json data = json::parse(text);
         UserData out;
-        if (auto it = data.find("Data"); it != data.end() && !it->is_null())
-            for (const auto& [key, record] : it->items()) out[key] = record.at("Value").get<std::string>();
+        if (const json* records = Member(data, "Data", json::value_t::object, name)) {
+            for (const auto& [key, record] : records->items()) {
+                auto value = record.is_object() ? record.find("Value") : record.end();
+                if (!record.is_object() || value == record.end() || !value->is_string())
+                    throw Malformed(name, "its Data." + key + ".Value is not a text");
+                out[key] = value->get<std::string>();
+            }
+        }
         return [onSuccess, out = std::move(out)] {
             if (onSuccess) onSuccess(out);
         };
@@ -154,11 +213,12 @@ void HostedBackend::GetAccountInfo(std::function<void(const AccountInfo&)> onSuc
     p.name = "GetAccountInfo";
     p.failure = Service::Read;
     p.body = [] { return std::string("{}"); };
-    p.accept = [onSuccess = std::move(onSuccess)](const std::string& text) -> std::function<void()> {
-        json data = json::parse(text);
+    p.accept = [onSuccess = std::move(onSuccess), name = p.name](const std::string& text) -> std::function<void()> {
+        const json data = json::parse(text);
         AccountInfo info;
-        const json& title = data.at("AccountInfo").at("TitleInfo");
-        info.firstLogin = ReadTime(title, "FirstLogin");
+        const json& account = Required(data, "AccountInfo", json::value_t::object, name);
+        const json& title = Required(account, "TitleInfo", json::value_t::object, name);
+        info.firstLogin = ReadTime(title, "FirstLogin", name);
         return [onSuccess, info] {
             if (onSuccess) onSuccess(info);
         };
@@ -234,29 +294,13 @@ void HostedBackend::Finish(Pending& p, int status, const std::string& body, cons
                           "The backend answered " + p.name + " with something that is not JSON (HTTP " +
                               std::to_string(status) + ").");
         } else {
-            int code = reply.value("code", status);
-            if (code != 200 || reply.contains("error") || !reply.contains("data")) {
-                auto text = [&](const char* name) {
-                    auto it = reply.find(name);
-                    return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
-                };
-                auto number = [&](const char* name) {
-                    auto it = reply.find(name);
-                    return it != reply.end() && it->is_number_integer() ? it->get<int>() : 0;
-                };
-                std::string name = text("error");
-                std::string message = text("errorMessage");
-                error = Error(code, name.empty() ? "InvalidResponse" : name, number("errorCode"),
-                              message.empty() ? "The backend refused " + p.name + " without saying why." : message);
-            } else {
-                try {
-                    answer = p.accept(reply.at("data").dump());
-                } catch (const BackendError& e) {
-                    error = e;
-                } catch (const std::exception&) {
-                    error = Error(status, "InvalidResponse", 0,
-                                  "The backend's answer to " + p.name + " does not have the expected fields.");
-                }
+            try {
+                answer = p.accept(Data(p.name, status, reply));
+            } catch (const BackendError& e) {
+                error = e;
+            } catch (const std::exception& e) {
+                error = Error(status, "InvalidResponse", 0,
+                              "The backend's answer to " + p.name + " cannot be read: " + e.what() + ".");
             }
         }
     }

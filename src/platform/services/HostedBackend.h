@@ -57,8 +57,9 @@ private:
         bool failed = false;  // one of its requests failed: the rest are not sent
     };
 
-    // One request: `body` builds the JSON text when it is sent; `accept` reads the answer's `data` text and returns
-    // the callback to post, or throws a BackendError.
+    // One request: `body` builds the JSON text when it is sent; `accept` reads the answer's `data` object (as
+    // text) field by field and returns the callback to post, or throws a BackendError naming the field it could
+    // not read.
     struct Pending {
         std::string name;
         Service failure;
@@ -73,6 +74,7 @@ private:
     void QueueSave();
     void Refuse(Pending& p, const BackendError& error);
     void SendNext();
+    // Every answer, however malformed, ends its request with one callback: its success or its error.
     void Finish(Pending& p, int status, const std::string& body, const std::string& transportError);
 
     Options options_;

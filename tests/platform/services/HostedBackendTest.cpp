@@ -66,9 +66,30 @@ TEST(HostedBackend, SlowTruncatedAndNonsensicalAnswersEachGiveOneClearError) {
     std::vector<Case> cases = {
         {"not json", [](httplib::Response& r) { r.set_content("<html>busy</html>", "text/html"); }, "InvalidResponse",
          "not JSON"},
-        {"json of the wrong shape",
+        {"a login field of the wrong type",
          [](httplib::Response& r) { r.set_content(R"({"code":200,"data":{"PlayFabId":7}})", "application/json"); },
-         "InvalidResponse", "expected fields"},
+         "InvalidResponse", "its PlayFabId is not a text"},
+        {"a code that is a text",
+         [](httplib::Response& r) {
+             r.set_content(R"({"code":"200","status":"OK","data":{"PlayFabId":"P1","SessionTicket":"t"}})",
+                           "application/json");
+         },
+         "InvalidResponse", "its code is not a whole number"},
+        {"data that is not an object",
+         [](httplib::Response& r) { r.set_content(R"({"code":200,"data":"P1"})", "application/json"); },
+         "InvalidResponse", "its data is not an object"},
+        {"its error is not a text",
+         [](httplib::Response& r) {
+             r.status = 400;
+             r.set_content(R"({"code":400,"error":{"name":"AccountBanned"},"errorCode":"1002"})", "application/json");
+         },
+         "InvalidResponse", "its error is not a text"},
+        {"a flag that is a text",
+         [](httplib::Response& r) {
+             r.set_content(R"({"code":200,"data":{"PlayFabId":"P1","SessionTicket":"t","NewlyCreated":"yes"}})",
+                           "application/json");
+         },
+         "InvalidResponse", "its NewlyCreated is not true or false"},
         {"an error answer",
          [](httplib::Response& r) {
              r.status = 400;
