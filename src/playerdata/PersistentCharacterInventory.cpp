@@ -17,6 +17,22 @@ std::shared_ptr<PlayerCharacter> FirstWhere(const List& list, Pred pred) {
 
 }  // namespace
 
+std::string PersistentCharacterInventory::Mend(PLayerCharacterInventoryContainer& value) {
+    std::string mended;
+    const auto& list = value.CharacterInventoryList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        PlayerCharacter* hero = list[i].get();
+        if (!hero || hero->LastEnergyRegain.empty() ||
+            platform::DateTime::ParseExact(hero->LastEnergyRegain, PlayerCharacter::RegainPattern))
+            continue;
+        if (!mended.empty()) mended += "; ";
+        mended += "CharacterInventoryList[" + std::to_string(i) + "].LastEnergyRegain \"" + hero->LastEnergyRegain +
+                  "\" is not a date and time, so it is now";
+        hero->SetLastEnergyRegainedTime(platform::DateTime::Now());
+    }
+    return mended;
+}
+
 void PersistentCharacterInventory::AddCharacter(Hero item, int /*amount*/, bool save) {
     if (!item) return;
     value_.CharacterInventoryList.push_back(std::move(item));

@@ -47,6 +47,10 @@ public:
     void IncreaseTier(const Hero& item);
     void Wipe();
     int Count() const { return static_cast<int>(value_.CharacterInventoryList.size()); }
+
+    /// A regain time that is no date and time (the record's only field that reads but cannot be used) becomes
+    /// the current time, as for a new hero, so that energy goes on coming back.
+    std::string Mend(PLayerCharacterInventoryContainer& value) override;
 };
 
 }  // namespace game

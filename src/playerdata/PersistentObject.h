@@ -26,8 +26,9 @@
 
 namespace game {
 
-/// Record loaders by key, in registration order.
-using PersistentObjectLoaders = platform::OrderedMap<std::string, std::function<void(const std::string&)>>;
+/// Record loaders by key, in registration order. Each returns what it mended in the record it read (see Mend), empty
+/// when nothing.
+using PersistentObjectLoaders = platform::OrderedMap<std::string, std::function<std::string(const std::string&)>>;
 /// Writes one key with a record's text.
 using PersistentObjectWriter = std::function<void(const std::string& key, const std::string& json)>;
 
@@ -66,19 +67,22 @@ public:
         OnChange.Raise(json);
     }
 
-    /// The start-up load: reads the record from `json` without notifying. FromJson sees the record held before.
-    /// A text that does not read throws and changes nothing.
-    void Set(const std::string& json) {
+    /// The start-up load: reads the record from `json` without notifying, mends it (Mend) and returns what was
+    /// mended, empty when nothing. FromJson sees the record held before. A text that does not read throws and
+    /// changes nothing.
+    std::string Set(const std::string& json) {
         T loaded = FromJson(json);
+        std::string mended = Mend(loaded);
         value_ = std::move(loaded);
         jsonValue_ = json;
+        return mended;
     }
 
     /// Registers this record's loader under its key and makes every notification call `save`. Throws
     /// std::logic_error when the key is registered already.
     void Setup(PersistentObjectLoaders& loaders, PersistentObjectWriter save) {
         if (loaders.contains(key_)) throw std::logic_error("The stored key " + key_ + " is registered twice.");
-        loaders.insert_or_assign(key_, [this](const std::string& json) { Set(json); });
+        loaders.insert_or_assign(key_, [this](const std::string& json) { return Set(json); });
         OnChange.Add([key = key_, save = std::move(save)](std::string json) { save(key, json); });
     }
 
@@ -92,6 +96,9 @@ public:
     virtual std::string ToJson(const T& value) const = 0;
     /// Throws platform::json::Error (naming the key and the place) for a text it cannot read.
     virtual T FromJson(const std::string& value) = 0;
+    /// Gives a field that reads but holds nothing the game can use its default, and names each such field with
+    /// its place; empty when every field is sound.
+    virtual std::string Mend(T& /*value*/) { return {}; }
 
 protected:
     std::string key_;

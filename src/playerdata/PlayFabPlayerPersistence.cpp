@@ -224,16 +224,17 @@ void PlayFabPlayerPersistence::Load(const services::UserData& data) {
         auto it = data.find(key);
         if (it == data.end()) continue;
         try {
-            loader(it->second);
+            if (const std::string mended = loader(it->second); !mended.empty())
+                KeepRejected(key, it->second, "holds a value that cannot be used, which takes its default: " + mended);
         } catch (const std::exception& error) {
-            KeepRejected(key, it->second, error.what());
+            KeepRejected(key, it->second, std::string("cannot be read and is left at its default: ") + error.what());
         }
     }
 }
 
 void PlayFabPlayerPersistence::KeepRejected(const std::string& key, const std::string& text,
-                                            const std::string& reason) {
-    Log::Error("The stored record " + key + " cannot be read and is left at its default: " + reason);
+                                            const std::string& damage) {
+    Log::Error("The stored record " + key + " " + damage);
     const std::string& folder = services::DataFolder::Path();
     if (folder.empty()) return;
     const std::string rejected = folder + "/rejected";

@@ -9,7 +9,9 @@
 // Two guards keep a profile that could not be read from being overwritten:
 // - after a failed login or read, every write is logged and dropped until an Init succeeds;
 // - a stored record text that its record cannot read is logged with its key and kept in a file under
-//   `rejected/` in the data folder; that record is treated as absent and the other keys load.
+//   `rejected/` in the data folder; that record is treated as absent and the other keys load. A record that reads
+//   but holds a field the game cannot use (a hero's regain time that is no time) is kept aside the same way, and
+//   that field takes its default.
 
 #include <functional>
 #include <memory>
@@ -85,7 +87,8 @@ private:
     void Succeed();
     void Fail(const platform::services::BackendError& error);
     void Write(const std::string& key, std::string text);
-    void KeepRejected(const std::string& key, const std::string& text, const std::string& reason);
+    // Logs the damage of a stored record ("cannot be read ...") and keeps its stored text under `rejected/`.
+    void KeepRejected(const std::string& key, const std::string& text, const std::string& damage);
     std::function<void(const platform::services::BackendError&)> LogWriteError() const;
     platform::services::PlayerDataBackend& Backend() const;
 

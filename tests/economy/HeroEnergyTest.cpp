@@ -91,7 +91,7 @@ TEST_F(HeroEnergy, TimeAwayPaysWholeStepsUpToTheMaximumAndDropsTheRest) {
         {"two whole steps, 50 s lost", 3, 1250, 5, true},
         {"under one step: the partial period still counts", 3, 400, 3, false},
         {"a jump of a day is capped at the maximum", 3, 25 * 3600, 10, true},
-        {"a clock set back pays nothing", 3, -3600, 3, false},
+        {"a regain time still to come (the clock set back) pays nothing and counts as now", 3, -2 * 24 * 3600, 3, true},
         {"a full hero has its regain time moved to now", 10, 5000, 10, true},
     };
     for (const Case& c : cases) {
@@ -108,6 +108,26 @@ TEST_F(HeroEnergy, TimeAwayPaysWholeStepsUpToTheMaximumAndDropsTheRest) {
     }
     // Locked heroes are left as they are.
     EXPECT_EQ(HeroOf(T::Warrior)->FatigueStatus, 10);
+}
+
+TEST_F(HeroEnergy, AfterTheClockWasSetAheadAndBackEnergyComesBackOnePeriodLater) {
+    Unlock(T::Brindlecove, 10, TimeSpan());
+    energy->Init(config);
+    Later(TimeSpan::FromDays(3));
+    energy->Tick();  // full: the regain time moves three days ahead
+    HeroOf(T::Brindlecove)->FatigueStatus = 0;
+    Later(TimeSpan::FromDays(-3));
+    energy->Tick();
+    EXPECT_EQ(HeroOf(T::Brindlecove)->LastEnergyRegain, kNow.ToString(PlayerCharacter::RegainPattern))
+        << "a regain time still to come counts as now";
+    for (int step = 1; step <= 2; ++step) {
+        Later(TimeSpan::FromSeconds(599));
+        energy->Tick();
+        EXPECT_EQ(HeroOf(T::Brindlecove)->FatigueStatus, step - 1);
+        Later(TimeSpan::FromSeconds(1));
+        energy->Tick();
+        EXPECT_EQ(HeroOf(T::Brindlecove)->FatigueStatus, step);
+    }
 }
 
 TEST_F(HeroEnergy, AHeroWithoutARegainPeriodRegainsNothingWhileAway) {

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "ProfileBackend.h"
+#include "platform/core/Clock.h"
 
 namespace game::test {
 namespace {
@@ -398,14 +399,30 @@ TEST_F(PlayerPersistence, ARefusedLoginAlsoDropsWrites) {
     EXPECT_EQ(Requests("UpdateUserData"), 0);
 }
 
-TEST_F(PlayerPersistence, ARecordTextThatCannotBeReadIsKeptAsideAndTheOtherKeysLoad) {
+TEST_F(PlayerPersistence, ARecordTextThatCannotBeReadOrUsedIsKeptAsideAndTheOtherKeysLoad) {
     const std::string broken = R"({"InventoryList":[{"m_WeaponID":4,"m_Level":"three"}]})";
     Store("Inventory", broken);
     Store("Talents", kProfile.at("Talents"));
     Store("SavedLiveOps", "not json at all");
     Store("Coins", "3");
+    // A hero list that reads, with one regain time that is no time: the list stays, that time becomes now.
+    const std::string heroes =
+        R"({"CharacterInventoryList":[{"ID":"a","Active":true,"Level":7,"CharacterType":0,"Unlocked":true,"Tier":2,)"
+        R"("LastEnergyRegain":"12/18/2026 14:05:09","FatigueStatus":3},{"ID":"b","Active":false,"Level":4,)"
+        R"("CharacterType":1,"Unlocked":true,"Tier":1,"LastEnergyRegain":"yesterday","FatigueStatus":0}]})";
+    Store("CharacterInventory", heroes);
+    platform::Clock::Set(platform::DateTime(2031, 3, 7, 9, 0, 0));
     GiveChallenges();
     ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
+    const auto& list = persistence.CharacterInventory().GetAllPlayerCharacters();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->Level, 7);
+    EXPECT_EQ(list[0]->LastEnergyRegain, "12/18/2026 14:05:09");
+    EXPECT_EQ(list[1]->Level, 4);
+    EXPECT_EQ(list[1]->LastEnergyRegain, "03/07/2031 09:00:00");
+    EXPECT_EQ(list[1]->LastEnergyRegainedTime(), platform::DateTime(2031, 3, 7, 9, 0, 0)) << "it reads now";
+    EXPECT_TRUE(Logged(LogLevel::Error, "The stored record CharacterInventory holds a value that cannot be used"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "CharacterInventoryList[1].LastEnergyRegain \"yesterday\""));
     EXPECT_EQ(persistence.Coins().Value(), 3);
     EXPECT_EQ(persistence.Talents().Count(), 1);
     EXPECT_EQ(persistence.Inventory().Count(), 0);
@@ -424,7 +441,8 @@ TEST_F(PlayerPersistence, ARecordTextThatCannotBeReadIsKeptAsideAndTheOtherKeysL
         text << in.rdbuf();
         kept[entry.path().filename().string().substr(0, entry.path().filename().string().find('-'))] = text.str();
     }
-    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Inventory", broken}, {"SavedLiveOps", "not json at all"}}));
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{
+                        {"Inventory", broken}, {"SavedLiveOps", "not json at all"}, {"CharacterInventory", heroes}}));
     EXPECT_EQ(Held().at("Inventory"), broken) << "the stored text stays until the record is saved";
 }
 

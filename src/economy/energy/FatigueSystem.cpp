@@ -142,6 +142,8 @@ void FatigueSystem::SetupEnergyGain() {
                 platform::Format("{0} regained {1} energy while away", NameOf(hero.CharacterType), gain));
     }
     SaveHeroes();
+    // The bars were drawn when the equipped hero was set, before the time away was paid.
+    UpdateActiveStatUI();
     CretePushNotificationsForAllCharacters();
     StartRoutine(Ticking());
 }

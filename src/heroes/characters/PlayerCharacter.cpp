@@ -16,7 +16,8 @@ PlayerCharacter::PlayerCharacter(const CharacterConfigData& definition)
 }
 
 platform::DateTime PlayerCharacter::LastEnergyRegainedTime() {
-    if (LastEnergyRegain.empty()) SetLastEnergyRegainedTime(platform::DateTime::Now());
+    const platform::DateTime now = platform::DateTime::Now();
+    if (LastEnergyRegain.empty() || ParseRegain(LastEnergyRegain) > now) SetLastEnergyRegainedTime(now);
     return ParseRegain(LastEnergyRegain);
 }
 

@@ -34,8 +34,9 @@ struct PlayerCharacter {
     /// tier stay 0 for the profile to set.
     explicit PlayerCharacter(const CharacterConfigData& definition);
 
-    /// The regain time; an empty text first becomes the current local time. An unreadable one fails the read,
-    /// rather than paying out the energy of every interval since the earliest date.
+    /// The regain time; an empty text, or a time still to come (left by a clock set back), first becomes the
+    /// current local time, so that energy comes back one period later. An unreadable one fails the read, rather
+    /// than paying out the energy of every interval since the earliest date: the stored list mends one as it loads.
     platform::DateTime LastEnergyRegainedTime();
     /// Reads a regain time written with `RegainPattern`; throws on any other text.
     static platform::DateTime ParseRegain(const std::string& text);
