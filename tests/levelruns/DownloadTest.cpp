@@ -10,11 +10,14 @@
 
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "levelruns/assets/AssetAddressableBase.h"
+#include "levelruns/assets/BrindlecoveLevelAssetAddressableSO.h"
 #include "levelruns/assets/LevelGroupSO.h"
 #include "levelruns/download/AssetDownloadManager.h"
 #include "levelruns/download/DownloadPopupUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -243,6 +246,53 @@ TEST_F(Download, ABundleThatCannotBeBuiltIsNotKeptAndIsFetchedAgainOnceTheSource
     EXPECT_EQ(titles.back(), "Done! Play On");
     EXPECT_TRUE(services::Content().IsOnDevice("Desert"));
     platform::Log::RemoveListener(listener);
+}
+
+TEST_F(Download, ABundleWithoutATileItsLevelsNameIsNotKeptAndAKeptOneIsDroppedAndFetchedAgainWhenItFails) {
+    auto chest = std::make_shared<BrindlecoveLevelAssetAddressableSO>();
+    chest->name = "DesertChest";
+    chest->geometryAddressable = {"Desert", "DesertChestTile"};
+    const std::string lacking = R"({"templates": {"Tile": {"mesh": "box"}}})";
+    const std::string whole = R"({"templates": {"Tile": {"mesh": "box"}, "DesertChestTile": {"mesh": "box"}}})";
+    std::ofstream(folder.File("source/Desert.json")) << lacking;
+    Boot();
+    Group(Level::Desert)->chestStage = chest;
+    std::vector<std::string> errors;
+    int listener = platform::Log::AddListener([&](const platform::LogLine& line) {
+        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
+    });
+    service->TryPrompt();
+    Answer(PromptManager::UserResponceType::Positive);
+    UntilIdle();
+    platform::Log::RemoveListener(listener);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Download Failed DesertGroup"), titles.end());
+    EXPECT_FALSE(services::Content().IsOnDevice("Desert")) << "a bundle without a tile its levels use is not kept";
+    bool named = false;
+    for (const auto& e : errors)
+        named |= e.find("Desert") != std::string::npos && e.find("no template DesertChestTile") != std::string::npos;
+    EXPECT_TRUE(named) << "the refusal names the bundle and the missing tile";
+
+    // A copy kept before the check (or changed at its source since): the tile that it cannot build drops it, and
+    // the mended source is fetched again and builds.
+    std::filesystem::create_directories(folder.File("data/bundles"));
+    std::ofstream(folder.File("data/bundles/Desert.json")) << lacking;
+    std::ofstream(folder.File("source/Desert.json")) << whole;
+    AssetAddressableBase::ForgetBundles();
+    auto building = chest->GetAsset_TASK(Object::Create("Tiles"));
+    for (int i = 0; i < 600 && !building.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(building.IsCompleted());
+    EXPECT_TRUE(building.Result()) << "the tile is built from the fetched copy";
+    EXPECT_EQ(services::DataFolder::Read(folder.File("data/bundles/Desert.json")), whole);
+
+    // With the source still lacking it, the tile fails once, names the bundle, and nothing is kept.
+    std::ofstream(folder.File("data/bundles/Desert.json")) << lacking;
+    std::ofstream(folder.File("source/Desert.json")) << lacking;
+    AssetAddressableBase::ForgetBundles();
+    auto failing = chest->GetAsset_TASK(Object::Create("Tiles"));
+    for (int i = 0; i < 600 && !failing.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(failing.IsCompleted());
+    EXPECT_FALSE(failing.Result());
+    EXPECT_FALSE(services::Content().IsOnDevice("Desert"));
 }
 
 TEST_F(Download, WithTheDownloadSwitchedToFailNothingIsRecordedAndTheOfferStays) {

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "foundation/logging/HSDebug.h"
+#include "levelruns/LevelManager.h"
 #include "levelruns/assets/BundleBuilder.h"
+#include "levelruns/assets/LevelGroupSO.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/services/DataFolder.h"
@@ -33,10 +35,20 @@ std::shared_ptr<const platform::json::Value> ParseBundle(const std::string& labe
     }
 }
 
-// Why a downloaded bundle cannot be used: it must parse, and every one of its templates build.
+// Why a downloaded bundle cannot be used: it must parse, hold every template that the level builder's tiles name
+// in it, and every one of its templates must build.
 std::string BundleProblem(const std::string& label, const std::string& text) {
     try {
-        BundleBuilder::Check(*ParseBundle(label, text));
+        auto bundle = ParseBundle(label, text);
+        if (auto builder = LevelManager::Instance()) {
+            for (const auto& group : builder->PropScriptableGroupList()) {
+                if (!group) continue;
+                for (const std::string& key : group->TemplatesIn(label))
+                    if (!BundleBuilder::HasTemplate(*bundle, key))
+                        return "it has no template " + key + ", which the " + group->name + " levels use";
+            }
+        }
+        BundleBuilder::Check(*bundle);
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -83,33 +95,41 @@ platform::Task<AssetHandle> AssetAddressableBase::Create(platform::Ref<platform:
         const platform::Template* built = platform::Templates::Find(reference.key);
         handle.Result = built ? platform::Instantiate(*built, SpawnParent) : platform::Ref<platform::Object>{};
     } else {
-        auto& cache = Bundles();
-        auto found = cache.find(reference.label);
-        if (found == cache.end()) {
-            if (!platform::services::Started())
-                throw std::runtime_error("no content loader to read " + reference.label);
-            UseBundleCheck();
-            std::optional<std::optional<std::string>> arrived;
-            platform::services::Content().Load(reference.label,
-                                               [&arrived](std::optional<std::string> text) { arrived = text; });
-            auto landed = [&arrived] { return arrived.has_value(); };
-            co_await platform::Until(landed);
-            if (!*arrived) {
-                handle.status = AssetHandle::Status::Failed;
-                handle.error = "bundle " + reference.label + " could not be read";
-                co_return handle;
+        // A downloaded bundle that cannot build the template (kept from before the check, or changed since) is
+        // dropped and fetched again, once.
+        for (int attempt = 0; !handle.Result; ++attempt) {
+            auto& cache = Bundles();
+            auto found = cache.find(reference.label);
+            if (found == cache.end()) {
+                if (!platform::services::Started())
+                    throw std::runtime_error("no content loader to read " + reference.label);
+                UseBundleCheck();
+                std::optional<std::optional<std::string>> arrived;
+                platform::services::Content().Load(reference.label,
+                                                   [&arrived](std::optional<std::string> text) { arrived = text; });
+                auto landed = [&arrived] { return arrived.has_value(); };
+                co_await platform::Until(landed);
+                if (!*arrived) {
+                    handle.status = AssetHandle::Status::Failed;
+                    handle.error = "bundle " + reference.label + " could not be read";
+                    co_return handle;
+                }
+                found = cache.emplace(reference.label, ParseBundle(reference.label, **arrived)).first;
             }
-            found = cache.emplace(reference.label, ParseBundle(reference.label, **arrived)).first;
-        }
-        if (BundleBuilder::HasTemplate(*found->second, reference.key)) {
+            const bool held = BundleBuilder::HasTemplate(*found->second, reference.key);
+            std::string problem;
             try {
-                handle.Result = BundleBuilder::Build(*found->second, reference.key, SpawnParent);
+                if (held) handle.Result = BundleBuilder::Build(*found->second, reference.key, SpawnParent);
             } catch (const std::exception& error) {
-                // Kept from before the check: dropped, so that the next start fetches it again.
-                cache.erase(found);
-                if (platform::services::Started()) platform::services::Content().Drop(reference.label);
-                throw std::invalid_argument("bundle " + reference.label + ", " + error.what());
+                problem = error.what();
             }
+            if (handle.Result) break;
+            cache.erase(found);
+            if (attempt == 0 && platform::services::Started() && platform::services::Content().Drop(reference.label))
+                continue;
+            if (held) throw std::invalid_argument("bundle " + reference.label + ", " + problem);
+            handle.error = "bundle " + reference.label + " has no template " + reference.key;
+            break;
         }
     }
     handle.status = handle.Result ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;

@@ -70,6 +70,21 @@ std::vector<LevelGroupSO::Tile> LevelGroupSO::GetAllProps(bool debugLogs) const 
     return all;
 }
 
+std::vector<std::string> LevelGroupSO::TemplatesIn(const std::string& label) const {
+    std::vector<std::string> keys;
+    auto add = [&](const AssetAddressableBase* asset) {
+        if (!asset) return;
+        const AssetReference& reference = asset->GeometryAddressable();
+        if (reference.IsSet() && reference.label == label &&
+            std::find(keys.begin(), keys.end(), reference.key) == keys.end())
+            keys.push_back(reference.key);
+    };
+    for (const Tile& tile : stagesAddressableAssetsList) add(tile.get());
+    for (const Tile& tile : {foreground, midground, background, bossStage, chestStage, fairyStage}) add(tile.get());
+    add(billboards.get());
+    return keys;
+}
+
 LevelGroupSO::Tile LevelGroupSO::GetPropBySearch(PresetPropGroups propType, bool debugLogs) const {
     if (debugLogs)
         platform::Log::Info(platform::Format("Started Prop Search for {0}", platform::json::EnumName(propType)));

@@ -41,6 +41,8 @@ public:
 
     Tile GetPropBySearch(PresetPropGroups propType, bool debugLogs) const;
     std::vector<Tile> GetAllProps(bool debugLogs) const;
+    /// The keys of the templates that the group's tiles name in the bundle `label`, each once.
+    std::vector<std::string> TemplatesIn(const std::string& label) const;
     std::vector<Tile> GetSpawnablePropsSort(const std::vector<ArenaData>& arenaList, bool debugLogs) const;
     Tile GetSpawnableProps(std::vector<PresetPropGroups>& list, PresetPropGroups newProp, bool debugLogs) const;
     Tile GetRandomProp() const;

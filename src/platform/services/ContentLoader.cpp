@@ -101,11 +101,12 @@ int ContentLoader::DownloadDependencies(const std::string& label, std::function<
     return handle;
 }
 
-void ContentLoader::Drop(const std::string& label) {
-    if (!IsValidLabel(label)) return;
+bool ContentLoader::Drop(const std::string& label) {
+    if (!IsValidLabel(label)) return false;
     std::error_code ec;
-    if (std::filesystem::remove(DownloadedPath(label), ec))
-        Log::Warning("The downloaded bundle " + label + " cannot be used; it was removed and will be fetched again.");
+    if (!std::filesystem::remove(DownloadedPath(label), ec)) return false;
+    Log::Warning("The downloaded bundle " + label + " cannot be used; it was removed and is fetched again.");
+    return true;
 }
 
 void ContentLoader::Release(int handle) {

@@ -3,8 +3,9 @@
 // bundle is on the device when it ships with the app (the built-in folder) or has been downloaded into
 // `bundles/` of the data folder. Downloading fetches it from a folder or an http(s) address with progress (a
 // folder delivers over about 30 frames), checks that it is one JSON object, and moves it into the data folder
-// whole or not at all; a bundle that the game's check refuses (one that cannot be built) is not stored either. A
-// label that is not a plain name is refused, so none can lead outside its folder.
+// whole or not at all; a bundle that the game's check refuses (one that lacks a tile its levels name, or cannot be
+// built) is not stored either. A downloaded copy is kept until the game drops it for failing to build. A label
+// that is not a plain name is refused, so none can lead outside its folder.
 // Answers arrive on a later frame; the `download` and `network` switches make downloads fail.
 
 #include <functional>
@@ -32,8 +33,9 @@ public:
 
     /// The check every download passes before it is stored.
     void SetCheck(Check check) { check_ = std::move(check); }
-    /// Removes the downloaded copy of a bundle that turned out unusable, so that it is fetched again.
-    void Drop(const std::string& label);
+    /// Removes the downloaded copy of a bundle that turned out unusable, so that it is fetched again; false when
+    /// there was none (the bundle ships with the app, or was never downloaded).
+    bool Drop(const std::string& label);
 
     void InitializeAsync(std::function<void()> done);
     bool IsValidLabel(const std::string& label) const;
