@@ -227,7 +227,8 @@ public:
     void AddEXPfromInspector50() { AddExp(50); }
 
     // ---- Arena progression and the saved run (GameManagerArenas.cpp) -------------------------------------------
-    /// A tile is finished; the fade transition follows.
+    /// A tile is finished; the fade transition follows. The arena bar and the end screen's line name the tile now
+    /// in play at once, so a run that ends before its next kill shows where it ended.
     void FinishedArena();
     /// A tile is finished; the transition without fade follows.
     void FinishedArenaWithoutFade();

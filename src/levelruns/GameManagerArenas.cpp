@@ -89,7 +89,7 @@ void GameManager::FinishedArena() {
     StopRunTransitions();
     transition_ = StartRoutine(FadeTransition());
     SetComboCount(0);
-    if (PlayerRef) PlayerRef->SetArenaBar();
+    levels->RefreshArenaCounts();
     RecordFinishedArena(*this, *levels);
 }
 
@@ -99,7 +99,7 @@ void GameManager::FinishedArenaWithoutFade() {
     levels->CountTilesCompleted += 1;
     StopRunTransitions();
     transition_ = StartRoutine(TransitionWithoutFade());
-    if (PlayerRef) PlayerRef->SetArenaBar();
+    levels->RefreshArenaCounts();
     RecordFinishedArena(*this, *levels);
 }
 
@@ -247,8 +247,7 @@ platform::Routine GameManager::ResumeSavedArena() {
         if (k > 0) levels->ActivateEnemiesFallBack(k);
         platform::StateMachine::Broadcast("Reset Player Position");
     }
-    // Arenas done are counted by CountTilesCompleted now: the display must not add the saved count again.
-    levels->RefreshArenaCounts(false);
+    levels->RefreshArenaCounts();
     if (k < n) platform::StateMachine::Broadcast("FadeOut");
     if (k == n) platform::StateMachine::Broadcast("FadeOutWithoutText");
     if (k >= n) {

@@ -208,9 +208,10 @@ public:
     void UpdateArenaProgression();
     /// The revive's part: finishes the arena that was held.
     void FinishHeldArena();
-    /// Recounts the displayed arenas and the saved-run counters; `addBeforeLoading` adds the combat arenas done
-    /// before a resumed run was loaded (a resume that restored CountTilesCompleted counts them already).
-    void RefreshArenaCounts(bool addBeforeLoading);
+    /// Recounts the arena in play (the combat tiles up to the tile at CountTilesCompleted) for the arena bar, the
+    /// end screen's line and the saved run. A resumed run's earlier arenas are among those tiles, since the resume
+    /// restores CountTilesCompleted, so they are never added again.
+    void RefreshArenaCounts();
     /// Returns arena n's enemies to the pools and hides its tile (and its chest).
     void CloseArena(int arenaNumber);
     int GetArenasCompleted() const;

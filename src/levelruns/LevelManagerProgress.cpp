@@ -152,7 +152,7 @@ void LevelManager::UpdateArenaProgression() {
         }
     }
     PreviousArenaCount = reached;
-    RefreshArenaCounts(true);
+    RefreshArenaCounts();
 }
 
 void LevelManager::FinishHeldArena() {
@@ -161,7 +161,7 @@ void LevelManager::FinishHeldArena() {
     UpdateArenaProgression();
 }
 
-void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
+void LevelManager::RefreshArenaCounts() {
     int count = 0;
     if (arenaTrackerList) {
         for (int i = 0; i < static_cast<int>(arenaTrackerList->size()) && i <= CountTilesCompleted; ++i) {
@@ -169,13 +169,12 @@ void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
             if (tracker && tracker->TypeOfTile == TileType::Combat) ++count;
         }
     }
-    const int before = addBeforeLoading ? CompletedCombatArenasBeforeLoading : 0;
     if (auto run = GameManager::Instance()) {
-        const int done = InfiniteMode() ? GetArenasCompletedVisualEnd() : count + before;
+        const int done = InfiniteMode() ? GetArenasCompletedVisualEnd() : count;
         const int total = InfiniteMode() ? GetMaxArenasInfinite() : CountCombatArenas;
         run->ArenaCompletion = std::to_string(done) + "/" + std::to_string(total);
     }
-    DisplayCurrentArenas = count + before;
+    DisplayCurrentArenas = count;
     if (auto run = GameManager::Instance()) run->UpdateArenaBar();
     if (Debugging(DebuggingOptions::SAVING)) {
         platform::Log::Info("CountCompletedCombatArenas: " + std::to_string(count));
@@ -185,9 +184,9 @@ void LevelManager::RefreshArenaCounts(bool addBeforeLoading) {
     if (ProfileManager::PlayerPersistence) {
         auto& saved = ProfileManager::PlayerPersistence->SavedArenaProgress();
         saved.SetSavedDisplayedMaxArenas(CountCombatArenas);
-        saved.SetSavedDisplayedArenasDone(before + count);
+        saved.SetSavedDisplayedArenasDone(count);
         if (Debugging(DebuggingOptions::SAVING))
-            platform::Log::Info("SavedDisplayArenasdone: " + std::to_string(before + count));
+            platform::Log::Info("SavedDisplayArenasdone: " + std::to_string(count));
     }
     waitForProgressSaveLoad = false;
 }

@@ -113,7 +113,8 @@ TEST_F(LevelBuilder, ClearedArenasFadeIntoTheNextAndTheBossArenaEndsTheLevel) {
     TakeChest();
     platform::test::Frame(40);
     EXPECT_EQ(levels->CountTilesCompleted, 2);
-    EXPECT_EQ(run->ArenaCompletion, "1/3") << "recounted only at the next enemy death";
+    EXPECT_EQ(run->ArenaCompletion, "2/3") << "the arena now in play is named once the chest's tile ends";
+    EXPECT_EQ(levels->DisplayCurrentArenas, 2);
     ASSERT_TRUE(levels->CurrentEnemyList());
     EXPECT_EQ(levels->CurrentEnemyList()->size(), 3u);
 
@@ -254,6 +255,18 @@ TEST_F(SavedRun, ResumingPastTheFirstArenaPutsArenaZeroAwayAndCountsDoneArenasOn
     EXPECT_EQ(levels->DisplayCurrentArenas, 2);
     EXPECT_EQ(Saved().SavedDisplayedArenasDone(), 2);
     EXPECT_EQ(Heard("FadeOut"), 1);
+
+    // Every later update counts them once too: at the first kill and when the arena is cleared.
+    auto& list = *levels->CurrentEnemyList();
+    list.front().EnemyScript->Dead = true;
+    levels->UpdateArenaUI.Raise();
+    EXPECT_EQ(run->ArenaCompletion, "2/3");
+    EXPECT_EQ(Saved().SavedDisplayedArenasDone(), 2);
+    EXPECT_EQ(levels->PreviousArenaCount, 1) << "the arenas done before loading";
+    KillArena();
+    EXPECT_EQ(run->ArenaCompletion, "3/3");
+    EXPECT_EQ(levels->DisplayCurrentArenas, 3);
+    EXPECT_EQ(Saved().SavedDisplayedArenasDone(), 3);
 }
 
 TEST_F(SavedRun, ResumingAtTheFirstArenaDoesNotTakeItsEnemiesAgain) {
