@@ -80,11 +80,13 @@ TEST(Abuse, RunsInARowLeaveMemoryAndLiveObjectsLevel) {
          "/returning.inc\nstore CampaignStage 1\n"
          "tune EnergyConfigData {\"costToStartLevel\": 0}\n"
          "start\nuntil not shown LoadingScreen within 3\nwait 1\ntap ShortGameModeBtn\nwait 0.5\n");
-    // One run: into the fight, a few seconds of the bot's play, then back to the menu by the pause menu.
+    // One run: into the fight, a few seconds of the bot's play, then back to the menu by the pause menu, which lands
+    // on the landing page; the story page opens from there.
     const std::string run =
         "tap BattleButton\nuntil shown PlaystyleScreen within 20\ntap AbilityCard\ntap Confirm\n"
         "autoplay until not shown Fade/Cover within 10\nwait 3\ntap PauseButton\nuntil shown PauseMenu within 2\n"
         "tap ReturnToMenu\nuntil scene UIBuildScene within 10\nuntil not shown LoadingScreen within 5\nwait 2\n"
+        "expect shown LandingPage/GameModes/ShortGameModeBtn\ntap ShortGameModeBtn\nwait 0.5\n"
         "expect shown StoryLevelSelect/MainView\n";
     const int runs = 50 * LongScale();
     std::vector<long> memory;

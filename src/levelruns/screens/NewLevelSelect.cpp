@@ -150,8 +150,12 @@ void NewLevelSelect::StoryModeSelected() {
 void NewLevelSelect::StoryModeDeselected() {
     auto screens = UIManager::Instance();
     if (screens) screens->StoryModeClosed();
-    SetShown(mainView, false);
+    CloseMainView();
     if (screens && screens->MainMenu) screens->MainMenu->Refresh();
+}
+
+void NewLevelSelect::CloseMainView() {
+    SetShown(mainView, false);
 }
 
 void NewLevelSelect::RefreshMainPageLevelDetails() {

@@ -88,6 +88,8 @@ public:
 
     void StoryModeSelected();
     void StoryModeDeselected();
+    /// Closes the story page's main view, as a fresh menu shows it.
+    void CloseMainView();
     void LevelSelectViewButtonPressed();
     void EnterButtonPressed();
     void BackButtonPressed();

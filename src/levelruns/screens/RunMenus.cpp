@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/MainMenuScreen.h"
 #include "shell/UIManager.h"
 #include "shell/settings/VolumeManager.h"
 
@@ -91,6 +92,9 @@ void PauseMenu::ReturnToMenu() {
     platform::SceneManager::Load("UIBuildScene");
     if (screens) {
         screens->EnableMenuScreen();
+        // The menu comes back at its landing page, whichever page the run was started from.
+        if (auto story = NewLevelSelect::Instance()) story->CloseMainView();
+        if (screens->MainMenu) screens->MainMenu->EnableLandingPage();
         screens->EnableTopMenu();
         screens->EnableBottomMenu();
     }
