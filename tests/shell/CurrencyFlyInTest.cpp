@@ -103,7 +103,7 @@ TEST_F(FlyIn, TheShownBalanceRisesAsParticlesLandAndEndsAtTheStoredOne) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(FlyIn, ABoughtPacksNumberFallsAsItsCoinsLandSoItAndTheBalanceAlwaysAddUpToThePack) {
+TEST_F(FlyIn, ABoughtPacksNumberFallsAsItsCoinsLeaveThePack) {
     Build();
     auto screenObject = Object::Create("CurrencyScreen");
     screenObject->SetActive(false);
@@ -111,6 +111,8 @@ TEST_F(FlyIn, ABoughtPacksNumberFallsAsItsCoinsLandSoItAndTheBalanceAlwaysAddUpT
     screen->goldAmount = Object::Create("Gold", screenObject)->Add<platform::Text>();
     screen->goldAmount->SetValue("<sprite name=Gold> 0");
     screenObject->SetActive(true);
+    int released = 0;
+    manager->ReleaseCurrency.Add([&](int v) { released += v; });
 
     ProfileManager::AddCoins(500, true);
     screen->Initialise(PurchaseType::Coins, "gold0", 500);
@@ -118,12 +120,14 @@ TEST_F(FlyIn, ABoughtPacksNumberFallsAsItsCoinsLandSoItAndTheBalanceAlwaysAddUpT
         return std::stoi(screen->goldAmount->Value().substr(screen->goldAmount->Value().rfind(' ')));
     };
     EXPECT_EQ(shown(), 500);
-    bool added = true;
+    bool counted = true, fellBeforeLanding = false;
     for (int i = 0; i < 600 && Flying(); ++i) {
         platform::test::Frame();
-        added = added && shown() + ProfileManager::m_Coins() == 500;
+        counted = counted && shown() == 500 - released;
+        fellBeforeLanding = fellBeforeLanding || (shown() < 500 && ProfileManager::m_Coins() == 0);
     }
-    EXPECT_TRUE(added) << "coins still in the air are counted neither on the screen nor in the balance";
+    EXPECT_TRUE(counted) << "the number is the pack less what has left it";
+    EXPECT_TRUE(fellBeforeLanding) << "it falls as the first coins leave, before any has landed";
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(ProfileManager::m_Coins(), 500);
 }

@@ -124,7 +124,7 @@ TEST_F(ScreenPictures, CurrencyScreenAndFlyIn) {
     platform::test::Frame(20);
     Shoot("widgets-currency.png");
     auto amount = screens->CurrencyScreen->Find("Window/Body/gemAmount")->Get<Text>();
-    EXPECT_EQ(amount->Value(), "<sprite name=Gem> 120");  // the whole pack until its gems land
+    EXPECT_NE(amount->Value(), "<sprite name=Gem> 120");  // counting down as the particles leave
     platform::test::Frame(240);
     EXPECT_FALSE(screens->CurrencyScreen->ActiveSelf());  // closed a second after the last landed
     EXPECT_EQ(amount->Value(), "<sprite name=Gem> 0");

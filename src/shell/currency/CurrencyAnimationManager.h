@@ -56,8 +56,6 @@ public:
 
     /// Raised with a particle's value as it is released.
     platform::Event<int> ReleaseCurrency;
-    /// Raised with a particle's value as it arrives, when the shown balance takes it.
-    platform::Event<int> CurrencyLanded;
     /// Raised when the last particle of a fly-in has arrived.
     platform::Event<> CurrencyEnded;
 

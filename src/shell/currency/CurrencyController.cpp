@@ -3,7 +3,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "playerdata/ProfileManager.h"
-#include "shell/currency/CurrencyAnimationManager.h"
 
 namespace game {
 
@@ -111,7 +110,6 @@ void CurrencyController::Complete() {
         case CurrencyType::GEM: ProfileManager::AddLateGems(Value); break;
         case CurrencyType::XP: break;
     }
-    if (auto manager = CurrencyAnimationManager::Instance()) manager->CurrencyLanded.Raise(Value);
     ReachedEndEvent.Raise(Batch);
 }
 

@@ -12,14 +12,14 @@ namespace game {
 
 void CurrencyScreenManager::OnEnable() {
     if (auto manager = CurrencyAnimationManager::Instance()) {
-        manager->CurrencyLanded.Add(this, &CurrencyScreenManager::UpdateValue);
+        manager->ReleaseCurrency.Add(this, &CurrencyScreenManager::UpdateValue);
         manager->CurrencyEnded.Add(this, &CurrencyScreenManager::UpdateEndState);
     }
 }
 
 void CurrencyScreenManager::OnDisable() {
     if (auto manager = CurrencyAnimationManager::Instance()) {
-        manager->CurrencyLanded.Remove(this, &CurrencyScreenManager::UpdateValue);
+        manager->ReleaseCurrency.Remove(this, &CurrencyScreenManager::UpdateValue);
         manager->CurrencyEnded.Remove(this, &CurrencyScreenManager::UpdateEndState);
     }
 }

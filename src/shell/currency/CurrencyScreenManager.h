@@ -1,7 +1,6 @@
 #pragma once
 // The screen of a bought coin or gem pack: it shows the pack and its amount, starts the fly-in from the pack, counts
-// the shown number down as the particles land in the balance (so what it shows and the balance always add up to the
-// pack, and it reads 0 only once every coin is in) and closes itself a second after the last one has landed.
+// the shown number down as the particles leave the pack and closes itself a second after the last one has landed.
 
 #include <string>
 
@@ -28,7 +27,7 @@ public:
 
     /// Fills the screen for a bought pack and starts its fly-in; kinds other than coins and gems change nothing.
     void Initialise(PurchaseType type, const std::string& productName, int amount);
-    /// A particle landed with `value`: the shown number falls by it.
+    /// A particle left with `value`: the shown number falls by it.
     void UpdateValue(int value);
     /// The last particle landed: the screen closes after `displayTime`.
     void UpdateEndState();
