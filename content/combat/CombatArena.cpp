@@ -221,7 +221,7 @@ void BuildWorld() {
     }
 }
 
-void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
+Ref<Object> BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     auto screen = Object::Create("CombatHud");
     screen->Add<Canvas>()->sortOrder = 5;
     auto safe = kit::Node(screen, "Safe");
@@ -281,6 +281,7 @@ void BuildOverlay(Ref<Object> hero, Ref<ArenaDirector> director) {
     auto keys = kit::Label(safe, "Keys", Term("COMBAT_KEYS"), kit::LabelStyle::Caption);
     kit::Place(keys->Owner(), {0.5f, 0}, {1000, 60}, {0, 20});
     keys->SetAlignment(TextAnchor::MiddleCenter);
+    return screen;
 }
 
 void BuildArena() {
@@ -292,18 +293,9 @@ void BuildArena() {
     BuildWorld();
     auto hero = BuildHero({0, 0.05f, -3});
 
-    auto eye = Object::Create("MainCamera");
-    eye->SetTag("MainCamera");
-    eye->SetPosition(hero->Position() + glm::vec3(0, 21, -13));
-    eye->LookAt(hero->Position());
-    auto camera = eye->Add<Camera>();
-    camera->fieldOfView = 42;
-    camera->clearColor = Hex(0x9CC7E8);
-    eye->Add<FollowCamera>()->target = hero;
-
     auto director = Object::Create("ArenaDirector")->Add<ArenaDirector>();
     director->poolParent = Object::Create("Pool Parent");
-    BuildOverlay(hero, director);
+    BuildFollowCamera(hero, BuildOverlay(hero, director), Hex(0x9CC7E8));
     BuildFader(50);
     BuildSlowMotion();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "combat/actions/CombatActions.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/perks/PerkManager.h"
@@ -16,9 +18,12 @@
 #include "platform/machines/EventData.h"
 #include "platform/machines/StateMachine.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Bounds.h"
+#include "platform/ui/CanvasSystem.h"
 
 namespace content {
 
@@ -381,11 +386,159 @@ void SpawnRing(glm::vec3 at, float radius, glm::vec4 color, float life) {
     b->grow = 0.6f;
 }
 
+// ---- the follow camera ----
+
+namespace {
+constexpr float kLook = 0.8f;             // the camera looks at this height over the ground
+constexpr glm::vec2 kFigure{0.6f, 1.9f};  // how far a standing figure reaches out, and how high
+constexpr float kMargin = 40;             // canvas units between what is framed and the edges of the free band
+
+std::vector<InView*>& Goals() {
+    static std::vector<InView*> goals;
+    return goals;
+}
+
+/// Whether a widget of the display hides the world: under its root, and not one that floats over the fight with
+/// all that is under it (a damage number); a shade that dims the world under it hides it too.
+bool HidesWorld(const Object& widget, const Object& root) {
+    for (const Object* o = &widget; o; o = o->Parent().TryGet()) {
+        if (auto mark = o->Get<Overhang>(); mark && mark->subtree) return false;
+        if (o == &root) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void InView::OnEnable() {
+    Goals().push_back(this);
+}
+void InView::OnDisable() {
+    std::erase(Goals(), this);
+}
+const std::vector<InView*>& InView::All() {
+    return Goals();
+}
+
+/// Adds the corners of the box that a figure or goal stands in: `radius` out from its place, `height` up.
+void AddBox(std::vector<glm::vec3>& points, glm::vec3 at, float radius, float height) {
+    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)})
+        for (const float y : {0.0f, height}) points.push_back(at + glm::vec3(corner.x * radius, y, corner.y * radius));
+}
+
+/// The point on the ground's level of sight that the camera looks at to frame points: their middle.
+glm::vec3 Middle(const std::vector<glm::vec3>& points) {
+    glm::vec2 lo{points[0].x, points[0].z}, hi = lo;
+    for (const glm::vec3 p : points) {
+        lo = glm::min(lo, glm::vec2(p.x, p.z));
+        hi = glm::max(hi, glm::vec2(p.x, p.z));
+    }
+    return {(lo.x + hi.x) / 2, kLook, (lo.y + hi.y) / 2};
+}
+
+void FollowCamera::ReadBand(float elapsed) {
+    const glm::vec2 canvas = CanvasSystem::kCanvasSize;
+    glm::vec2 band{0, canvas.y};
+    if (hud) {
+        for (const auto& g : CanvasSystem::VisibleGraphics()) {
+            const Object* o = g.object.TryGet();
+            if (!o || g.alpha < 0.05f || g.shown.w - g.shown.y > canvas.y / 2 || !HidesWorld(*o, *hud)) continue;
+            if (g.shown.y < canvas.y * 0.3f) band.x = std::max(band.x, g.shown.w);
+            if (g.shown.w > canvas.y * 0.7f) band.y = std::min(band.y, g.shown.y);
+        }
+    }
+    // A band that narrows is taken at once; one that widens (the bars hidden while a perk is picked) only once it
+    // has stayed wider for a second.
+    if (band == band_) {
+        widening_ = 0;
+        return;
+    }
+    if (band.x <= band_.x && band.y >= band_.y && (widening_ += elapsed) < 1) return;
+    widening_ = 0;
+    band_ = band;
+    if (auto camera = Owner().Get<Camera>()) camera->lensShift = {0, ((band.x + band.y) / 2 - canvas.y / 2) / canvas.y};
+    distance_ = FramingDistance();
+}
+
+float FollowCamera::FramingDistance() const {
+    // The hero and a foe at the edge of his reach, straight toward the bottom of the screen or the top: the
+    // nearest distance that shows both, looking at their middle.
+    const glm::vec3 back = Back(), toBottom = glm::normalize(glm::vec3(offset.x, 0, offset.z));
+    const float nearest = glm::length(offset - glm::vec3(0, kLook, 0)), farthestAway = nearest * farthest;
+    float need = nearest;
+    for (const float side : {1.0f, -1.0f}) {
+        std::vector<glm::vec3> points;
+        AddBox(points, {0, 0, 0}, kFigure.x, kFigure.y);
+        AddBox(points, toBottom * reach * side, kFigure.x, kFigure.y);
+        const glm::vec3 focus = Middle(points);
+        float lo = need, hi = farthestAway;
+        if (Shows(focus + back * lo, points)) continue;
+        if (!Shows(focus + back * hi, points)) return farthestAway;
+        for (int i = 0; i < 12; ++i) {
+            const float mid = (lo + hi) / 2;
+            (Shows(focus + back * mid, points) ? hi : lo) = mid;
+        }
+        need = hi;
+    }
+    return need;
+}
+
+glm::vec3 FollowCamera::Back() const {
+    return glm::normalize(offset - glm::vec3(0, kLook, 0));
+}
+
+bool FollowCamera::Shows(glm::vec3 eye, const std::vector<glm::vec3>& points) const {
+    auto camera = Owner().Get<Camera>();
+    if (!camera) return true;
+    const glm::mat4 m = camera->Projection(camera->Aspect()) * glm::lookAtLH(eye, eye - Back(), glm::vec3(0, 1, 0));
+    const glm::vec2 canvas = CanvasSystem::kCanvasSize;
+    for (const glm::vec3 p : points) {
+        const glm::vec4 clip = m * glm::vec4(p, 1);
+        if (clip.w <= camera->nearClip) return false;
+        const glm::vec2 at = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * canvas;
+        if (at.x < kMargin || at.x > canvas.x - kMargin || at.y < band_.x + kMargin || at.y > band_.y - kMargin)
+            return false;
+    }
+    return true;
+}
+
 void FollowCamera::OnLateUpdate() {
     if (!target) return;
     const float dt = Time::UnscaledDeltaTime();
-    const glm::vec3 focus = Flat(target->Position());
-    const glm::vec3 want = focus + offset;
+    bandAge_ += dt;
+    if (bandAge_ > 0.25f) {
+        ReadBand(bandAge_);
+        bandAge_ = 0;
+    }
+    if (distance_ <= 0) distance_ = FramingDistance();
+    // The hero, then the foes and goals within reach, nearest first.
+    const glm::vec3 hero = Flat(target->Position());
+    struct Framed {
+        float distance;
+        glm::vec3 at;
+        float radius, height;
+    };
+    std::vector<Framed> near;
+    const auto consider = [&](glm::vec3 at, float radius, float height) {
+        const float distance = glm::length(Flat(at) - hero);
+        if (distance <= reach) near.push_back({distance, Flat(at), radius, height});
+    };
+    for (const auto& enemy : LiveEnemies()) {
+        const float scale = enemy->Owner().LocalScale().y;
+        consider(enemy->Owner().Position(), kFigure.x * scale, kFigure.y * scale);
+    }
+    for (const InView* goal : InView::All()) consider(goal->Owner().Position(), goal->radius, goal->height);
+    std::sort(near.begin(), near.end(), [](const Framed& a, const Framed& b) { return a.distance < b.distance; });
+    std::vector<glm::vec3> points;
+    AddBox(points, hero, kFigure.x, kFigure.y);
+    for (const Framed& f : near) AddBox(points, f.at, f.radius, f.height);
+    // From its framing distance it slides toward the middle of what it frames, leaving out the farthest while
+    // they cannot all be shown; the hero alone stands in the band's middle.
+    const glm::vec3 back = Back();
+    glm::vec3 want = Middle(points) + back * distance_;
+    while (points.size() > 8 && !Shows(want, points)) {
+        points.resize(points.size() - 8);
+        want = Middle(points) + back * distance_;
+    }
     const glm::vec3 p = glm::mix(Owner().Position(), want, std::clamp(smoothing * dt, 0.0f, 1.0f));
     glm::vec3 jitter{0};
     if (shake > 0) {
@@ -394,7 +547,21 @@ void FollowCamera::OnLateUpdate() {
         shake = std::max(0.0f, shake - dt * 0.8f);
     }
     Owner().SetPosition(p + jitter);
-    Owner().LookAt(Owner().Position() - offset + glm::vec3(0, 0.8f, 0));
+    Owner().LookAt(Owner().Position() - Back());
+}
+
+Ref<Object> BuildFollowCamera(Ref<Object> hero, Ref<Object> hud, glm::vec4 sky) {
+    auto eye = Object::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    auto camera = eye->Add<Camera>();
+    camera->fieldOfView = 42;
+    camera->clearColor = sky;
+    auto follow = eye->Add<FollowCamera>();
+    follow->target = hero;
+    follow->hud = hud;
+    eye->SetPosition(Flat(hero->Position()) + follow->offset);
+    eye->LookAt(Flat(hero->Position()) + glm::vec3(0, kLook, 0));
+    return eye;
 }
 
 }  // namespace content

@@ -169,16 +169,61 @@ private:
 /// Spawns a burst: a ground ring of `radius` in `color`.
 void SpawnRing(glm::vec3 at, float radius, glm::vec4 color, float life = 0.35f);
 
-/// The three-quarter camera over the hero: it trails him at its offset and always looks the same way, so the screen's
-/// axes stay put on the ground while he runs.
+/// What the follow camera keeps in view while the hero is within its reach: a goal to walk to (a circle on the
+/// ground, a chest to open, a trader). It counts while its object is active.
+class InView : public platform::Component {
+public:
+    /// How far it reaches out from its place on the ground, and how high it stands, in metres.
+    float radius = 1;
+    float height = 1.5f;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The goals that count now.
+    static const std::vector<InView*>& All();
+};
+
+/// The three-quarter camera over the hero. It always looks the same way, so the screen's axes stay put on the
+/// ground while he runs, and it frames the fight in the band of the screen that the head-up display leaves free
+/// (between the bars at the top and the controls at the bottom, read from the display's own widgets as they are laid
+/// out). It stands back as far as it must to show the hero and a foe at the edge of his `reach` straight up or down
+/// the screen in that band (at least its offset's length, at most `farthest` times that), and keeps that distance, so
+/// the fight never swells or shrinks under the player's eyes: alone, the hero stands in the band's middle; foes and
+/// goals within reach are framed with him, the camera sliding toward their middle and leaving out the farthest
+/// while they cannot all be shown. The canvas is the same portrait in every window, so the framing is too.
 class FollowCamera : public platform::Component {
 public:
     platform::Ref<platform::Object> target;
+    /// The head-up display's root: its widgets that reach into the top or the bottom of the screen hide the world (a
+    /// notice or the combo count in the middle comes and goes, and damage numbers float over the fight).
+    platform::Ref<platform::Object> hud;
+    /// From the hero's feet to the camera at its nearest, looking at a point a little over them: the way it looks,
+    /// and how far.
     glm::vec3 offset{0, 21, -13};
+    float reach = 10;
+    float farthest = 1.6f;
     float smoothing = 6;
     float shake = 0;
     void OnLateUpdate() override;
+
+private:
+    /// The way from what it looks at back to the camera.
+    glm::vec3 Back() const;
+    /// Whether the camera standing at `eye`, looking along the offset, shows every point in the free band.
+    bool Shows(glm::vec3 eye, const std::vector<glm::vec3>& points) const;
+    /// Reads the free band of the screen off the display, bottom and top in canvas units; when it changes, centres
+    /// the lens on it and sets the framing distance for it.
+    void ReadBand(float elapsed);
+    float FramingDistance() const;
+
+    glm::vec2 band_{0, 1920};
+    float widening_ = 0;
+    float distance_ = 0;
+    float bandAge_ = 0;  // the display is first read once it has been laid out
 };
+
+/// The main camera of a fight: a follow camera on the hero, framing the fight in what `hud` leaves free.
+platform::Ref<platform::Object> BuildFollowCamera(platform::Ref<platform::Object> hero,
+                                                  platform::Ref<platform::Object> hud, glm::vec4 sky);
 
 /// The enemy templates, one per kind, registered as "Enemies/<Kind>".
 void RegisterEnemyTemplates();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "combat/motion/ArcProjectile.h"
+#include "content/combat/Fighters.h"
 #include "content/economy/EconomySandbox.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
@@ -215,6 +216,9 @@ const Template& LevelChestTemplate(game::ChestTypes kind) {
                          box->center = {0, 0.75f, 0};
                          box->isTrigger = true;
                          trigger->Add<ChestOpener>()->chest = chest;
+                         auto inView = trigger->Add<InView>();  // until it is opened
+                         inView->radius = 0.7f;
+                         inView->height = 1.1f;
                      }});
     }
     return *slot;

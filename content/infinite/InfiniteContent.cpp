@@ -103,6 +103,7 @@ void MakeLevelEvents(Object& object, const json::Value& fields, const game::Bund
         piece->SetActive(false);
         // What a player walks up to once it stands (the autoplay bot looks for it too).
         piece->SetTag("Visit");
+        piece->Add<InView>();
         const std::string raises = event.Find("raises") ? event.Find("raises")->AsString() : std::string();
         if (raises == "chest") {
             const std::string chest = event.Find("chest") ? event.Find("chest")->AsString() : "CommonChest";

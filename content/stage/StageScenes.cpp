@@ -321,14 +321,7 @@ void BuildStage(const Biome& biome) {
     // The hero and its references are there: the run connects with them.
     if (auto run = game::GameManager::Instance()) run->FindPlayer();
 
-    auto eye = Object::Create("MainCamera");
-    eye->SetTag("MainCamera");
-    eye->SetPosition(hero->Position() + glm::vec3(0, 21, -13));
-    eye->LookAt(hero->Position());
-    auto camera = eye->Add<Camera>();
-    camera->fieldOfView = 42;
-    camera->clearColor = Hex(biome.sky);
-    eye->Add<FollowCamera>()->target = hero;
+    BuildFollowCamera(hero, hud, Hex(biome.sky));
 
     BuildFader(kFadeLayer);
     BuildSlowMotion();

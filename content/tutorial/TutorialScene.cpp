@@ -295,6 +295,9 @@ void BuildTutorial() {
     }
     auto marker = Part(world, "Marker", Mesh::Cylinder(1.6f, 0.08f, 16), kMarker, Hex(0xFFE066));
     marker->Get<MeshRenderer>()->emission = {0.6f, 0.5f, 0.1f};
+    auto inView = marker->Add<InView>();
+    inView->radius = 1.6f;
+    inView->height = 0.1f;
 
     // The hero, its references and the in-run bars; the tutorial shows only the controls.
     auto hero = BuildHero(kStart);
@@ -325,14 +328,7 @@ void BuildTutorial() {
     hint->SetBestFit(true, 28);
     hint->raycastTarget = false;
 
-    auto eye = Object::Create("MainCamera");
-    eye->SetTag("MainCamera");
-    eye->SetPosition(hero->Position() + glm::vec3(0, 21, -13));
-    eye->LookAt(hero->Position());
-    auto camera = eye->Add<Camera>();
-    camera->fieldOfView = 42;
-    camera->clearColor = Hex(0x9CC7E8);
-    eye->Add<FollowCamera>()->target = hero;
+    BuildFollowCamera(hero, hud, Hex(0x9CC7E8));
 
     director->analytics = director->Owner().Add<game::TutorialAnalytics>();
     director->manager = director->Owner().Add<game::TutorialManager>();

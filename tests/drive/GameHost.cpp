@@ -29,6 +29,8 @@
 #include "platform/json/Value.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -37,6 +39,7 @@
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Bounds.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/PointerEvents.h"
@@ -632,20 +635,112 @@ std::optional<double> GameHost::NumberIn(const ObjectQuery& object) {
     return std::nullopt;
 }
 
+namespace {
+
+/// Where an object is on the canvas: a widget's centre, or where the main camera shows a world object; none when
+/// there is no camera or it shows the object behind itself.
+std::optional<glm::vec2> CanvasPoint(Object& o) {
+    if (o.Get<platform::RectTransform>()) return Centre(Canvas::VisibleRect(Ref<Object>(&o)));
+    const platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return std::nullopt;
+    const glm::vec3 p = camera->WorldToScreen(o.Position());
+    if (p.z <= 0) return std::nullopt;
+    return glm::vec2(p);
+}
+
+/// What an object covers on the canvas: a widget's visible rectangle, or the box around what the main camera shows
+/// of a world object's meshes (its point when it has none); none when the camera shows any of it behind itself.
+std::optional<UiRect> CanvasBox(Object& o) {
+    if (o.Get<platform::RectTransform>()) return Canvas::VisibleRect(Ref<Object>(&o));
+    const platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return std::nullopt;
+    std::optional<UiRect> box;
+    const auto add = [&](glm::vec3 world) {
+        const glm::vec3 p = camera->WorldToScreen(world);
+        if (p.z <= 0) return false;
+        box = box ? UiRect(glm::min(box->x, p.x), glm::min(box->y, p.y), glm::max(box->z, p.x), glm::max(box->w, p.y))
+                  : UiRect(p.x, p.y, p.x, p.y);
+        return true;
+    };
+    for (const auto& r : o.GetAllInChildren<platform::MeshRenderer>()) {
+        if (!r->mesh || !r->visible || !r->Enabled() || r->tint.w <= 0) continue;
+        const glm::mat4 m = r->Owner().WorldMatrix();
+        for (const auto& v : r->mesh->Vertices())
+            if (!add(glm::vec3(m * glm::vec4(v.position, 1)))) return std::nullopt;
+    }
+    if (!box && !add(o.Position())) return std::nullopt;
+    return box;
+}
+
+/// Whether a widget floats over the others with all that is under it (a damage number rising over the fight), so
+/// that it hides nothing for long; a shade that only dims what lies under it still hides it.
+bool Floats(Object& widget) {
+    for (Object* at = &widget; at; at = at->Parent().TryGet()) {
+        auto mark = at->Get<platform::Overhang>();
+        if (mark && mark->Enabled() && mark->subtree) return true;
+    }
+    return false;
+}
+
+bool Within(Object& o, const std::vector<Object*>& roots) {
+    for (Object* at = &o; at; at = at->Parent().TryGet())
+        if (std::find(roots.begin(), roots.end(), at) != roots.end()) return true;
+    return false;
+}
+
+std::string Box(UiRect r) {
+    return Point({r.x, r.y}) + " to " + Point({r.z, r.w});
+}
+
+}  // namespace
+
 std::optional<std::array<double, 2>> GameHost::ScreenPoint(const ObjectQuery& object) {
     for (Object* o : Matches(object)) {
         if (!Visible(*o)) continue;
-        if (o->Get<platform::RectTransform>()) {
-            const glm::vec2 c = Centre(Canvas::VisibleRect(Ref<Object>(o)));
-            return std::array<double, 2>{c.x, c.y};
-        }
-        const platform::Camera* camera = platform::Camera::Main();
-        if (!camera) return std::nullopt;
-        const glm::vec3 p = camera->WorldToScreen(o->Position());
-        if (p.z <= 0) return std::nullopt;
-        return std::array<double, 2>{p.x, p.y};
+        const auto p = CanvasPoint(*o);
+        if (!p) return std::nullopt;
+        return std::array<double, 2>{p->x, p->y};
     }
     return std::nullopt;
+}
+
+std::vector<std::string> GameHost::Covering(const ObjectQuery& object, const ObjectQuery& over) {
+    std::vector<std::string> out;
+    std::vector<std::pair<Object*, UiRect>> seen;
+    for (Object* o : Matches(object)) {
+        if (!Visible(*o)) continue;
+        const auto box = CanvasBox(*o);
+        const bool onCanvas =
+            box && box->x >= 0 && box->y >= 0 && box->z <= Canvas::kCanvasSize.x && box->w <= Canvas::kCanvasSize.y;
+        if (onCanvas)
+            seen.emplace_back(o, *box);
+        else
+            out.push_back(o->Path() + " is not wholly on the canvas" + (box ? ": " + Box(*box) : std::string()));
+    }
+    if (seen.empty() && out.empty()) return {"no " + object.Describe() + " is shown"};
+    std::vector<Object*> covers;
+    for (Object* o : Matches(over))
+        if (Visible(*o)) covers.push_back(o);
+    // Laid out for each window as the screen check does it, since text is set at the window's resolution.
+    const glm::vec4 keep = Canvas::Area();
+    for (const glm::ivec2 window : setup_.windows) {
+        Canvas::SetViewport({0, 0, float(window.x), float(window.y)});
+        Canvas::UpdateLayouts();
+        const auto graphics = Canvas::VisibleGraphics();
+        for (const auto& [o, box] : seen) {
+            for (const auto& g : graphics) {
+                Object* widget = g.object.TryGet();
+                if (!widget || g.alpha < 0.05f || Floats(*widget) || !Within(*widget, covers)) continue;
+                if (box.x >= g.shown.z || box.z <= g.shown.x || box.y >= g.shown.w || box.w <= g.shown.y) continue;
+                out.push_back("in " + WindowName(window) + ": " + o->Path() + " at " + Box(box) + " is under " +
+                              widget->Path() + " at " + Box(g.shown));
+                break;
+            }
+        }
+    }
+    Canvas::SetViewport(keep);
+    Canvas::UpdateLayouts();
+    return out;
 }
 
 std::string GameHost::Screen() {

@@ -73,6 +73,7 @@ public:
     bool TextShown(const std::string& text) override;
     std::optional<double> NumberIn(const ObjectQuery& object) override;
     std::optional<std::array<double, 2>> ScreenPoint(const ObjectQuery& object) override;
+    std::vector<std::string> Covering(const ObjectQuery& object, const ObjectQuery& over) override;
     std::string Screen() override;
     void Shot(const std::string& file) override;
     std::vector<std::string> CheckScreen(bool atRest) override;

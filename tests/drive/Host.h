@@ -40,6 +40,12 @@ public:
     /// Where the object is on the canvas (a widget's centre, or where the main camera shows a world object), in
     /// canvas units from the bottom left; empty when it is hidden, or behind the camera.
     virtual std::optional<std::array<double, 2>> ScreenPoint(const ObjectQuery& object) = 0;
+    /// What keeps the shown matches of `object` from being seen clear of `over`, one text each: a match not wholly
+    /// on the canvas (a world object: the box of what the main camera shows of its meshes), or a widget at or under
+    /// `over` drawn over a match, in each window that screens are checked in (an overhang that floats over the rest
+    /// with all under it, as damage numbers do, aside). Empty when every match is seen clear; when none is shown, that
+    /// is the one text.
+    virtual std::vector<std::string> Covering(const ObjectQuery& object, const ObjectQuery& over) = 0;
     /// The visible texts and tappable objects, one a line.
     virtual std::string Screen() = 0;
     virtual void Shot(const std::string& file) = 0;

@@ -107,7 +107,12 @@ double Runner::Resolve(const Operand& operand) const {
     return it->second;
 }
 
-std::string Runner::KeptValues(const Condition& c) const {
+std::string Runner::Found(const Condition& c) {
+    if (c.kind == Condition::Kind::ClearOf) {
+        std::string out;
+        for (const std::string& fault : host_.Covering(c.object, c.over)) out += "\n  " + fault;
+        return out;
+    }
     if (c.kind != Condition::Kind::Compare) return "";
     std::string out;
     for (const Operand* operand : {&c.a, &c.b, c.c ? &*c.c : nullptr}) {
@@ -166,6 +171,7 @@ bool Runner::Holds(const Condition& c) {
         case Kind::Event: return host_.EventCount(c.text) > 0;
         case Kind::Scene: return host_.SceneName() == c.text;
         case Kind::Log: return host_.Logged(c.text) != c.negated;
+        case Kind::ClearOf: return host_.Covering(c.object, c.over).empty();
         case Kind::Compare: {
             const double a = Resolve(c.a);
             const double b = Resolve(c.b) + (c.c ? Resolve(*c.c) : 0.0);
@@ -195,13 +201,14 @@ void Runner::Do(const Step& step) {
                    },
                    [&](const steps::Expect& s) {
                        needStart();
-                       if (!Holds(s.condition)) Fail("expected " + s.condition.Describe() + KeptValues(s.condition));
+                       if (!Holds(s.condition)) Fail("expected " + s.condition.Describe() + Found(s.condition));
                    },
                    [&](const steps::Until& s) {
                        needStart();
                        for (int frame = 0; !Holds(s.condition); ++frame) {
                            if (frame >= FramesIn(s.within)) {
-                               Fail("not within " + platform::ToText(s.within) + " s: " + s.condition.Describe());
+                               Fail("not within " + platform::ToText(s.within) + " s: " + s.condition.Describe() +
+                                    Found(s.condition));
                            }
                            Frames(1);
                        }

@@ -44,7 +44,8 @@ private:
     bool Holds(const Condition& condition);
     double Resolve(const Operand& operand) const;
     /// The kept values that a comparison names, for its failure (" (a is 3, b is 5)"); empty for other conditions.
-    std::string KeptValues(const Condition& condition) const;
+    /// What a failed condition found: the kept values it compared, or what covers what was to be seen clear.
+    std::string Found(const Condition& condition);
     double Read(const Value& value);
     void CheckErrors();
     void CheckScreen(bool atRest);

@@ -48,6 +48,12 @@ public:
         if (o.path != "Add") return std::nullopt;
         return std::array<double, 2>{double(coins), 1900};
     }
+    /// "Add" goes under "Bar" at 20 coins.
+    std::vector<std::string> Covering(const ObjectQuery& o, const ObjectQuery& over) override {
+        if (o.path != "Add") return {"no " + o.Describe() + " is shown"};
+        if (coins < 20 || over.path != "Bar") return {};
+        return {"Add at (" + std::to_string(coins) + ", 1900) is under Bar"};
+    }
     std::string Screen() override { return "  [Add] \"Coins: " + std::to_string(coins) + "\"\n"; }
     void Shot(const std::string&) override {}
     /// The screen's faults while the coins are past `faultyFrom`.
@@ -147,6 +153,19 @@ expect apart = 0
     EXPECT_FALSE(missing.passed);
     EXPECT_NE(missing.report.find("Hidden is not on screen"), std::string::npos) << missing.report;
     EXPECT_THROW(ParseScript("let x = screen Add z\n", "t.play"), ScriptError);
+}
+
+TEST(Runner, AnObjectSeenClearOfAnotherPassesAndOneCoveredFailsNamingWhatCoversIt) {
+    FakeHost host;
+    const RunResult result = Play(host, "start\nexpect clear Add of Bar\ntap Add\ntap Add\nexpect clear Add of Bar\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.report.find("expected clear Add of Bar\n  Add at (20, 1900) is under Bar"), std::string::npos)
+        << result.report;
+    FakeHost missing;
+    const RunResult none = Play(missing, "start\nuntil clear Gone of Bar within 0.1\n");
+    EXPECT_FALSE(none.passed);
+    EXPECT_NE(none.report.find("no Gone is shown"), std::string::npos) << none.report;
+    EXPECT_THROW(ParseScript("expect clear Add Bar\n", "t.play"), ScriptError);
 }
 
 TEST(Runner, ACaughtErrorFailsUnlessAllowed) {

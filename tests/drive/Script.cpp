@@ -189,6 +189,12 @@ Condition ReadCondition(Line& line, const std::string& raw) {
         if (how != "is" && how != "contains") line.Fail("expected 'is' or 'contains', not '" + how + "'");
         c.kind = how == "is" ? Kind::StoredIs : Kind::StoredContains;
         c.value = line.Rest(raw);
+    } else if (head == "clear") {
+        line.Take();
+        c.kind = Kind::ClearOf;
+        c.object = ReadObject(line);
+        line.Expect("of");
+        c.over = ReadObject(line);
     } else if (head == "event" || head == "scene") {
         line.Take();
         c.kind = head == "event" ? Kind::Event : Kind::Scene;
@@ -448,6 +454,7 @@ std::string Condition::Describe() const {
         case Kind::Event: return "event " + text;
         case Kind::Scene: return "scene " + text;
         case Kind::Log: return "log \"" + text + "\"";
+        case Kind::ClearOf: return "clear " + object.Describe() + " of " + over.Describe();
         case Kind::Compare: {
             std::string d = operand(a) + " " + op + " " + operand(b);
             if (c) d += " + " + operand(*c);

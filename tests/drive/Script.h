@@ -17,7 +17,10 @@
 //   check                                    the screen's faults fail the step: texts that do not fit or overlap,
 //                                            widgets past their panel, targets too small
 // Conditions: [not] shown OBJECT, [not] text "…", stored KEY is|contains TEXT, event NAME, scene NAME,
-// [not] log "…", A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers.
+// [not] log "…", A <|=|> B [+ C] where A, B and C are names kept by `let` or literal numbers, and
+// clear OBJECT of OBJECT: every shown match of the first lies wholly on the canvas (a world object: the box of what
+// the main camera shows of its meshes) and no widget drawn at or under the second overlaps it (an overhang that
+// floats over the rest with all under it, as damage numbers do, aside), in each window that screens are checked in.
 // OBJECT is a name or the tail of a path ("Dialog/Close"), then optionally [n] (the n-th match in tree order,
 // counted from 1) or with "text" (the match that shows that text, on itself or below). Of several matches a tap or
 // drag goes to the first that it can reach.
@@ -59,10 +62,11 @@ struct Operand {
 };
 
 struct Condition {
-    enum class Kind { Shown, Text, StoredIs, StoredContains, Event, Scene, Log, Compare };
+    enum class Kind { Shown, Text, StoredIs, StoredContains, Event, Scene, Log, Compare, ClearOf };
     Kind kind = Kind::Shown;
     bool negated = false;
     ObjectQuery object;
+    ObjectQuery over;   // what must not cover the object
     std::string text;   // the text, key, event, scene or log line
     std::string value;  // what a stored key is or contains
     char op = '=';

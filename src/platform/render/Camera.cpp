@@ -38,7 +38,8 @@ glm::mat4 Camera::View() const {
 }
 
 glm::mat4 Camera::Projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    const glm::mat4 shift = glm::translate(glm::mat4(1), glm::vec3(2.0f * lensShift, 0));
+    return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
 float Camera::Aspect() const {

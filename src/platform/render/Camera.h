@@ -46,6 +46,10 @@ public:
     glm::ivec2 targetSize{0, 0};
     /// The part of its picture it draws into, as fractions: x, y (from the bottom left), width, height.
     glm::vec4 viewport{0, 0, 1, 1};
+    /// Moves the middle of the picture, in fractions of its size: what the camera looks straight at shows at
+    /// (0.5 + x, 0.5 + y) of its viewport, as a lens slid across in front of the film puts it, with no turn of the
+    /// view (so a band of the screen that overlays leave free can be centred on what the camera follows).
+    glm::vec2 lensShift{0, 0};
 
     /// The texture it draws into (made on first use; 0 for a window camera or without a display).
     unsigned TargetTexture();

@@ -196,6 +196,25 @@ TEST_F(World, WhatACameraDrawsIsWhereWorldToScreenSaysInAnyViewport) {
     EXPECT_GT(Seen(*cam, {0, -3, 0}).y, 120);
 }
 
+TEST_F(World, AShiftedLensMovesThePictureWithoutTurningIt) {
+    Thing("Red", Mesh::Box({1.2f, 1.2f, 1.2f}), {0, 0, 0}, {1, 0, 0, 1});
+    auto cam = Eye({0, 0, -20}, {0, 0, 0});
+    const glm::vec3 right = cam->WorldToScreen({2, 0, 0});
+    cam->lensShift = {0.1f, -0.25f};
+    // What it looks straight at moves by the shift, and the rest moves with it.
+    const glm::vec3 centre = cam->WorldToScreen({0, 0, 0});
+    EXPECT_NEAR(centre.x, 0.6f * CanvasSystem::kCanvasSize.x, 0.5f);
+    EXPECT_NEAR(centre.y, 0.25f * CanvasSystem::kCanvasSize.y, 0.5f);
+    EXPECT_NEAR(cam->WorldToScreen({2, 0, 0}).x - centre.x, right.x - CanvasSystem::kCanvasSize.x / 2, 0.5f);
+    const Ray ray = cam->ScreenPointToRay(glm::vec2(centre));
+    EXPECT_NEAR(ray.direction.z, 1, 1e-4f) << "the view is not turned";
+    EXPECT_NEAR(ray.origin.x, 0, 0.01f);
+    EXPECT_NEAR(ray.origin.y, 0, 0.01f);
+    Shoot();
+    EXPECT_GT(At(glm::vec2(centre)).x, 120) << "drawn where it is said to be";
+    EXPECT_TRUE(Grey(At(CanvasSystem::kCanvasSize / 2.0f)));
+}
+
 TEST_F(World, CamerasDrawByDepthAndOneThatKeepsTheColourDrawsOverTheOther) {
     Thing("Red", Mesh::Box({2, 2, 2}), {0, 2, 0}, {1, 0, 0, 1});
     auto blue = Thing("Blue", Mesh::Box({2, 2, 2}), {0, -2, 0}, {0, 0, 1, 1});
