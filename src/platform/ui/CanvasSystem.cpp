@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
@@ -426,6 +427,19 @@ bool DrawToPng(const std::string& path, glm::ivec2 sizePx, std::string& error) {
     return Display::SavePng(path, DrawToPixels(sizePx), sizePx, error);
 }
 
+/// The box around a rectangle as the turns of the objects above it draw it.
+UiRect Turned(UiRect r, const Context& ctx) {
+    if (std::abs(ctx.turn) < 1e-4f && ctx.shift == glm::vec2(0)) return r;
+    const float c = std::cos(ctx.turn), s = std::sin(ctx.turn);
+    UiRect box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+               std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const glm::vec2 p : {glm::vec2(r.x, r.y), glm::vec2(r.z, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w)}) {
+        const glm::vec2 q = glm::vec2(c * p.x - s * p.y, s * p.x + c * p.y) + ctx.shift;
+        box = {std::min(box.x, q.x), std::min(box.y, q.y), std::max(box.z, q.x), std::max(box.w, q.y)};
+    }
+    return box;
+}
+
 std::vector<GraphicInfo> VisibleGraphics() {
     std::vector<GraphicInfo> out;
     const UiRect screen{0, 0, kCanvasSize.x, kCanvasSize.y};
@@ -434,7 +448,7 @@ std::vector<GraphicInfo> VisibleGraphics() {
         for (const auto& c : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled() || g->Color().w * ctx.alpha <= 0.01f) continue;
-            const UiRect drawn = g->DrawnRect();
+            const UiRect drawn = Turned(g->DrawnRect(), ctx);
             const UiRect masked = ctx.clipped ? Intersect(drawn, ctx.clip) : drawn;
             const UiRect shown = Intersect(masked, screen);
             if (!Empty(shown)) out.push_back({Ref<Object>(&o), g, drawn, masked, shown, g->Color().w * ctx.alpha});

@@ -91,8 +91,17 @@ TEST_F(Render, ATurnedObjectDrawsTurnedAboutItsPivotWithItsChildren) {
     bar->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     EXPECT_FALSE(red(middle + glm::vec2(200, 0)));
     EXPECT_TRUE(red(middle + glm::vec2(0, 200))) << "a quarter turn anticlockwise takes the right end to the top";
+    // What the screen's readers see is where it is drawn.
+    const auto seen = [&] {
+        for (const auto& g : CanvasSystem::VisibleGraphics())
+            if (g.object.TryGet() == tip.TryGet())
+                return glm::vec2((g.shown.x + g.shown.z) / 2, (g.shown.y + g.shown.w) / 2);
+        return glm::vec2(-1);
+    };
+    EXPECT_NEAR(glm::distance(seen(), middle + glm::vec2(0, 200)), 0, 0.5f);
     bar->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
     EXPECT_TRUE(red(middle - glm::vec2(200, 0)));
+    EXPECT_NEAR(glm::distance(seen(), middle - glm::vec2(200, 0)), 0, 0.5f);
 }
 
 }  // namespace
