@@ -105,25 +105,36 @@ TEST_F(DamageNumbers, ThoseThatLandTogetherOnOneEnemyStandApart) {
     EXPECT_EQ(heights().front(), 0) << "a later number starts at the bottom again";
 }
 
-TEST_F(DamageNumbers, ANumberLandingOnAnotherIsLiftedClearOfItsLetters) {
+TEST_F(DamageNumbers, ANumberLandingOnAnotherIsLiftedClearOfItsLettersAtAnyDistanceOfTheCamera) {
     auto eye = Object::Create("Camera");
     eye->Add<platform::Camera>();
-    eye->SetPosition({0, 8, -8});
-    eye->LookAt({0, 1, 0});
-    // Two enemies side by side: the second's number would land on the first's.
-    auto one = Body(), other = Body();
-    other->Owner().SetPosition(one->Owner().Position() + glm::vec3(0.1f, 0, 0));
-    DmgDisplayManager::DisplayDmg.Raise("18", one, StatusAilment::NONE);
-    DmgDisplayManager::DisplayDmg.Raise("22", other, StatusAilment::NONE);
-    std::vector<platform::UiRect> drawn;
-    ui->ForEachChild([&drawn](Object& o) {
-        if (o.ActiveSelf()) drawn.push_back(o.Get<DmgDisplayLogic>()->SettledRect());
-    });
-    ASSERT_EQ(drawn.size(), 2u);
-    for (const auto& r : drawn) ASSERT_TRUE(r.z > r.x && r.w > r.y) << "both are on screen";
-    const bool apart =
-        drawn[0].w <= drawn[1].y || drawn[1].w <= drawn[0].y || drawn[0].z <= drawn[1].x || drawn[1].z <= drawn[0].x;
-    EXPECT_TRUE(apart) << "the later number stands clear of the earlier one";
+    // Near, and as far back as the fight's camera stands to frame a foe at the edge of the hero's reach.
+    for (const glm::vec3 at : {glm::vec3(0, 8, -8), glm::vec3(0, 28, -17)}) {
+        SCOPED_TRACE(at.y);
+        eye->SetPosition(at);
+        eye->LookAt({0, 1, 0});
+        // Enemies side by side, hit at once: each number would land on the one before.
+        std::vector<Ref<Enemy>> crowd;
+        for (int i = 0; i < 5; ++i) {
+            crowd.push_back(Body());
+            crowd.back()->Owner().SetPosition(crowd.front()->Owner().Position() + glm::vec3(0.1f * float(i), 0, 0));
+        }
+        for (const auto& enemy : crowd) DmgDisplayManager::DisplayDmg.Raise("18", enemy, StatusAilment::NONE);
+        std::vector<platform::UiRect> drawn;
+        ui->ForEachChild([&drawn](Object& o) {
+            if (o.ActiveSelf()) drawn.push_back(o.Get<DmgDisplayLogic>()->SettledRect());
+        });
+        ASSERT_EQ(drawn.size(), crowd.size());
+        for (const auto& r : drawn) ASSERT_TRUE(r.z > r.x && r.w > r.y) << "all are on screen";
+        for (std::size_t a = 0; a < drawn.size(); ++a)
+            for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+                const bool apart = drawn[a].w <= drawn[b].y || drawn[b].w <= drawn[a].y || drawn[a].z <= drawn[b].x ||
+                                   drawn[b].z <= drawn[a].x;
+                EXPECT_TRUE(apart) << "number " << b << " stands clear of number " << a;
+            }
+        ui->ForEachChild([](Object& o) { o.SetActive(false); });
+        for (auto& enemy : crowd) platform::Destroy(Ref<Object>(&enemy->Owner()));
+    }
 }
 
 TEST(TrailingNumbers, ReadTheDigitsAtTheEnd) {

@@ -19,6 +19,7 @@ void DmgDisplayLogic::SetDisplay(const std::string& text, platform::Ref<platform
     _enemy = enemy;
     _canvas = canvas;
     _offsetPosition = offset;
+    _canvasLift = 0;
     auto manager = DmgDisplayManager::Instance();
     _useOldSystem = manager && manager->_OldNumberSystem;
     if (enemy) _staticPosition = enemy->Owner().Position();
@@ -67,8 +68,10 @@ platform::UiRect DmgDisplayLogic::SettledRect() {
     return {centre - half, centre + half};
 }
 
-void DmgDisplayLogic::Raise(float height) {
-    _offsetPosition.y += height;
+void DmgDisplayLogic::RaiseALine() {
+    const platform::UiRect letters = SettledRect();
+    if (letters.w <= letters.y) return;
+    _canvasLift += 1.1f * (letters.w - letters.y);  // a line, and a little room
     Place();
 }
 
@@ -103,7 +106,7 @@ void DmgDisplayLogic::Place() {
     _onScreen = screen.z > 0;
     if (auto rect = Owner().Get<platform::RectTransform>()) {
         // The number's rectangle is anchored at its canvas's centre; canvas units are the screen's.
-        rect->SetAnchoredPosition({screen.x - 540.0f, screen.y - 960.0f});
+        rect->SetAnchoredPosition({screen.x - 540.0f, screen.y + _canvasLift - 960.0f});
     }
     // Behind the camera there is nothing to show.
     if (_Text) _Text->SetAlpha(screen.z > 0 ? _Text->Alpha() : 0.0f);

@@ -36,6 +36,7 @@ public:
     float _elapsedScreenTime = 0;
     glm::vec3 _offsetPosition{0};
     glm::vec3 _staticPosition{0};
+    float _canvasLift = 0;  // canvas units over where the anchor shows
     platform::Ref<Enemy> _enemy;
     platform::Ref<platform::Object> _canvas;
     bool _useOldSystem = false;
@@ -58,8 +59,10 @@ public:
     bool Appearing(const Enemy* enemy) const;
     /// What its letters cover on the canvas once settled to their own size (empty while it is not on screen).
     platform::UiRect SettledRect();
-    /// Lifts it by `height` world units above where it was set.
-    void Raise(float height);
+    /// Lifts it on the canvas a little further than its own letters stand tall, so that it stands clear of a
+    /// number of its size that it covered. The lift is in canvas units, not in the world, so the two stay apart
+    /// however far back the camera stands and however it moves.
+    void RaiseALine();
 
 private:
     void Place();

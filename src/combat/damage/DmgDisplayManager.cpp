@@ -131,8 +131,10 @@ void DmgDisplayManager::Show(const std::string& text, const EnemyRef& enemy, glm
     logic->SetDisplay(text, _Canvas, enemy, offset);
     logic->SetColor(color, true);
     number->SetActive(true);
-    // A number still rising, or one over a neighbouring enemy, may stand where this one lands: lift it clear.
-    for (int lift = 0; lift < kMostLifts && CoversAnother(*logic); ++lift) logic->Raise(_StackSpacing);
+    // A number still rising, or one over a neighbouring enemy, may stand where this one lands: lift it clear, a line
+    // at a time, past as many others as there are (a blow that hits a crowd shows a number over each).
+    const std::size_t most = _pool->ObjectPool.size();
+    for (std::size_t lift = 0; lift < most && CoversAnother(*logic); ++lift) logic->RaiseALine();
 }
 
 bool DmgDisplayManager::CoversAnother(DmgDisplayLogic& number) const {

@@ -88,9 +88,6 @@ public:
     static std::optional<long long> TrailingNumber(const std::string& text);
 
 private:
-    /// How often a number is lifted to clear the others before it stays where it is.
-    static constexpr int kMostLifts = 6;
-
     void Show(const std::string& text, const EnemyRef& enemy, glm::vec4 color, int priority);
     /// Whether `number`'s letters lie over those of another number on show.
     bool CoversAnother(DmgDisplayLogic& number) const;
