@@ -28,12 +28,12 @@ using game::UITutorialManager;
 
 namespace {
 
-/// Bobs the finger's picture toward what it points at.
+/// Bobs the finger's picture away from what it points at and back to its edge, never into it.
 class FingerBob : public Component {
 public:
     void OnUpdate() override {
         const float t = Time::UnscaledTime();
-        kit::RectOf(Ref<Object>(&Owner())).SetAnchoredPosition({0, 14 * std::sin(t * 6.0f)});
+        kit::RectOf(Ref<Object>(&Owner())).SetAnchoredPosition({0, 8 + 8 * std::sin(t * 6.0f)});
     }
 };
 
@@ -167,10 +167,12 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
         d.root->SetActive(false);
     }
 
-    // The finger: its rectangle follows the target; the picture bobs at its centre.
+    // The finger: the guide stands it on the target's edge; the picture bobs at its foot, pointing in.
     auto finger = kit::Node(holder, "FingerObject");
+    kit::Place(finger, {0.5f, 0.5f}, {140, 156});  // the picture and its bob
     auto hand = kit::Icon(finger, "Hand", "Finger");
-    kit::Place(hand->Owner(), {0.5f, 0.5f}, {140, 140});
+    kit::Place(hand->Owner(), {0.5f, 0}, {140, 140});
+    kit::RectOf(Ref<Object>(&hand->Owner())).SetPivot({0.5f, 0});
     hand->Owner().Add<FingerBob>();
     NoInput(finger);
     finger->SetActive(false);

@@ -76,6 +76,41 @@ TEST_F(Guide, TheGoToBattleGuidePointsAtBothBattleButtonsAndCompletesAtTheSecond
     EXPECT_EQ(guide->TutorialStep, step);
 }
 
+TEST_F(Guide, TheFingerStandsOnTheEdgeOfWhatItPointsAtAboveItOrTurnedOverBelowItNearTheTop) {
+    guide->Owner().Add<platform::RectTransform>()->Stretch({0, 0, 0, 0});
+    guide->FingerRect = guide->FingerObject->Get<platform::RectTransform>();
+    guide->FingerRect->SetSize({140, 156});
+    guide->StartFromMainMenu(false, true);
+    ASSERT_EQ(guide->HandTarget, guide->BattleButton);
+    struct Case {
+        const char* where;
+        glm::vec2 anchor, offset;
+        bool above;
+    };
+    for (const Case& c :
+         {Case{"in the middle", {0.5f, 0.5f}, {0, -300}, true}, Case{"at the bottom", {0.5f, 0}, {0, 100}, true},
+          Case{"at the top", {0.5f, 1}, {0, -100}, false}}) {
+        SCOPED_TRACE(c.where);
+        guide->BattleButton->Place(c.anchor, {300, 120}, c.offset);
+        guide->OnLateUpdate();
+        const platform::UiRect target = guide->BattleButton->WorldRect();
+        const glm::vec2 foot = guide->FingerRect->WorldPosition();
+        EXPECT_FLOAT_EQ(foot.x, (target.x + target.z) / 2);
+        EXPECT_EQ(guide->FingerRect->Size(), glm::vec2(140, 156)) << "its own size";
+        // It stands on its foot just off the target's edge, and below the target it is turned over (about its
+        // foot), so that it points at it from there and lies wholly outside it either way.
+        const glm::vec3 points = guide->FingerObject->Rotation() * glm::vec3(0, -1, 0);
+        EXPECT_NEAR(points.y, c.above ? -1 : 1, 1e-4f);
+        if (c.above) {
+            EXPECT_GE(guide->FingerRect->WorldRect().y, target.w + 8);
+            EXPECT_LE(foot.y, target.w + 40);
+        } else {
+            EXPECT_LE(foot.y, target.y - 8);
+            EXPECT_GE(foot.y, target.y - 40);
+        }
+    }
+}
+
 TEST_F(Guide, StepsOutsideTheTableDoNothingButStillMoveTheCounter) {
     guide->StartIdleTutProgress = true;
     for (int start : {55, 60, -3}) {

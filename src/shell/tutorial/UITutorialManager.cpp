@@ -1,5 +1,8 @@
 #include "shell/tutorial/UITutorialManager.h"
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "foundation/logging/HSDebug.h"
 #include "heroes/CharacterTypes.h"
 #include "heroes/items/ItemSubType.h"
@@ -11,6 +14,8 @@
 #include "meta/missions/screens/MissionUI.h"
 #include "meta/missions/screens/SelectHeroUI.h"
 #include "meta/userlevel/UserExpRewardsConfig.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasSystem.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
 #include "shell/MainMenuScreen.h"
@@ -481,13 +486,50 @@ void UITutorialManager::PlaceFinger() {
     const platform::RectTransform& target = *HandTarget;
     platform::RectTransform& finger = *FingerRect;
     finger.SetAnchors(s_Center, s_Center);
-    finger.SetPivot(target.Pivot());
-    finger.Owner().SetRotation(target.Owner().Rotation());
+    finger.SetPivot(s_Foot);
     const glm::vec2 parentScale = finger.ParentRect() ? finger.ParentRect()->WorldScale() : glm::vec2(1);
     const glm::vec2 scale = target.WorldScale() / parentScale;
     finger.Owner().SetLocalScale({scale.x, scale.y, 1});
-    finger.SetSize(target.Size());
-    finger.SetWorldPosition(target.WorldPosition() + glm::vec2(0, 100));
+    // The finger keeps its own size and stands on the target's edge, outside it, pointing in, so it never covers
+    // what it points at; the side is chosen again when the target moves, and twice a second for what lies around.
+    const platform::UiRect t = target.WorldRect();
+    sinceFingerChoice_ += platform::Time::UnscaledDeltaTime();
+    if (t != fingerChosenFor_ || sinceFingerChoice_ > 0.5f) {
+        fingerAbove_ = FingerGoesAbove(t);
+        fingerChosenFor_ = t;
+        sinceFingerChoice_ = 0;
+    }
+    glm::quat turn = target.Owner().Rotation();
+    if (!fingerAbove_) turn = turn * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
+    finger.Owner().SetRotation(turn);
+    finger.SetWorldPosition({(t.x + t.z) / 2, fingerAbove_ ? t.w + kFingerGap : t.y - kFingerGap});
+}
+
+bool UITutorialManager::FingerGoesAbove(const platform::UiRect& t) const {
+    // Above the target, or below it turned over: the first that stays on what holds the finger and covers no
+    // lettering (the target's neighbours, the step's card), else the first that stays on it.
+    const glm::vec2 size = FingerRect->Size() * FingerRect->WorldScale();
+    const float x = (t.x + t.z) / 2;
+    const platform::UiRect above{x - size.x / 2, t.w + kFingerGap, x + size.x / 2, t.w + kFingerGap + size.y};
+    const platform::UiRect below{x - size.x / 2, t.y - kFingerGap - size.y, x + size.x / 2, t.y - kFingerGap};
+    const platform::UiRect area = FingerRect->ParentRect()
+                                      ? FingerRect->ParentRect()->WorldRect()
+                                      : platform::UiRect(0, 0, platform::CanvasSystem::kCanvasSize);
+    const auto inside = [&area](const platform::UiRect& r) { return r.y >= area.y && r.w <= area.w; };
+    const auto overlaps = [](const platform::UiRect& a, const platform::UiRect& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    const auto clear = [&](const platform::UiRect& r) {
+        for (const auto& g : platform::CanvasSystem::VisibleGraphics()) {
+            if (!dynamic_cast<const platform::Text*>(g.graphic) || !overlaps(r, g.shown)) continue;
+            if (const platform::Object* o = g.object.TryGet(); o && !(FingerObject && o->IsChildOf(*FingerObject)))
+                return false;
+        }
+        return true;
+    };
+    if (inside(above) && clear(above)) return true;
+    if (inside(below) && clear(below)) return false;
+    return inside(above) || !inside(below);
 }
 
 }  // namespace game

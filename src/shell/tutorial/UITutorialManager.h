@@ -72,6 +72,10 @@ public:
     /// What the finger follows; never cleared.
     Rect HandTarget;
     static inline const glm::vec2 s_Center{0.5f, 0.5f};
+    /// The finger's pivot: the middle of its foot, the end it points with.
+    static inline const glm::vec2 s_Foot{0.5f, 0};
+    /// How far the finger stands off the edge of what it points at, past the cut-out's ring, in canvas units.
+    static constexpr float kFingerGap = 16;
 
     void OnCreate() override;
     void OnLateUpdate() override;
@@ -144,7 +148,13 @@ private:
     Rect WaitTarget(Wait what) const;
     void ShowArmourPopUp();
     void PlaceFinger();
+    bool FingerGoesAbove(const platform::UiRect& target) const;
     bool CommonStartAllowed(bool completed) const;
+
+    // Which side of its target the finger stands on, and for which place of the target that was chosen.
+    bool fingerAbove_ = true;
+    platform::UiRect fingerChosenFor_{0};
+    float sinceFingerChoice_ = 0;
 };
 
 }  // namespace game
