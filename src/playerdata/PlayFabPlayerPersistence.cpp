@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Services.h"
 
@@ -77,7 +78,9 @@ PlayFabPlayerPersistence::PlayFabPlayerPersistence() : alive_(std::make_shared<P
     LoginRewardsTracker_ = std::make_unique<PersistentLoginRewardTracking>("LoginRewardsTracker");
 }
 
-PlayFabPlayerPersistence::~PlayFabPlayerPersistence() = default;
+PlayFabPlayerPersistence::~PlayFabPlayerPersistence() {
+    if (registered_ && services::Started()) Backend().SetSaveSource(nullptr);
+}
 
 PersistentChallenges& PlayFabPlayerPersistence::Challenges() {
     if (!Challenges_) throw std::logic_error("Not initialized.");
@@ -99,6 +102,10 @@ void PlayFabPlayerPersistence::Register() {
     registered_ = true;
     // What the player pays with: a save that takes several requests stores these last.
     Backend().SetPaymentKeys({"Energy", "Coins", "Gems", "EventTokens"});
+    std::weak_ptr<PlayFabPlayerPersistence*> alive = alive_;
+    Backend().SetSaveSource([alive](bool quitting) {
+        if (auto self = alive.lock()) (*self)->SendUnsaved(quitting);
+    });
     if (!Challenges_) {
         Log::Warning("Player persistence: no challenge list was given; the challenges start empty.");
         SetChallenges({});
@@ -249,6 +256,7 @@ void PlayFabPlayerPersistence::KeepRejected(const std::string& key, const std::s
 
 void PlayFabPlayerPersistence::Succeed() {
     Log::Info("Player persistence initialized with PlayFab.");
+    initError_.reset();
     auto result = initResult_;
     if (result) result(PlayerPersistenceInitResult::SUCCESS);
     initilizing_ = false;
@@ -260,19 +268,17 @@ void PlayFabPlayerPersistence::Fail(const services::BackendError& error) {
     Log::Error("$Failed to initialize PlayFab player persistence: : " + error.errorMessage);
     // The profile in memory is not the stored one: writing it would overwrite the player's real data.
     dropWrites_ = true;
+    unsaved_.clear();
+    initError_ = error;
     auto result = initResult_;
     if (result) result(PlayerPersistenceInitResult::FAILURE);
     initilizing_ = false;
 }
 
 std::function<void(const services::BackendError&)> PlayFabPlayerPersistence::LogWriteError() const {
-    std::weak_ptr<PlayFabPlayerPersistence*> alive = alive_;
-    return [alive](const services::BackendError& error) {
+    return [](const services::BackendError& error) {
         Log::Error(error.errorMessage);
         Log::Error(error.GenerateErrorReport());
-        auto self = alive.lock();
-        if (!self || error.error != "StorageFull" || std::exchange((*self)->toldSaveFailed_, true)) return;
-        (*self)->OnSaveFailed.Raise();
     };
 }
 
@@ -281,9 +287,62 @@ void PlayFabPlayerPersistence::Write(const std::string& key, std::string text) {
         Log::Warning("The player data could not be read, so the change of " + key + " is not written.");
         return;
     }
+    unsaved_[key] = Unsaved{std::move(text), ++versions_};
+    changedSinceFailure_ = true;
+}
+
+std::vector<std::string> PlayFabPlayerPersistence::UnsavedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : unsaved_) keys.push_back(entry.first);
+    return keys;
+}
+
+void PlayFabPlayerPersistence::SendUnsaved(bool quitting) {
+    if (unsaved_.empty() || dropWrites_) return;
+    if (!quitting) {
+        if (savesOut_ > 0) return;
+        // A failed save goes again with the next change, or when its wait is over.
+        if (failing_ && !changedSinceFailure_ && platform::Time::RealTime() < retryAt_) return;
+    } else {
+        Log::Info("Quitting with " + std::to_string(unsaved_.size()) + " changed keys unsaved: they are sent now.");
+    }
+    // Every unsaved key, so that this save holds all that earlier ones failed to store.
     services::UserDataUpdate data;
-    data.emplace(key, std::move(text));
-    Backend().UpdateUserData(std::move(data), nullptr, LogWriteError());
+    std::map<std::string, std::uint64_t> sent;
+    for (const auto& [key, change] : unsaved_) {
+        data.emplace(key, change.text);
+        sent.emplace(key, change.version);
+    }
+    ++savesOut_;
+    changedSinceFailure_ = false;
+    std::weak_ptr<PlayFabPlayerPersistence*> alive = alive_;
+    Backend().UpdateUserData(
+        std::move(data),
+        [alive, sent] {
+            if (auto self = alive.lock()) (*self)->Saved(sent);
+        },
+        [alive](const services::BackendError& error) {
+            if (auto self = alive.lock()) (*self)->SaveFailed(error);
+        });
+}
+
+void PlayFabPlayerPersistence::Saved(const std::map<std::string, std::uint64_t>& sent) {
+    --savesOut_;
+    for (const auto& [key, version] : sent)
+        if (auto it = unsaved_.find(key); it != unsaved_.end() && it->second.version == version) unsaved_.erase(it);
+    if (!std::exchange(failing_, false)) return;
+    Log::Info("The player data is saved again.");
+    OnSaveRecovered.Raise();
+}
+
+void PlayFabPlayerPersistence::SaveFailed(const services::BackendError& error) {
+    --savesOut_;
+    Log::Error("The player data could not be saved (" + std::to_string(unsaved_.size()) +
+               " keys unsaved); it is tried again: " + error.errorMessage);
+    Log::Error(error.GenerateErrorReport());
+    retryAt_ = platform::Time::RealTime() + kRetrySeconds;
+    if (std::exchange(failing_, true)) return;
+    OnSaveFailed.Raise(error);
 }
 
 void PlayFabPlayerPersistence::ResetProfile(std::function<void()> onCompleted) {
@@ -297,6 +356,8 @@ void PlayFabPlayerPersistence::ResetProfile(std::function<void()> onCompleted) {
         Log::Warning("The player data could not be read, so it is not reset.");
         return;
     }
+    // The reset supersedes what was not saved yet.
+    unsaved_.clear();
     while (!keys.empty()) {
         services::UserDataUpdate data;
         for (int i = 0; i < 6 && !keys.empty(); ++i) {

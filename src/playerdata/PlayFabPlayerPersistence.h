@@ -1,10 +1,13 @@
 #pragma once
 // The persistence service over the platform's player-data backend. It creates every stored value with its key
 // and default, and at Init attaches a write listener to each, logs in with the device's id and loads every key
-// the backend holds (silently). From then on each notified change is an update of that one key (the backend
-// stores a frame's updates as one save): flags as "True" or "False", numbers as decimal text, texts unchanged,
-// records as their JSON text. A change that finds no space is kept by the backend; the first one raises
-// OnSaveFailed.
+// the backend holds (silently). From then on each notified change marks its key unsaved, with its text: flags as
+// "True" or "False", numbers as decimal text, texts unchanged, records as their JSON text. A key stays unsaved
+// until a save that holds its latest text succeeds. Once a frame, when the backend asks, every unsaved key goes
+// out as one save (the backend stores it whole, or the payment keys last); one save is out at a time, and the
+// changes made meanwhile wait for the next. A failed save is sent again with the next change, every
+// `kRetrySeconds` and at quit. The first failure of a spell raises OnSaveFailed, and the first save that works
+// after it OnSaveRecovered.
 //
 // Two guards keep a profile that could not be read from being overwritten:
 // - after a failed login or read, every write is logged and dropped until an Init succeeds;
@@ -13,7 +16,9 @@
 //   but holds a field the game cannot use (a hero's regain time that is no time) is kept aside the same way, and
 //   that field takes its default.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,9 +48,16 @@ public:
     const std::string& UserId() const override { return userId_; }
     const std::string& SessionId() const override { return sessionId_; }
     bool HasInitialized() const override { return initialized_; }
-    /// Raised once, the first time a change cannot be stored for want of space. The backend keeps the change and
-    /// stores it once there is room again.
-    platform::Event<> OnSaveFailed;
+    /// How long a failed save waits before it is sent again when nothing else changes.
+    static constexpr double kRetrySeconds = 2;
+    /// Raised when a save fails after saves worked (or before any did), with the backend's error.
+    platform::Event<const platform::services::BackendError&> OnSaveFailed;
+    /// Raised when a save works after OnSaveFailed.
+    platform::Event<> OnSaveRecovered;
+    /// Why the last Init failed; none after a success.
+    const std::optional<platform::services::BackendError>& InitError() const { return initError_; }
+    /// The keys changed in memory that no save has stored yet.
+    std::vector<std::string> UnsavedKeys() const;
     /// `amount` whole numbers, each drawn uniformly from `min` to `max` - 1 (min when max <= min).
     static std::vector<int> GetListofRandoms(int amount, int min, int max);
 
@@ -87,6 +99,9 @@ private:
     void Succeed();
     void Fail(const platform::services::BackendError& error);
     void Write(const std::string& key, std::string text);
+    void SendUnsaved(bool quitting);
+    void Saved(const std::map<std::string, std::uint64_t>& sent);
+    void SaveFailed(const platform::services::BackendError& error);
     // Logs the damage of a stored record ("cannot be read ...") and keeps its stored text under `rejected/`.
     void KeepRejected(const std::string& key, const std::string& text, const std::string& damage);
     std::function<void(const platform::services::BackendError&)> LogWriteError() const;
@@ -120,7 +135,19 @@ private:
     bool initialized_ = false;
     bool registered_ = false;
     bool dropWrites_ = false;
-    bool toldSaveFailed_ = false;
+    std::optional<platform::services::BackendError> initError_;
+
+    // A key's latest text that no save has stored yet; `version` tells a newer change from the one a save held.
+    struct Unsaved {
+        std::string text;
+        std::uint64_t version = 0;
+    };
+    std::map<std::string, Unsaved> unsaved_;
+    std::uint64_t versions_ = 0;
+    int savesOut_ = 0;      // saves sent and not yet answered
+    bool failing_ = false;  // the last save failed
+    bool changedSinceFailure_ = false;
+    double retryAt_ = 0;  // real time of the next retry while failing
     // Answers that arrive after the service is gone find this expired.
     std::shared_ptr<PlayFabPlayerPersistence*> alive_;
 };

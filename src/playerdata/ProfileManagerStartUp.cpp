@@ -50,6 +50,31 @@ platform::Ref<UIManager> Screens() {
     return UIManager::Instance();
 }
 
+void Tell(ErrorType type) {
+    if (auto screens = Screens()) screens->EnableErrorScreen(type);
+}
+
+/// What the player is told when the profile cannot be opened: the device's storage says what is wrong with it;
+/// anything else is the connection.
+ErrorType StartUpFault(const std::optional<services::BackendError>& error) {
+    namespace fault = services::StorageFault;
+    const std::string name = error ? error->error : std::string();
+    if (name == fault::Full) return ErrorType::FolderFull;
+    if (name == fault::Damaged) return ErrorType::SavedDataUnreadable;
+    if (name == fault::InUse) return ErrorType::AlreadyRunning;
+    if (name == fault::ReadOnly) return ErrorType::FolderReadOnly;
+    if (name == fault::Busy) return ErrorType::SavedDataBusy;
+    return ErrorType::NoInternet;
+}
+
+/// What the player is told when saves start failing.
+ErrorType SaveFault(const services::BackendError& error) {
+    if (error.error == services::StorageFault::Full) return ErrorType::NotSavedFolderFull;
+    if (error.error == services::StorageFault::Busy || error.error == services::StorageFault::InUse)
+        return ErrorType::NotSavedBusy;
+    return ErrorType::NotSaved;
+}
+
 }  // namespace
 
 void ProfileManager::OnCreate() {
@@ -58,7 +83,8 @@ void ProfileManager::OnCreate() {
     services::LocalNotifications().CancelAllScheduledNotifications();
     is_Tester = false;
     auto persistence = std::make_shared<PlayFabPlayerPersistence>();
-    persistence->OnSaveFailed.Add([] { Refuse(ErrorType::NoInternet, false); });
+    persistence->OnSaveFailed.Add([](const services::BackendError& error) { Tell(SaveFault(error)); });
+    persistence->OnSaveRecovered.Add([] { Tell(ErrorType::SavedAgain); });
     PlayerPersistence = std::move(persistence);
     loadingPlayerProfile = false;
     const platform::Ref<ProfileManager> self(this);
@@ -402,8 +428,9 @@ platform::Routine ProfileManager::InitPlayerPersistence() {
     });
     co_await platform::Until([self] { return self && self->persistenceDone_; });
     if (persistenceResult_ == PlayerPersistenceInitResult::SUCCESS) co_return;
+    const auto* service = dynamic_cast<const PlayFabPlayerPersistence*>(PlayerPersistence.get());
     if (auto screens = Screens())
-        screens->EnableErrorScreen(ErrorType::NoInternet);
+        screens->EnableErrorScreen(StartUpFault(service ? service->InitError() : std::nullopt));
     else
         HSDebug::LogError(platform::Format("Null {0} Ignore if Testing in Isolation", "UIManager"), Owner());
 }

@@ -27,6 +27,24 @@ std::string_view ErrorScreen::TextOf(ErrorType type) {
                    "back or unlock more heroes.";
         case ErrorType::CantsendEquippedHero:
             return "Can't send Equipped Hero on Mission, choose another hero or send a Mercenary";
+        case ErrorType::FolderFull:
+            return "The game's folder is full, so your saved progress cannot be opened. Free some space and restart.";
+        case ErrorType::SavedDataUnreadable:
+            return "Your saved data cannot be read. It was kept as it is: restore a copy of it, or move it aside to "
+                   "start over, and restart.";
+        case ErrorType::AlreadyRunning: return "The game is already running. Close the other one and restart.";
+        case ErrorType::FolderReadOnly:
+            return "The game's folder cannot be written to. Make it writable, or choose another, and restart.";
+        case ErrorType::SavedDataBusy:
+            return "Your saved data is in use by another program. Close that program and restart.";
+        case ErrorType::NotSaved: return "Your progress could not be saved just now. The game keeps trying.";
+        case ErrorType::NotSavedFolderFull:
+            return "The game's folder is full: your progress is not being saved. Free some space; the game keeps "
+                   "trying.";
+        case ErrorType::NotSavedBusy:
+            return "Your saved data is in use by another program: your progress is not being saved. The game keeps "
+                   "trying.";
+        case ErrorType::SavedAgain: return "Your progress is saved again.";
     }
     return "Default error text";
 }

@@ -24,9 +24,22 @@ enum class ErrorType : std::int32_t {
     NoCharacterTokens = 12,
     NoMoreHeroesForMission = 13,
     CantsendEquippedHero = 14,
+    // The device's own storage, at start-up: the profile cannot be opened.
+    FolderFull = 15,
+    SavedDataUnreadable = 16,
+    AlreadyRunning = 17,
+    FolderReadOnly = 18,
+    SavedDataBusy = 19,
+    // During play: saves fail (and are tried again), then work again.
+    NotSaved = 20,
+    NotSavedFolderFull = 21,
+    NotSavedBusy = 22,
+    SavedAgain = 23,
 };
 JSON_ENUM(ErrorType, NoGold, NoArmorScroll, NoWeaponScroll, NoInternet, MaxLevel, TwoHandedWeapon,
           NoCharacterUpgradeMaterials, ServerMaintenance, UpdateAvailable, wrongcharacter, NotEnoughGems,
-          NoTalentTokens, NoCharacterTokens, NoMoreHeroesForMission, CantsendEquippedHero);
+          NoTalentTokens, NoCharacterTokens, NoMoreHeroesForMission, CantsendEquippedHero, FolderFull,
+          SavedDataUnreadable, AlreadyRunning, FolderReadOnly, SavedDataBusy, NotSaved, NotSavedFolderFull,
+          NotSavedBusy, SavedAgain);
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "NoSpace.h"
 #include "ProfileBackend.h"
 #include "platform/core/Clock.h"
 
@@ -179,8 +181,10 @@ TEST_F(PlayerPersistence, EveryStoredKeyRoundTripsThroughTheBackendInItsExactTex
     PLAYERDATA_STORED_TEXTS(REWRITE_TEXT)
     PLAYERDATA_STORED_NUMBERS(REWRITE_NUMBER)
     PLAYERDATA_STORED_RECORDS(REWRITE_RECORD)
-    EXPECT_EQ(Requests("UpdateUserData"), 51);
+    EXPECT_EQ(persistence.UnsavedKeys().size(), 51u);
     const UserData held = Held();
+    EXPECT_EQ(Requests("UpdateUserData"), 1) << "one save holds every key changed in a frame";
+    EXPECT_TRUE(persistence.UnsavedKeys().empty());
     for (const auto& [key, text] : kProfile) EXPECT_EQ(held.at(key), text) << key;
     EXPECT_EQ(held.size(), 51u);
 }
@@ -281,20 +285,23 @@ TEST_F(PlayerPersistence, InitWhileInitialisingOrAfterSuccessAnswersAtOnceAndCha
     EXPECT_EQ(Requests("LoginWithAndroidDeviceID"), 1);
 }
 
-TEST_F(PlayerPersistence, EachNotifiedChangeIsOneRequestWithThatKeyAndEqualValuesWriteNothing) {
+TEST_F(PlayerPersistence, TheChangesOfAFrameAreOneSaveAndEqualValuesWriteNothing) {
     Store("Gems", "0");
     GiveChallenges();
     ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
+    Held();  // the keys the account lacked are written back
     const int before = Requests("UpdateUserData");
     persistence.Gems().SetValue(10);
     persistence.Gems().SetValue(25);
     persistence.Gems().SetValue(25);
     persistence.HasRated().SetValue(false);
     persistence.DisplayName().SetValue("Temp");
-    EXPECT_EQ(Requests("UpdateUserData") - before, 3);
+    EXPECT_EQ(persistence.UnsavedKeys(), (std::vector<std::string>{"DisplayName", "Gems"}));
     const UserData held = Held();
+    EXPECT_EQ(Requests("UpdateUserData") - before, 1);
     EXPECT_EQ(held.at("Gems"), "25");
     EXPECT_EQ(held.at("DisplayName"), "Temp");
+    EXPECT_TRUE(persistence.UnsavedKeys().empty());
 }
 
 TEST_F(PlayerPersistence, AResetDeletesEveryKeyInNineRequestsAndLeavesMemoryAlone) {
@@ -326,10 +333,10 @@ TEST_F(PlayerPersistence, AfterAFailedReadEveryWriteIsDroppedUntilAnInitSucceeds
     persistence.HasCompletedTutorial().SetValue(false);
     persistence.Inventory().Save();
     persistence.ResetProfile(nullptr);
-    EXPECT_EQ(Requests("UpdateUserData"), 0);
     EXPECT_TRUE(Logged(LogLevel::Warning, "the change of Coins is not written"));
     platform::services::Failures::Set(platform::services::Service::Read, false);
     UserData held = Held();
+    EXPECT_EQ(Requests("UpdateUserData"), 0);
     EXPECT_EQ(held.at("Coins"), "900");
     EXPECT_EQ(held.at("HasCompletedTutorial"), "True");
 
@@ -338,55 +345,118 @@ TEST_F(PlayerPersistence, AfterAFailedReadEveryWriteIsDroppedUntilAnInitSucceeds
     EXPECT_EQ(persistence.Coins().Value(), 900);
     const int before = Requests("UpdateUserData");
     persistence.Coins().SetValue(901);
-    EXPECT_EQ(Requests("UpdateUserData") - before, 1);
     EXPECT_EQ(Held().at("Coins"), "901");
+    EXPECT_EQ(Requests("UpdateUserData") - before, 1);
 }
 
-// Lets no file grow past its size now, as a full disk would; the writes are refused, not the process killed.
-class NoSpace {
-public:
-    NoSpace() {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit none = old_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
+// Counts what the player is told about saves.
+struct SaveNotices {
+    int failed = 0;
+    int recovered = 0;
+    std::string fault;  // the error name of the first failure
+    explicit SaveNotices(PlayFabPlayerPersistence& persistence) {
+        persistence.OnSaveFailed.Add([this](const platform::services::BackendError& e) {
+            if (failed++ == 0) fault = e.error;
+        });
+        persistence.OnSaveRecovered.Add([this] { ++recovered; });
     }
-    ~NoSpace() { End(); }
-    void End() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-    rlimit old_{};
 };
 
-TEST_F(PlayerPersistence, AChangeThatFindsNoSpaceKeepsTheLoginIsToldOnceAndIsStoredWhenThereIsRoomAgain) {
+TEST_F(PlayerPersistence, AFailedSaveKeepsItsKeysUnsavedUntilASaveThatHoldsThemWorks) {
+    Store("Coins", "1500");
+    Store("Gems", "5000");
+    Store("HasCompletedTutorial", "True");
+    GiveChallenges();
+    ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
+    SaveNotices told(persistence);
+
+    // A coin pack for gems while saves fail: neither half is stored, both stay unsaved.
+    platform::services::Failures::Set(platform::services::Service::Write, true);
+    persistence.Gems().SetValue(4950);
+    persistence.Coins().SetValue(2500);
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(told.failed, 1);
+    EXPECT_EQ(persistence.UnsavedKeys(), (std::vector<std::string>{"Coins", "Gems"}));
+    persistence.Gems().SetValue(4960);
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(told.failed, 1) << "the player is told once";
+    EXPECT_EQ(told.recovered, 0);
+
+    // The next save, of gems only, carries the coins that the failed one held.
+    platform::services::Failures::Set(platform::services::Service::Write, false);
+    persistence.Gems().SetValue(5030);
+    const UserData held = Held();
+    EXPECT_EQ(held.at("Gems"), "5030");
+    EXPECT_EQ(held.at("Coins"), "2500");
+    EXPECT_TRUE(persistence.UnsavedKeys().empty());
+    EXPECT_EQ(told.recovered, 1);
+    EXPECT_EQ(told.fault, "ServiceUnavailable");
+}
+
+TEST_F(PlayerPersistence, AFailedSaveIsTriedAgainOnATimerAndAtQuit) {
+    Store("Coins", "900");
+    GiveChallenges();
+    ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
+    SaveNotices told(persistence);
+    platform::services::Failures::Set(platform::services::Service::Write, true);
+    persistence.Coins().SetValue(901);
+    RunUntil([] { return false; }, 5);
+    platform::services::Failures::Set(platform::services::Service::Write, false);
+    const int before = Requests("UpdateUserData");
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(Requests("UpdateUserData"), before) << "nothing changed: the save waits for its retry";
+    RunUntil([&] { return persistence.UnsavedKeys().empty(); }, 120);
+    EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "901");
+    EXPECT_EQ(told.recovered, 1);
+
+    // Quitting sends what is still unsaved, even while a save is out.
+    platform::services::Failures::Set(platform::services::Service::Write, true);
+    persistence.Coins().SetValue(902);
+    RunUntil([] { return false; }, 5);
+    platform::services::Failures::Set(platform::services::Service::Write, false);
+    persistence.Gems().SetValue(3);
+    platform::services::Backend().Shutdown(std::chrono::seconds(1));
+    EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "902");
+    EXPECT_EQ(Embedded().Peek(kDevice, "Gems"), "3");
+}
+
+TEST_F(PlayerPersistence, AFullOrBusyStoreKeepsTheLoginAndIsRetriedUntilItTakesTheSave) {
     Store("Coins", "900");
     Store("HasCompletedTutorial", "True");
     GiveChallenges();
     ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::SUCCESS);
-    int told = 0;
-    persistence.OnSaveFailed.Add([&] { ++told; });
-
+    SaveNotices told(persistence);
     NoSpace full;
     persistence.Coins().SetValue(901);
     persistence.Inventory().Save();
     RunUntil([] { return false; }, 5);
-    EXPECT_EQ(told, 1);
     persistence.Coins().SetValue(902);
     persistence.Gems().SetValue(7);
     RunUntil([] { return false; }, 5);
-    EXPECT_EQ(told, 1) << "the player is told once";
+    EXPECT_EQ(told.failed, 1) << "the player is told once";
+    EXPECT_EQ(told.fault, "StorageFull");
     EXPECT_FALSE(Logged(LogLevel::Error, "needs a logged-in player"));
     EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "900");
-
     full.End();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    RunUntil([] { return false; }, 3);
+    RunUntil([&] { return persistence.UnsavedKeys().empty(); }, 200);
     EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "902") << "kept changes are stored once there is room";
     EXPECT_EQ(Embedded().Peek(kDevice, "Gems"), "7");
     EXPECT_TRUE(Embedded().Peek(kDevice, "Inventory").has_value());
+    EXPECT_EQ(told.recovered, 1);
+
+    // Another program holds the database locked: the same, until it lets go.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.File("data/profile.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     persistence.Coins().SetValue(903);
-    EXPECT_EQ(Held().at("Coins"), "903");
+    RunUntil([&] { return told.failed > 1; }, 10);
+    EXPECT_EQ(told.failed, 2);
+    EXPECT_TRUE(Logged(LogLevel::Error, "StorageBusy"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    RunUntil([&] { return persistence.UnsavedKeys().empty(); }, 200);
+    EXPECT_EQ(Embedded().Peek(kDevice, "Coins"), "903");
+    EXPECT_EQ(told.recovered, 2);
     EXPECT_TRUE(Embedded().IntegrityCheck());
 }
 
@@ -396,6 +466,7 @@ TEST_F(PlayerPersistence, ARefusedLoginAlsoDropsWrites) {
     platform::services::Failures::Set(platform::services::Service::Login, true);
     ASSERT_EQ(InitAndWait(persistence), PlayerPersistenceInitResult::FAILURE);
     persistence.Coins().SetValue(5);
+    RunUntil([] { return false; }, 3);
     EXPECT_EQ(Requests("UpdateUserData"), 0);
 }
 

@@ -61,8 +61,9 @@ protected:
         return result;
     }
 
-    /// Everything the account holds now, after the writes sent so far were applied.
+    /// Everything the account holds now, after the changes made so far were saved.
     platform::services::UserData Held() {
+        platform::test::Frame();  // the frame's save goes out first
         std::optional<platform::services::UserData> data;
         platform::services::Backend().LoginWithAndroidDeviceID(kDevice, false, nullptr, nullptr);
         platform::services::Backend().GetUserData([&](const platform::services::UserData& d) { data = d; }, nullptr);

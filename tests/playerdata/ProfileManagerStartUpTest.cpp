@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include "NoSpace.h"
 #include "analytics/AnalyticsManager.h"
 #include "combat/enemies/EnemyConfig.h"
 #include "combat/perks/PerkConfig.h"
@@ -28,11 +33,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/Failures.h"
 #include "platform/services/Services.h"
 #include "playerdata/IPlayerPersistence.h"
 #include "playerdata/ProfileManager.h"
+#include "shell/ErrorScreen.h"
 #include "shell/UIManager.h"
 #include "support/Frames.h"
 
@@ -79,14 +86,16 @@ protected:
         std::ofstream(dir + "/MiscellaneousConfig.json") << text;
     }
 
+    std::string DataDir() const { return folder_ + "/data"; }
+
     /// Starts the services and builds the menu scene's start-up objects.
-    void Boot(const std::vector<std::pair<std::string, std::string>>& stored = {}) {
+    void Boot(const std::vector<std::pair<std::string, std::string>>& stored = {}, bool usable = true) {
         services::ServiceSettings settings;
-        settings.dataDir = folder_ + "/data";
+        settings.dataDir = DataDir();
         settings.tuning = folder_ + "/tuning";
         settings.deviceId = kDevice;
         settings.fixedPlayerId = "TESTPLAYER";
-        ASSERT_TRUE(services::Start(settings));
+        ASSERT_EQ(services::Start(settings), usable);
         for (const auto& [key, value] : stored)
             ASSERT_TRUE(dynamic_cast<services::EmbeddedBackend&>(services::Backend()).Seed(kDevice, key, value));
         platform::Engine::AddSystem(platform::Engine::Stage::FrameStart, [] { services::Update(); });
@@ -231,6 +240,68 @@ TEST_F(StartUp, AProfileThatCannotBeReadStopsStartUpBeforeTheFirstRunAndTheReloa
     EXPECT_EQ(ProfileManager::m_Coins(), 1234);
     EXPECT_FALSE(profile->StartTutorial);
 }
+
+// A returning player's profile.db in `dir`, then `damage` done to it with SQLite.
+void ReturningProfile(const std::string& dir, const char* damage) {
+    fs::create_directories(dir);
+    const std::string path = dir + "/profile.db";
+    {
+        services::EmbeddedBackend backend({path, "embedded", "TESTPLAYER"});
+        ASSERT_TRUE(backend.Seed(kDevice, "HasCompletedTutorial", "True"));
+        ASSERT_TRUE(backend.Seed(kDevice, "Coins", "1500"));
+    }
+    if (!*damage) return;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+class StorageFaults : public StartUp, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StorageFaults, EachIsNamedOnScreenAndNeverStartsANewPlayer) {
+    enum class Make { Junk, NoLogin, OtherCopy, Full };
+    const std::pair<Make, ErrorType> cases[] = {
+        {Make::Junk, ErrorType::SavedDataUnreadable},
+        {Make::NoLogin, ErrorType::SavedDataUnreadable},
+        {Make::OtherCopy, ErrorType::AlreadyRunning},
+        {Make::Full, ErrorType::FolderFull},
+    };
+    const auto [make, expected] = cases[GetParam()];
+    int lock = -1;
+    std::optional<NoSpace> full;
+    switch (make) {
+        case Make::Junk:
+            fs::create_directories(DataDir());
+            std::ofstream(DataDir() + "/profile.db", std::ios::binary) << "SQLite format 3" << std::string(4096, '~');
+            break;
+        case Make::NoLogin: ReturningProfile(DataDir(), "DELETE FROM accounts"); break;
+        case Make::OtherCopy:
+            fs::create_directories(DataDir());
+            lock = ::open((DataDir() + "/brindlecove.lock").c_str(), O_RDWR | O_CREAT, 0600);
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+            break;
+        case Make::Full:
+            ReturningProfile(DataDir(), "");
+            full.emplace();
+            break;
+    }
+    const auto before = services::DataFolder::Read(DataDir() + "/profile.db");
+    Boot({}, make != Make::OtherCopy);
+    RunUntil([&] { return screens->IsErrorScreenShowing(); });
+    EXPECT_EQ(errorText->Value(), ErrorScreen::TextOf(expected));
+    platform::test::Frame(300);
+    EXPECT_FALSE(profile->StartTutorial) << "never a new player over a profile that could not be read";
+    EXPECT_FALSE(ProfileManager::loadingPlayerProfile);
+    EXPECT_NE(platform::SceneManager::ActiveName(), "Tutorial New");
+    full.reset();
+    if (make != Make::Full) {
+        EXPECT_EQ(services::DataFolder::Read(DataDir() + "/profile.db"), before);
+    }
+    if (lock >= 0) ::close(lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStart, StorageFaults, ::testing::Range(0, 4));
 
 TEST_F(StartUp, MaintenanceHaltsStartUpAndTheClosedPopUpComesBack) {
     Misc("\"ServerUnderMaintenance\": false", "\"ServerUnderMaintenance\": true");

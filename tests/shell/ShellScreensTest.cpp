@@ -65,7 +65,7 @@ TEST_F(ShellScreens, TheErrorPopUpShowsTheLastKindAndOnlyCloseRestoresTheDefault
     ui->EnableErrorScreen(ErrorType::NoGold);
     EXPECT_TRUE(screen->DefaultErrorGroup->ActiveSelf());
     EXPECT_FALSE(screen->CogImageGroup->ActiveSelf());
-    ui->EnableErrorScreen(static_cast<ErrorType>(15));
+    ui->EnableErrorScreen(static_cast<ErrorType>(99));
     EXPECT_EQ(screen->ErrorText->Value(), "Default error text");
 }
 

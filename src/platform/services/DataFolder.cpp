@@ -11,15 +11,22 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/services/PlayerDataBackend.h"
 
 namespace platform::services::DataFolder {
 namespace {
 
 std::string folder;
 int lockFd = -1;
+std::string_view fault;
+
+std::string_view FaultOf(int error) {
+    return error == ENOSPC || error == EDQUOT ? StorageFault::Full : StorageFault::ReadOnly;
+}
 
 std::string DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/brindlecove";
@@ -36,14 +43,28 @@ bool MakePrivateFolder(const std::string& path) {
     return ::chmod(path.c_str(), 0700) == 0 || std::filesystem::is_directory(path);
 }
 
+std::string_view Fault() {
+    return fault;
+}
+
+std::string_view WhyUnwritable(const std::string& path) {
+    struct statvfs fs {};
+    if (::statvfs(path.c_str(), &fs) == 0 && !(fs.f_flag & ST_RDONLY) && (fs.f_bavail == 0 || fs.f_favail == 0))
+        return StorageFault::Full;
+    return StorageFault::ReadOnly;
+}
+
 bool Use(const std::string& path) {
     folder = path.empty() ? DefaultFolder() : path;
+    fault = {};
     if (!MakePrivateFolder(folder)) {
+        fault = FaultOf(errno);
         Log::Error("The data folder " + folder + " cannot be created (" + std::strerror(errno) +
                    "): choose another with --data-dir.");
         return false;
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        fault = StorageFault::ReadOnly;
         Log::Error("The data folder " + folder +
                    " is not writable: fix its permissions or choose another with "
                    "--data-dir.");
@@ -76,11 +97,13 @@ bool Lock() {
     std::string path = File("brindlecove.lock");
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
+        fault = FaultOf(errno);
         Log::Error("The data folder " + folder + " cannot be locked (" + std::strerror(errno) + ").");
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
+        fault = StorageFault::InUse;
         Log::Error("Another copy of the game is using the data folder " + folder +
                    ": close it first, or give this one its own --data-dir.");
         return false;

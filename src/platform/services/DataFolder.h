@@ -30,6 +30,14 @@ bool IsPlainName(std::string_view name);
 bool Lock();
 void Unlock();
 
+/// Why Use or Lock last refused the folder, as a `StorageFault` name (Full, ReadOnly or InUse); empty when they
+/// did not.
+std::string_view Fault();
+
+/// Why a file cannot be written in `folder`: `StorageFault::Full` when its file system has no space left, else
+/// `StorageFault::ReadOnly`.
+std::string_view WhyUnwritable(const std::string& folder);
+
 /// Writes `bytes` to `path` whole or not at all: a private temporary file beside it, flushed to disk, then
 /// renamed over it. Returns false, with one log line naming the file and the reason, and leaves the old file
 /// as it was, when anything fails (the folder unwritable or full).

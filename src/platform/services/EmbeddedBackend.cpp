@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/Failures.h"
 
 namespace platform::services {
@@ -36,8 +37,17 @@ bool OutOfSpace(int rc) {
     return primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
+bool Busy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 BackendError StorageFull(std::string message) {
-    return Refused(507, "StorageFull", 1123, std::move(message));
+    return Refused(507, StorageFault::Full, 1123, std::move(message));
+}
+
+BackendError StorageBusy(std::string message) {
+    return Refused(503, StorageFault::Busy, 1123, std::move(message));
 }
 
 // A prepared statement with bound parameters; throws a BackendError on any SQLite failure.
@@ -77,8 +87,9 @@ public:
 
 private:
     [[noreturn]] void Fail() {
-        if (OutOfSpace(sqlite3_extended_errcode(db_)))
-            throw StorageFull(std::string("profile.db could not be written: ") + sqlite3_errmsg(db_));
+        const int rc = sqlite3_extended_errcode(db_);
+        if (OutOfSpace(rc)) throw StorageFull(std::string("profile.db could not be written: ") + sqlite3_errmsg(db_));
+        if (Busy(rc)) throw StorageBusy(std::string("profile.db is locked by another program: ") + sqlite3_errmsg(db_));
         throw Refused(500, "InternalServerError", 1110, std::string("profile.db: ") + sqlite3_errmsg(db_));
     }
     sqlite3* db_;
@@ -111,28 +122,35 @@ EmbeddedBackend::~EmbeddedBackend() {
 void EmbeddedBackend::Open() {
     if (!options_.unavailable.empty()) {
         problem_ = options_.unavailable;
+        problemFault_ = options_.unavailableFault;
         return;
     }
     const std::string& path = options_.databasePath;
-    // Create the file ourselves so that it (and the journal files SQLite gives the same mode) is private.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        problem_ = "profile.db cannot be opened at " + path + " (" + std::strerror(errno) +
-                   "): the data folder is unwritable or full; free some space or choose another with --data-dir.";
-        Log::Error(problem_);
-        return;
-    }
-    ::fchmod(fd, 0600);
-    ::close(fd);
-
+    const std::string folder = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
+    auto unwritable = [&] { return std::string(DataFolder::WhyUnwritable(folder.empty() ? "." : folder)); };
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    auto give_up = [&](std::string message) {
+    auto give_up = [&](std::string fault, std::string message) {
+        problemFault_ = std::move(fault);
         problem_ = std::move(message);
         Log::Error(problem_);
         if (db) sqlite3_close(db);
     };
-    if (rc != SQLITE_OK) return give_up("profile.db cannot be opened at " + path + ": " + sqlite3_errstr(rc) + ".");
+    // Create the file ourselves so that it (and the journal files SQLite gives the same mode) is private.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        return give_up(error == ENOSPC || error == EDQUOT ? StorageFault::Full : unwritable(),
+                       "profile.db cannot be opened at " + path + " (" + std::strerror(error) +
+                           "): the data folder is unwritable or full; free some space or choose another with "
+                           "--data-dir.");
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        return give_up(StorageFault::Damaged,
+                       "profile.db cannot be opened at " + path + ": " + sqlite3_errstr(rc) + ".");
     sqlite3_busy_timeout(db, 250);
     sqlite3_extended_result_codes(db, 1);
 
@@ -146,16 +164,21 @@ void EmbeddedBackend::Open() {
             return 0;
         },
         &verdict, nullptr);
-    int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return give_up("profile.db at " + path + " is locked by another program: close it and start the game again.");
+    if (Busy(rc))
+        return give_up(StorageFault::Busy,
+                       "profile.db at " + path + " is locked by another program: close it and start the game again.");
     if (rc != SQLITE_OK && OutOfSpace(rc))
-        return give_up("profile.db at " + path + " cannot be read now (" + sqlite3_errmsg(db) +
-                       "): the data folder is full. It was left untouched: free some space and start the game again.");
+        return give_up(StorageFault::Full,
+                       "profile.db at " + path + " cannot be read now (" + sqlite3_errmsg(db) +
+                           "): the data folder is full. It was left untouched: free some space and start the game "
+                           "again.");
+    std::string mismatch;
+    if (rc == SQLITE_OK && verdict == "ok" && !ProfileMatchesLogins(db, mismatch)) verdict = mismatch;
     if (rc != SQLITE_OK || verdict != "ok")
-        return give_up("profile.db at " + path + " is damaged (" +
-                       (rc != SQLITE_OK ? std::string(sqlite3_errmsg(db)) : verdict) +
-                       "). It was left untouched: move it aside to start a new profile, or restore a copy.");
+        return give_up(StorageFault::Damaged,
+                       "profile.db at " + path + " is damaged (" +
+                           (rc != SQLITE_OK ? std::string(sqlite3_errmsg(db)) : verdict) +
+                           "). It was left untouched: move it aside to start a new profile, or restore a copy.");
 
     char* err = nullptr;
     std::string mode;
@@ -176,13 +199,44 @@ void EmbeddedBackend::Open() {
     if (rc != SQLITE_OK || mode != "wal") {
         std::string why = err ? err : ("journal mode " + mode);
         sqlite3_free(err);
-        primary = rc & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            return give_up("profile.db at " + path + " is locked by another program: close it and start again.");
-        return give_up("profile.db at " + path + " cannot be written (" + why +
-                       "): the data folder is unwritable or full; free some space or choose another with --data-dir.");
+        if (Busy(rc))
+            return give_up(StorageFault::Busy,
+                           "profile.db at " + path + " is locked by another program: close it and start again.");
+        return give_up(OutOfSpace(rc) ? StorageFault::Full : unwritable(),
+                       "profile.db at " + path + " cannot be written (" + why +
+                           "): the data folder is unwritable or full; free some space or choose "
+                           "another with --data-dir.");
     }
     db_ = db;
+}
+
+bool EmbeddedBackend::ProfileMatchesLogins(sqlite3* db, std::string& why) const {
+    // A stored profile belongs to a login row. One without it (the row lost, or naming another player, or the
+    // profile's table lost under its logins) would start a new player over the old profile: that is damage.
+    auto count = [&](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::int64_t n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            n = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return n;
+    };
+    const bool accounts = count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'accounts'") > 0;
+    const bool userData = count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'user_data'") > 0;
+    if (accounts && !userData && count("SELECT COUNT(*) FROM accounts") != 0) {
+        why = "its logins are there but the table of their profiles is missing";
+        return false;
+    }
+    if (userData && !accounts && count("SELECT COUNT(*) FROM user_data") != 0) {
+        why = "it holds a profile but no table of logins";
+        return false;
+    }
+    if (accounts && userData &&
+        count("SELECT COUNT(*) FROM user_data WHERE player_id NOT IN (SELECT player_id FROM accounts)") != 0) {
+        why = "it holds a profile that no login row belongs to";
+        return false;
+    }
+    return true;
 }
 
 std::int64_t EmbeddedBackend::Now() const {
@@ -321,13 +375,11 @@ void EmbeddedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> 
     NoteRequest("UpdateUserData");
     Pending p;
     p.writes = true;
-    p.update = true;
     p.onError = std::move(onError);
     p.run = [this, data = std::move(data), onSuccess = std::move(onSuccess)]() -> std::function<void()> {
         if (Failures::Fails(Service::Write)) throw SwitchedOff("Writing the player data");
         if (player_.empty()) throw Refused(401, "NotAuthenticated", 1074, "This request needs a logged-in player.");
-        if (data.empty() || data.size() > 10)
-            throw Refused(400, "InvalidParams", 1000, "Invalid input parameters: Data must hold 1 to 10 keys.");
+        if (data.empty()) throw Refused(400, "InvalidParams", 1000, "Invalid input parameters: Data is required.");
         for (const auto& [key, value] : data)
             if (key.empty() || key.size() > 255)
                 throw Refused(400, "InvalidParams", 1000, "Invalid input parameters: a key must be 1 to 255 long.");
@@ -357,12 +409,10 @@ void EmbeddedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> 
 }
 
 void EmbeddedBackend::Update() {
-    if (queue_.empty() && (kept_.empty() || std::chrono::steady_clock::now() < nextRetry_)) return;
-    // Writes kept from a save that found no space are older than anything queued since: they go first.
+    AskForSave(false);
+    if (queue_.empty()) return;
     std::deque<Pending> batch;
-    batch.swap(kept_);
-    for (auto& p : queue_) batch.push_back(std::move(p));
-    queue_.clear();
+    batch.swap(queue_);
     const std::string playerBefore = player_;
 
     struct Outcome {
@@ -379,11 +429,14 @@ void EmbeddedBackend::Update() {
         inTransaction = rc == SQLITE_OK;
         if (!inTransaction) {
             std::string why = sqlite3_errmsg(db_);
-            outcomes.assign(batch.size(),
-                            Outcome{nullptr, Refused(503, "ServiceUnavailable", 1123, "profile.db is busy: " + why)});
+            BackendError e = Busy(rc) ? StorageBusy("profile.db is locked by another program: " + why)
+                             : OutOfSpace(rc)
+                                 ? StorageFull("profile.db could not be written: " + why)
+                                 : Refused(503, "ServiceUnavailable", 1123, "profile.db cannot be used now: " + why);
+            outcomes.assign(batch.size(), Outcome{nullptr, e});
         }
     } else {
-        outcomes.assign(batch.size(), Outcome{nullptr, Refused(503, "ServiceUnavailable", 1123, problem_)});
+        outcomes.assign(batch.size(), Outcome{nullptr, Refused(503, problemFault_, 1123, problem_)});
     }
     if (inTransaction) {
         for (auto& p : batch) {
@@ -397,18 +450,19 @@ void EmbeddedBackend::Update() {
             outcomes.push_back(std::move(o));
         }
         if (Exec(db_, "COMMIT") != SQLITE_OK) {
-            const bool noSpace = OutOfSpace(sqlite3_extended_errcode(db_));
+            const int rc = sqlite3_extended_errcode(db_);
             std::string why = sqlite3_errmsg(db_);
             Exec(db_, "ROLLBACK");
             Log::Error("The player data of this frame could not be saved (" + why +
-                       "); the data folder may be full or unwritable. Nothing of it was stored" +
-                       (noSpace ? "; it is tried again." : "."));
+                       "); the data folder may be full or unwritable. Nothing of it was stored.");
+            const BackendError e =
+                OutOfSpace(rc) ? StorageFull("profile.db could not be written: " + why)
+                : Busy(rc)     ? StorageBusy("profile.db is locked by another program: " + why)
+                               : Refused(500, "InternalServerError", 1110, "profile.db could not be written: " + why);
             for (auto& o : outcomes) {
                 if (!o.wrote) continue;
                 o.answer = nullptr;
-                o.error = noSpace
-                              ? StorageFull("profile.db could not be written: " + why)
-                              : Refused(500, "InternalServerError", 1110, "profile.db could not be written: " + why);
+                o.error = e;
             }
             // A login of this frame was rolled back with the rest; an earlier one still holds.
             player_ = playerBefore;
@@ -416,33 +470,21 @@ void EmbeddedBackend::Update() {
     }
     for (std::size_t i = 0; i < batch.size(); ++i) {
         auto& o = outcomes[i];
-        Pending& p = batch[i];
-        const bool keep = p.update && o.error && o.error->error == "StorageFull";
-        if (!p.answered && o.error) {
+        if (o.error) {
             MainQueue::Post(
-                [handler = p.onError, e = *o.error] {
+                [handler = batch[i].onError, e = *o.error] {
                     if (handler) handler(e);
                 },
                 kWhere);
-        } else if (!p.answered) {
+        } else {
             MainQueue::Post(std::move(o.answer), kWhere);
-        } else if (o.error && !keep) {
-            Log::Error("A kept change of the player data could not be saved: " + o.error->errorMessage);
-        }
-        if (keep) {
-            p.answered = true;
-            kept_.push_back(std::move(p));
         }
     }
-    if (!kept_.empty()) nextRetry_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
 }
 
 void EmbeddedBackend::Shutdown(std::chrono::milliseconds) {
-    nextRetry_ = {};
+    AskForSave(true);
     Update();
-    if (!kept_.empty())
-        Log::Error("Quit with " + std::to_string(kept_.size()) +
-                   " changes of the player data unsaved: the data folder is full.");
     if (db_) Exec(db_, "PRAGMA wal_checkpoint(PASSIVE)");
 }
 

@@ -3,11 +3,12 @@
 // data folder, so that the game runs with no account, no server and no network. Accounts are found by device id.
 //
 // Requests queue up as they are sent and are applied, in order, at the next Update; all the writes of one Update
-// commit as one transaction, so that a crash keeps each frame's writes whole or not at all. An update that finds
-// no space (a full disk) answers `StorageFull` once and is kept: it is tried again, ahead of newer writes, with the
-// next Update (at least once a second) until it is stored, and the login holds meanwhile. A database that
-// cannot be opened, fails its integrity check or is locked is never deleted, replaced or repaired: it is logged
-// once with what to do, and every request then answers `ServiceUnavailable` with that message.
+// commit as one transaction, so that a crash keeps each frame's writes whole or not at all, and the keys of one
+// update are stored all or none, however many they are. An update that fails (no space, the database locked by
+// another program, the failure switch) answers its error and is forgotten: the owner of the profile sends it
+// again. A database that cannot be opened, fails its integrity check, is locked, or holds a profile without the
+// login row that it belongs to is never deleted, replaced or repaired: it is logged once with what to do, and
+// every request then answers that fault (a `StorageFault` name) with that message.
 
 #include <chrono>
 #include <deque>
@@ -28,6 +29,7 @@ public:
         std::string titleId = "embedded";
         std::string fixedPlayerId;  // when set, a new account gets this id (the test driver's TESTPLAYER)
         std::string unavailable;    // when set, the database is not opened and every request fails with this
+        std::string unavailableFault = StorageFault::ReadOnly;  // ... under this `StorageFault` name
     };
 
     explicit EmbeddedBackend(Options options);
@@ -37,6 +39,8 @@ public:
     bool Healthy() const { return db_ != nullptr; }
     /// The one message given when it did not; empty otherwise.
     const std::string& Problem() const { return problem_; }
+    /// What kind of fault that is: a `StorageFault` name.
+    const std::string& ProblemFault() const { return problemFault_; }
 
     /// Runs SQLite's full integrity check now; true when it reports "ok".
     bool IntegrityCheck() const;
@@ -60,17 +64,15 @@ public:
 
 private:
     // One queued request: `run` does its database work inside the frame's transaction and returns the answer to
-    // post, or throws a BackendError. `writes` marks requests whose work is lost when the commit fails, `update`
-    // those kept for want of space, and `answered` a kept one whose answer was given.
+    // post, or throws a BackendError. `writes` marks requests whose work is lost when the commit fails.
     struct Pending {
         std::function<std::function<void()>()> run;
         BackendErrorHandler onError;
         bool writes = false;
-        bool update = false;
-        bool answered = false;
     };
 
     void Open();
+    bool ProfileMatchesLogins(sqlite3* db, std::string& why) const;
     std::int64_t Now() const;
     std::string FindOrCreatePlayer(const std::string& deviceId, bool create, bool& created,
                                    std::optional<DateTime>& lastLogin);
@@ -78,9 +80,8 @@ private:
     Options options_;
     sqlite3* db_ = nullptr;
     std::string problem_;
+    std::string problemFault_;
     std::deque<Pending> queue_;
-    std::deque<Pending> kept_;  // updates that found no space, oldest first
-    std::chrono::steady_clock::time_point nextRetry_;
     std::string player_;  // the logged-in player id; empty before login
 };
 

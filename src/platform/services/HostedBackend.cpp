@@ -235,6 +235,7 @@ void HostedBackend::UpdateUserData(UserDataUpdate data, std::function<void()> on
 }
 
 void HostedBackend::Update() {
+    AskForSave(false);
     QueueSave();
     while (!inFlight_ && !queue_.empty()) SendNext();
 }
@@ -313,6 +314,7 @@ void HostedBackend::Finish(Pending& p, int status, const std::string& body, cons
 
 void HostedBackend::Shutdown(std::chrono::milliseconds drain) {
     auto until = std::chrono::steady_clock::now() + drain;
+    AskForSave(true);
     QueueSave();
     while ((inFlight_ || !queue_.empty()) && std::chrono::steady_clock::now() < until) {
         Update();

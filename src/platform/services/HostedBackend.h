@@ -7,9 +7,9 @@
 // Requests go out one at a time, in the order sent, and never block a frame; Shutdown keeps sending what is
 // left for a few seconds. The updates of one frame are merged into one save and sent as the fewest requests the
 // wire form allows (10 keys each), the payment keys in the last; once one of them fails, the rest of that save is
-// not sent, so the stored profile never holds a payment without its goods. The session ticket is never logged and the
-// device id only masked. The address must be https; plain http is accepted only for this machine (a loopback test
-// server).
+// not sent and the save answers that failure, so the stored profile never holds a payment without its goods. The
+// session ticket is never logged and the device id only masked. The address must be https; plain http is accepted only
+// for this machine (a loopback test server).
 
 #include <deque>
 #include <functional>

@@ -7,7 +7,9 @@
 // Contract shared by both: every answer (success or error) arrives through MainQueue on a later frame, never
 // inside the call that asked; requests are applied in the order sent; a key sent without a value is deleted;
 // reads and updates before a successful login are refused with the error `NotAuthenticated`. Each request
-// consults the failure switches (`login`, `read`, `write`, and `network` for all of them).
+// consults the failure switches (`login`, `read`, `write`, and `network` for all of them). A backend never keeps
+// or retries a failed update by itself: whoever owns the profile keeps what is unsaved and hands it over again
+// through the save source, which every Update and the Shutdown ask first.
 
 #include <chrono>
 #include <cstdint>
@@ -44,6 +46,15 @@ struct AccountInfo {
     std::optional<DateTime> firstLogin;  // first login of this account to this title
 };
 
+/// The `error` names of faults of the device's own storage, so that the game can tell the player what happened.
+namespace StorageFault {
+inline constexpr const char* Full = "StorageFull";          // the data folder has no space left
+inline constexpr const char* Damaged = "StorageDamaged";    // the saved data cannot be read
+inline constexpr const char* InUse = "StorageInUse";        // another copy of the game uses the data folder
+inline constexpr const char* Busy = "StorageBusy";          // another program holds the saved data locked
+inline constexpr const char* ReadOnly = "StorageReadOnly";  // the data folder cannot be written
+}  // namespace StorageFault
+
 using UserData = std::map<std::string, std::string>;
 using UserDataUpdate = std::map<std::string, std::optional<std::string>>;  // none deletes the key
 using BackendErrorHandler = std::function<void(const BackendError&)>;
@@ -65,6 +76,9 @@ public:
     virtual void UpdateUserData(UserDataUpdate data, std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
     /// The keys that pay for the others (the balances).
     void SetPaymentKeys(std::vector<std::string> keys) { paymentKeys_ = std::move(keys); }
+    /// Asked at the start of every Update, and at Shutdown with `quitting` true, to send what it holds unsaved as
+    /// updates from inside the call; they are then the first work of that Update or Shutdown.
+    void SetSaveSource(std::function<void(bool quitting)> source) { saveSource_ = std::move(source); }
 
     /// The title (game) id this client speaks for.
     virtual const std::string& TitleId() const = 0;
@@ -81,10 +95,14 @@ public:
 protected:
     void NoteRequest(std::string name) { requestLog_.push_back(std::move(name)); }
     const std::vector<std::string>& PaymentKeys() const { return paymentKeys_; }
+    void AskForSave(bool quitting) {
+        if (saveSource_) saveSource_(quitting);
+    }
 
 private:
     std::vector<std::string> requestLog_;
     std::vector<std::string> paymentKeys_;
+    std::function<void(bool)> saveSource_;
 };
 
 /// The device id as it may appear in a log line: its first four characters and its length.

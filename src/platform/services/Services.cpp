@@ -89,11 +89,15 @@ bool Start(const ServiceSettings& settings) {
             EmbeddedBackend::Options{DataFolder::File("profile.db"), "embedded", settings.fixedPlayerId});
     } else {
         // Never open the profile of a folder that another copy is using.
-        h.backend = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{
-            {},
-            "embedded",
-            {},
-            "The player data cannot be used: the data folder " + folder + " is unusable or in use."});
+        EmbeddedBackend::Options refused;
+        refused.titleId = "embedded";
+        refused.unavailableFault = std::string(DataFolder::Fault());
+        refused.unavailable =
+            "The player data cannot be used: the data folder " + folder +
+            (refused.unavailableFault == StorageFault::InUse  ? " is in use by another copy of the game."
+             : refused.unavailableFault == StorageFault::Full ? " is full."
+                                                              : " cannot be written.");
+        h.backend = std::make_unique<EmbeddedBackend>(std::move(refused));
     }
 
     std::string tester = TesterFolder(settings);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,10 +47,62 @@ TEST(EmbeddedBackend, ADamagedDatabaseIsReportedOnceAndNeverTouched) {
     std::optional<BackendError> error;
     EXPECT_FALSE(LoginAndRead(backend, "device", &error));
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->error, "ServiceUnavailable");
+    EXPECT_EQ(error->error, StorageFault::Damaged);
     EXPECT_EQ(error->errorMessage, backend.Problem());
     EXPECT_FALSE(backend.Seed("device", "Coins", "1"));
     EXPECT_EQ(DataFolder::Read(path), junk) << "a damaged profile must never be replaced";
+}
+
+TEST(EmbeddedBackend, AProfileWithoutTheLoginRowItBelongsToIsDamageAndKeptAsItIs) {
+    struct Case {
+        const char* what;
+        const char* sql;  // run on a returning player's database
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"the login row deleted", "DELETE FROM accounts", true},
+        {"the login row naming another player", "UPDATE accounts SET player_id = 'SOMEONE'", true},
+        {"the profile's table lost", "DROP TABLE user_data", true},
+        {"the table of logins lost", "DROP TABLE accounts", true},
+        {"the profile emptied", "DELETE FROM user_data", false},
+        {"one key missing", "DELETE FROM user_data WHERE key = 'HasCompletedTutorial'", false},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.File("profile.db");
+        {
+            EmbeddedBackend backend({path, "title", "TESTPLAYER"});
+            ASSERT_TRUE(backend.Seed("device", "Coins", "1500"));
+            ASSERT_TRUE(backend.Seed("device", "HasCompletedTutorial", "True"));
+        }
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.what;
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        const auto before = DataFolder::Read(path);
+        EmbeddedBackend backend({path, "title", "TESTPLAYER"});
+        std::optional<BackendError> error;
+        std::optional<LoginResult> login;
+        backend.LoginWithAndroidDeviceID(
+            "device", true, [&](const LoginResult& r) { login = r; }, [&](const BackendError& e) { error = e; });
+        backend.Update();
+        MainQueue::RunPosted();
+        if (!c.damaged) {
+            EXPECT_TRUE(backend.Healthy()) << c.what << ": " << backend.Problem();
+            ASSERT_TRUE(login) << c.what;
+            EXPECT_FALSE(login->newlyCreated) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(backend.Healthy()) << c.what;
+        EXPECT_FALSE(login) << c.what << ": never a new player over the old profile";
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->error, StorageFault::Damaged) << c.what;
+        EXPECT_NE(backend.Problem().find("damaged"), std::string::npos) << backend.Problem();
+        EXPECT_EQ(DataFolder::Read(path), before) << c.what << ": the file is kept as it is";
+    }
 }
 
 TEST(EmbeddedBackend, TheDatabaseIsPrivateAndHoldsTheDesignedTable) {

@@ -46,6 +46,22 @@ std::vector<FakeBackendServer::Seen> FakeBackendServer::Requests() {
     return seen_;
 }
 
+void FakeBackendServer::Put(const std::string& deviceId, const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    Account& account = accounts_[deviceId];
+    if (account.playerId.empty()) {
+        account.playerId = "P" + std::to_string(1000 + ++counter_);
+        account.created = account.lastLogin = DateTime::UtcNow().ToIsoUtc();
+    }
+    account.data[key] = value;
+}
+
+std::map<std::string, std::string> FakeBackendServer::Data(const std::string& deviceId) {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(deviceId);
+    return it == accounts_.end() ? std::map<std::string, std::string>{} : it->second.data;
+}
+
 void FakeBackendServer::Override(std::function<bool(const httplib::Request&, httplib::Response&)> hook) {
     std::lock_guard lock(mutex_);
     hook_ = std::move(hook);

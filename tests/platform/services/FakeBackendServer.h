@@ -29,6 +29,10 @@ public:
 
     std::string Url() const;
     std::vector<Seen> Requests();
+    /// Puts a value into the account of `deviceId`, making the account (as seen before).
+    void Put(const std::string& deviceId, const std::string& key, const std::string& value);
+    /// What the account of `deviceId` holds now.
+    std::map<std::string, std::string> Data(const std::string& deviceId);
     /// When set and it returns true, it has answered the request itself.
     void Override(std::function<bool(const httplib::Request&, httplib::Response&)> hook);
 
