@@ -302,15 +302,17 @@ void BuildArena() {
 
 // ---- the bot ----
 
-/// Holds the keys a player would, from what is on screen: steps out of warned ground, walks to the nearest enemy,
-/// swings, dashes through danger, shoots at range and fires the ability when it is charged.
+/// Holds the keys a player would, from what is on screen. A practised player steps out of warned ground, walks to
+/// the nearest enemy (a boss first), swings, dashes through danger, shoots at range and fires the ability when it
+/// is charged; a new player walks to the nearest enemy and holds the attack down near it, and nothing else.
 class Bot {
 public:
-    void Frame() {
+    void Frame(Autoplay::Style style) {
         if (TakeOffers()) return Release();
         auto hero = HeroRig::Find();
         if (!hero || hero->dead || !game::ProfileManager::IsEverythingLoaded()) return Release();
         ++frame_;
+        const bool practised = style == Autoplay::Style::Practised;
         const glm::vec3 me{hero->Owner().Position().x, 0, hero->Owner().Position().z};
         Ref<game::Enemy> nearest;
         float best = 1e9f;
@@ -319,8 +321,9 @@ public:
             const glm::vec3 p{enemy->Owner().Position().x, 0, enemy->Owner().Position().z};
             const float d = glm::distance(p, me);
             // Bosses first: their minions stop coming once the boss is down.
-            const float weight = enemy->thisEnemyStats.Boss ? d - 3 : d;
+            const float weight = practised && enemy->thisEnemyStats.Boss ? d - 3 : d;
             if (weight < best) best = weight, nearest = enemy;
+            if (!practised) continue;
             auto brain = enemy->Owner().Get<EnemyBrain>();
             auto behaviour = brain ? brain->Behaviour() : Ref<StateMachine>();
             if (!behaviour || behaviour->ActiveStateName() != "Warn") continue;
@@ -361,6 +364,11 @@ public:
         Hold("A", keys.x < -0.3f);
         Hold("W", keys.y > 0.3f);
         Hold("S", keys.y < -0.3f);
+        if (!practised) {
+            // A new player holds the sword button down while a foe is near.
+            Hold("J", attack);
+            return;
+        }
         Tap("J", attack && frame_ % 6 == 0);
         if (dash) {
             Tap("K", true);
@@ -458,7 +466,7 @@ void RegisterCombat() {
     RegisterEnemyTemplates();
     SceneManager::Register("CombatArena", [](Scene&) { BuildArena(); });
     static Bot bot;
-    Autoplay::Register([] { bot.Frame(); });
+    Autoplay::Register([](Autoplay::Style style) { bot.Frame(style); });
 }
 
 }  // namespace content

@@ -1105,12 +1105,12 @@ InputResult GameHost::MonkeyStep() {
     return std::nullopt;
 }
 
-void GameHost::AutoplayFrame() {
+void GameHost::AutoplayFrame(bool novice) {
     if (!autoplaying_) {
         keysBeforeAutoplay_ = platform::Input::KeysHeld();
         autoplaying_ = true;
     }
-    platform::Autoplay::PlayFrame();
+    platform::Autoplay::PlayFrame(novice ? platform::Autoplay::Style::Novice : platform::Autoplay::Style::Practised);
 }
 
 void GameHost::AutoplayEnded() {

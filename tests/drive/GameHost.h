@@ -91,7 +91,7 @@ public:
     void Key(const std::string& name, double seconds) override;
     InputResult MonkeyStep() override;
     InputResult Leave(double seconds) override;
-    void AutoplayFrame() override;
+    void AutoplayFrame(bool novice) override;
     void AutoplayEnded() override;
 
     /// The fixed device id every run uses.

@@ -244,7 +244,7 @@ TEST_F(DriveHost, TheEndOfAnAutoplayStepLiftsTheKeysTheBotHoldsAndNoOthers) {
     platform::Input::KeyDown("Space");  // held before the bot takes over
     host.Frame();
     int played = 0;
-    platform::Autoplay::Register([&played] {
+    platform::Autoplay::Register([&played](platform::Autoplay::Style) {
         if (played++ == 0) {
             platform::Input::KeyDown("W");
             platform::Input::KeyDown("J");
@@ -253,7 +253,7 @@ TEST_F(DriveHost, TheEndOfAnAutoplayStepLiftsTheKeysTheBotHoldsAndNoOthers) {
         }
     });
     for (int i = 0; i < 3; ++i) {
-        host.AutoplayFrame();
+        host.AutoplayFrame(false);
         host.Frame();
     }
     ASSERT_TRUE(platform::Input::KeyHeld("W"));

@@ -76,8 +76,8 @@ public:
     /// run by its pause menu, answering what must be answered. Empty when it got there, else why not (also when
     /// a run's screen shows over the menu on the way).
     virtual InputResult Leave(double seconds) = 0;
-    /// One frame of the bot's play: moving, fighting, picking perks.
-    virtual void AutoplayFrame() = 0;
+    /// One frame of the bot's play: moving, fighting, picking perks; a novice plays as a new player would.
+    virtual void AutoplayFrame(bool novice) = 0;
     /// The end of an autoplay step: lets go of the keys the bot still holds, as a player lifts a finger.
     virtual void AutoplayEnded() {}
 };

@@ -219,7 +219,7 @@ void Runner::Do(const Step& step) {
                            if (frame >= FramesIn(s.within)) {
                                Fail("autoplay did not reach " + s.condition.Describe());
                            }
-                           host_.AutoplayFrame();
+                           host_.AutoplayFrame(s.novice);
                            Frames(1);
                        }
                        host_.AutoplayEnded();

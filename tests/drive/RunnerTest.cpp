@@ -93,9 +93,9 @@ public:
         return {};
     }
     bool bot = false;
-    void AutoplayFrame() override {
+    void AutoplayFrame(bool novice) override {
         if (!bot) throw std::logic_error("no bot here");
-        log.push_back("bot plays");
+        log.push_back(novice ? "novice plays" : "bot plays");
     }
     void AutoplayEnded() override { log.push_back("bot stops"); }
 };
@@ -214,9 +214,12 @@ TEST(Runner, AnExceptionFromTheHostFailsItsStepWithTheReason) {
 TEST(Runner, AnAutoplayStepPlaysTheBotEachFrameUntilItHoldsThenStopsIt) {
     FakeHost host;
     host.bot = true;
-    const RunResult result = Play(host, "start\nautoplay until stored Frames is 3 within 1\nwait 0.05\n");
+    const RunResult result = Play(host,
+                                  "start\nautoplay until stored Frames is 3 within 1\n"
+                                  "autoplay novice until stored Frames is 4 within 1\nwait 0.05\n");
     EXPECT_TRUE(result.passed) << result.report;
-    EXPECT_EQ(host.log, (std::vector<std::string>{"bot plays", "bot plays", "bot plays", "bot stops"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"bot plays", "bot plays", "bot plays", "bot stops", "novice plays",
+                                                  "bot stops"}));
 }
 
 TEST(Runner, ARunGoesOnWhereARestartLeftItWithWhatItKept) {

@@ -359,11 +359,16 @@ private:
         }
         if (verb == "expect") return steps::Expect{ReadCondition(line, raw)};
         if (verb == "until" || verb == "autoplay") {
-            if (verb == "autoplay") line.Expect("until");
+            bool novice = false;
+            if (verb == "autoplay") {
+                novice = line.PeekIs("novice");
+                if (novice) line.Expect("novice");
+                line.Expect("until");
+            }
             const auto within = line.TakeWithin();
             Condition condition = ReadCondition(line, raw);
             if (verb == "until") return steps::Until{condition, within.value_or(30)};
-            return steps::Autoplay{condition, within.value_or(300)};
+            return steps::Autoplay{condition, within.value_or(300), novice};
         }
         if (verb == "let") {
             steps::Let l;

@@ -11,7 +11,9 @@
 //                                            (screen: canvas units; from: less the other object's, as when the camera
 //                                            follows the first and the second stands still in the world)
 //   allow error "…"                          tap OBJECT | tap "text"   drag OBJECT DX DY [SECONDS]   key NAME [SECONDS]
-//   autoplay until CONDITION [within SECONDS] (the bot's keys are lifted at its end)   monkey N
+//   autoplay [novice] until CONDITION [within SECONDS]   the bot plays (novice: as a new player would); its keys
+//                                            are lifted at its end
+//   monkey N
 //   leave [within SECONDS]                   back to the main menu by the screens' own ways out
 //   screen                                   shot FILE                 include FILE        # a comment
 //   check                                    the screen's faults fail the step: texts that do not fit or overlap,
@@ -136,6 +138,7 @@ struct Key {
 struct Autoplay {
     Condition condition;
     double within = 300;
+    bool novice = false;  // walks to the nearest foe and swings, and uses no other control
 };
 struct Monkey {
     int count = 0;

@@ -71,6 +71,10 @@ restart
     EXPECT_EQ(As<steps::Tap>(s, 16).object->path, "Play");
     EXPECT_EQ(As<steps::Drag>(s, 17).dy, -400);
     EXPECT_EQ(As<steps::Autoplay>(s, 19).within, 120);
+    EXPECT_FALSE(As<steps::Autoplay>(s, 19).novice);
+    const Script novice = ParseScript("autoplay novice until shown EndOfGameScreen within 60\n", "n.play");
+    EXPECT_TRUE(As<steps::Autoplay>(novice, 0).novice);
+    EXPECT_EQ(As<steps::Autoplay>(novice, 0).within, 60);
     EXPECT_EQ(As<steps::Leave>(s, 21).within, 20);
     EXPECT_TRUE(std::holds_alternative<steps::Check>(s.steps[24].action));
     EXPECT_EQ(s.steps[5].origin.Where(), "t.play:8");
