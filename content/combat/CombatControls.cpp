@@ -139,6 +139,7 @@ void BuildFightControls(Ref<Object> parent, Ref<HeroInput> input) {
     // The buttons, bottom right.
     auto attack = kit::IconButton(parent, "AttackButton", "Sword", kit::Action([input] { input->PressAttack(); }));
     kit::Place(attack->Owner(), {1, 0}, {230, 230}, {-70, 110});
+    input->attackButton = attack;
     auto dash = kit::IconButton(parent, "DashButton", "Boots", kit::Action([input] { input->PressDash(); }));
     kit::Place(dash->Owner(), {1, 0}, {150, 150}, {-330, 90});
     auto secondary =

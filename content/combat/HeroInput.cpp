@@ -16,6 +16,7 @@ void HeroInput::OnUpdate() {
     if (glm::length(wanted) > 1) wanted = glm::normalize(wanted);
     move_ = wanted;
     if (Input::KeyPressed("J") || Input::KeyPressed("Space")) attack_ = true;
+    attackHeld_ = Input::KeyHeld("J") || Input::KeyHeld("Space") || (attackButton && attackButton->IsPressed());
     if (Input::KeyPressed("K") || Input::KeyPressed("Left Shift")) dash_ = true;
     if (Input::KeyPressed("L")) secondary_ = true;
     if (Input::KeyPressed("Q")) ability_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // What the player asks of the hero this frame, from the on-screen stick and buttons or from the desk keys:
 //   move          stick, or WASD / arrow keys
-//   attack        the sword button, J or Space
+//   attack        the sword button, J or Space; held, it keeps swinging
 //   dash          the dash button, K or Left Shift
 //   secondary     the playstyle button, L
 //   ability       the ability button, Q
@@ -11,23 +11,25 @@
 
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/Selectable.h"
 
 namespace content {
 
 class HeroInput : public platform::Component {
 public:
-    glm::vec2 stick{0};  // -1..1 on the screen's axes, from the on-screen stick
-    bool attackHeld = false;
+    glm::vec2 stick{0};                                // -1..1 on the screen's axes, from the on-screen stick
+    platform::Ref<platform::Selectable> attackButton;  // the sword button, whose press is held as the keys are
 
     void OnUpdate() override;
 
     /// The wanted move on the screen's axes (x right, y up), length at most 1; `ScreenAxes` puts it on the ground.
     glm::vec2 Move() const { return move_; }
-    bool TakeAttack() { return Take(attack_); }
+    /// An attack asked for: a press not yet taken, or the attack held down (the button, J or Space), which asks
+    /// again at every look, so the combo keeps going for as long as the finger stays.
+    bool TakeAttack() { return Take(attack_) || attackHeld_; }
     bool TakeDash() { return Take(dash_); }
     bool TakeSecondary() { return Take(secondary_); }
     bool TakeAbility() { return Take(ability_); }
-    bool AttackWanted() const { return attack_ || attackHeld; }
 
     void PressAttack() { attack_ = true; }
     void PressDash() { dash_ = true; }
@@ -44,6 +46,7 @@ private:
     }
     glm::vec2 move_{0};
     bool attack_ = false, dash_ = false, secondary_ = false, ability_ = false;
+    bool attackHeld_ = false;
 };
 
 /// The ground directions that the main camera shows as right and as up on the screen. Every control and the bot

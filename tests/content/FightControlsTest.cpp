@@ -8,7 +8,10 @@
 #include "levelruns/GameManager.h"
 #include "platform/json/Enum.h"
 #include "platform/render/Display.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "support/Frames.h"
 #include "support/OffscreenDisplay.h"
 
@@ -27,7 +30,9 @@ protected:
         run = holder->Add<game::GameManager>();
         icons = AddIconConfig(holder);
         auto overlay = Object::Create("Overlay");
-        BuildFightControls(overlay, overlay->Add<HeroInput>());
+        overlay->Add<Canvas>();
+        input = overlay->Add<HeroInput>();
+        BuildFightControls(overlay, input);
         button = overlay->Find("SecondaryButton")->Find("Icon")->Get<Image>();
         platform::test::Frame();
     }
@@ -35,6 +40,7 @@ protected:
 
     Ref<game::GameManager> run;
     Ref<game::IconConfig> icons;
+    Ref<HeroInput> input;
     Ref<Image> button;
 };
 
@@ -47,6 +53,40 @@ TEST_F(FightControls, TheSecondaryButtonShowsThePlaystyleChosenForTheRun) {
         ASSERT_NE(icons->GetSecondaryAbilityIcon(kind), nullptr);
         EXPECT_EQ(button->GetSprite(), icons->GetSecondaryAbilityIcon(kind)) << platform::json::EnumName(kind);
     }
+}
+
+// A tap asks for one swing; the attack held down, by its key or its button, asks again at every look, so the combo
+// goes on for as long as the finger stays, and stops when it lifts.
+TEST_F(FightControls, AHeldAttackKeepsAskingForSwingsUntilItIsLetGo) {
+    Input::KeyDown("J");
+    platform::test::Frame();
+    Input::KeyUp("J");
+    platform::test::Frame();
+    EXPECT_TRUE(input->TakeAttack()) << "a tap";
+    EXPECT_FALSE(input->TakeAttack()) << "taken once";
+
+    Input::KeyDown("J");
+    for (int i = 0; i < 3; ++i) {
+        platform::test::Frame();
+        EXPECT_TRUE(input->TakeAttack()) << "held, look " << i;
+        EXPECT_TRUE(input->TakeAttack()) << "held, again in the same frame";
+    }
+    Input::KeyUp("J");
+    platform::test::Frame();
+    EXPECT_FALSE(input->TakeAttack()) << "let go";
+
+    ASSERT_TRUE(input->attackButton);
+    const UiRect r = CanvasSystem::VisibleRect(Ref<Object>(&input->attackButton->Owner()));
+    const glm::vec2 centre{(r.x + r.z) / 2, (r.y + r.w) / 2};
+    Input::PointerDown(0, centre);
+    for (int i = 0; i < 3; ++i) {
+        platform::test::Frame();
+        EXPECT_TRUE(input->TakeAttack()) << "the button held, look " << i;
+    }
+    Input::PointerUp(0, centre);
+    platform::test::Frame();
+    input->TakeAttack();  // the click that the release makes
+    EXPECT_FALSE(input->TakeAttack()) << "the button let go";
 }
 
 }  // namespace
