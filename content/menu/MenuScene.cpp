@@ -131,12 +131,15 @@ void AddManagers(Ref<Object> root) {
     Holder<game::DailyGenerationVariablesConfig>(managers, "DailyGenerationVariablesConfig");
     Holder<game::DailyLevelGeneratorManager>(managers, "DailyLevelGeneratorManager");
     // The grades by how far the gear score lies above the level's, in percent: very easy to very hard.
-    Holder<game::DifficultyScoreManager>(managers, "DifficultyScoreManager")->difficultyGradings = {
-        {game::DifficultyTypes::VeryEasy, 50},
-        {game::DifficultyTypes::Easy, 20},
-        {game::DifficultyTypes::Normal, -10},
-        {game::DifficultyTypes::Hard, -30},
-        {game::DifficultyTypes::VeryHard, -60}};
+    auto grader = Holder<game::DifficultyScoreManager>(managers, "DifficultyScoreManager");
+    grader->difficultyGradings = {{game::DifficultyTypes::VeryEasy, 50},
+                                  {game::DifficultyTypes::Easy, 20},
+                                  {game::DifficultyTypes::Normal, -10},
+                                  {game::DifficultyTypes::Hard, -30},
+                                  {game::DifficultyTypes::VeryHard, -60}};
+    // A story level's arenas are summed on the daily levels' scale, the one the hero's gear score is measured on:
+    // the starter kit then stands above what the first level asks and below the third.
+    grader->divideFinalLevelScoreBy = grader->divideFinalDailyLevelScoreBy;
     widgets::BuildInterfaceSounds(managers);
 }
 
