@@ -284,6 +284,10 @@ std::optional<glm::vec3> GuideArrow::Goal(glm::vec3 from) {
         if (auto opener = chest->Owner().Find("OpenTrigger"); opener && opener->ActiveSelf())
             consider(chest->Owner().Position());
     if (best) return best;
+    // What a wave event raised for the hero to walk up to, a trader standing on the court, until the wave sinks it.
+    for (const auto& raised : FindAllWithTag("Visit"))
+        if (raised->ActiveInHierarchy() && !raised->GetInChildren<game::Chest>()) consider(raised->Position());
+    if (best) return best;
     // The next waypoint, while the guide can still reach it (it never moves on to the last one).
     auto levels = game::LevelManager::Instance();
     auto run = game::GameManager::Instance();

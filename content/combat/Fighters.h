@@ -122,7 +122,8 @@ private:
 };
 
 /// The way-finder at the hero's feet: an arrow on the ground that points at where the player is to go next (the
-/// nearest foe, else a chest still closed, else the level's next waypoint) while that is out of reach.
+/// nearest foe, else a chest still closed, else a trader that a wave raised, else the level's next waypoint) while
+/// that is out of reach.
 class GuideArrow : public platform::Component {
 public:
     platform::Ref<platform::Object> arrow;  // lies flat and points along its +z

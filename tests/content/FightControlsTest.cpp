@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/combat/CombatControls.h"
+#include "content/combat/Fighters.h"
 #include "content/combat/HeroInput.h"
 #include "content/foundation/Icons.h"
 #include "levelruns/GameManager.h"
@@ -87,6 +88,20 @@ TEST_F(FightControls, AHeldAttackKeepsAskingForSwingsUntilItIsLetGo) {
     platform::test::Frame();
     input->TakeAttack();  // the click that the release makes
     EXPECT_FALSE(input->TakeAttack()) << "the button let go";
+}
+
+// With no foe and no closed chest about, the way-finder points at what a wave raised for the hero to walk up to (a
+// trader on the court), and at nothing once it has sunk again.
+TEST_F(FightControls, TheWayFinderPointsAtATraderThatAWaveRaised) {
+    auto raised = Object::Create("Raised");
+    raised->SetTag("Visit");
+    raised->SetPosition({6, 0, -4});
+    platform::test::Frame();
+    const auto goal = GuideArrow::Goal({0, 0, 0});
+    ASSERT_TRUE(goal.has_value());
+    EXPECT_EQ(*goal, glm::vec3(6, 0, -4));
+    raised->SetActive(false);
+    EXPECT_FALSE(GuideArrow::Goal({0, 0, 0}).has_value());
 }
 
 }  // namespace
