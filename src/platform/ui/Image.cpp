@@ -60,6 +60,9 @@ UiRect Image::DrawnRect() {
 void Image::Paint(const Painter& painter) {
     if (fillAmount_ <= 0) return;
     const UiRect r = DrawnRect();
+    // Shrunk to nothing (a card waiting to grow in), it shows nothing: its outline and shadow, which keep their
+    // width, would otherwise stand alone as a dot.
+    if (r.z <= r.x || r.w <= r.y) return;
     const AtlasRegion* region = nullptr;
     if (sprite_) {
         region = &sprite_->Region();

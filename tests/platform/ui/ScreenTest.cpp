@@ -146,6 +146,26 @@ TEST_F(Screen, ARadialFillSweepsClockwiseFromTwelve) {
     EXPECT_FALSE(lit(170, 380)) << "upper left";
 }
 
+TEST_F(Screen, AnImageShrunkToNothingDrawsNeitherItsOutlineNorItsShadow) {
+    auto o = Box("Button", {}, {540, 960}, {300, 300});
+    auto img = o->Get<Image>();
+    img->SetColor({1, 0, 0, 1});
+    img->radius = 150;
+    img->outlineWidth = 12;
+    img->outlineColor = {1, 1, 1, 1};
+    img->shadowColor = {1, 1, 1, 1};
+    img->shadowOffset = {0, -6};
+    const auto litPixels = [] {
+        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+        int lit = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128 ? 1 : 0;
+        return lit;
+    };
+    EXPECT_GT(litPixels(), 10000) << "at full size";
+    o->SetLocalScale({0, 0, 1});
+    EXPECT_EQ(litPixels(), 0) << "at no size";
+}
+
 TEST_F(Screen, SeveralFingersPressAndClickAtOnce) {
     int left = 0, right = 0;
     Box("Left", {}, {270, 960}, {300, 300})->Add<Button>()->onClick.Add([&] { ++left; });
