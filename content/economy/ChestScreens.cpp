@@ -365,6 +365,7 @@ Ref<Object> BuildInRunChestScreen(Ref<Object> parent) {
     kit::Size(socket, -1, 340);
     auto chest = kit::Icon(socket, "ChestImage", "Chest");
     kit::Place(Obj(chest), {0.5f, 0.5f}, {260, 260});
+    screen->ChestImage = chest;
     screen->ChestAnimator = Obj(chest)->Add<Animator>();
     screen->ChestAnimator->SetController(InRunChestController());
     screen->ChestAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;  // the screen freezes the game

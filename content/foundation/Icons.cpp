@@ -27,21 +27,27 @@ std::string Name(E value) {
 
 // ---- items ----
 
-/// The three evolved looks of a kind of equipment, stage 1 to 3.
+/// The three evolved looks of a kind of equipment, stage 1 to 3. Each stays the thing the item is named for: a
+/// sword evolves into finer swords, never into a trident, and a chestplate never into a robe; where no second
+/// picture of the thing exists the stages keep the one, and the tier's colours tell them apart.
 struct Evolution {
     const char* kind;
     const char* looks[3];
 };
-const Evolution kBlade{"Blade", {"⚔", "🔱", "⚜"}};
-const Evolution kBlunt{"Blunt", {"⚒", "🛠", "⛏"}};
-const Evolution kAxe{"Axe", {"⛏", "⚒", "🔱"}};
-const Evolution kShield{"Shield", {"🔰", "💠", "🏵"}};
-const Evolution kHelmet{"Helmet", {"🪖", "🎩", "👑"}};
-const Evolution kUpper{"UpperBody", {"🥋", "🦺", "🧥"}};
-const Evolution kLower{"LowerBody", {"🩳", "👘", "🥻"}};
-const Evolution kGloves{"Gloves", {"🥊", "🤛", "🤜"}};
-const Evolution kRing{"Ring", {"📿", "🔮", "💎"}};
-const Evolution kShoes{"Shoes", {"🥾", "👢", "🩰"}};
+const Evolution kSword{"Sword", {"⚔", "⚔", "⚔"}};
+const Evolution kDaggers{"Daggers", {"🗡", "🗡", "🗡"}};
+const Evolution kBlunt{"Blunt", {"🔨", "🔨", "🔨"}};
+const Evolution kClub{"Club", {"🏏", "🏏", "🏏"}};
+const Evolution kAxe{"Axe", {"🪓", "🪓", "🪓"}};
+const Evolution kSpear{"Spear", {"🔱", "🔱", "🔱"}};
+const Evolution kStaff{"Staff", {"🦯", "🦯", "🦯"}};
+const Evolution kShield{"Shield", {"🛡", "🛡", "🛡"}};
+const Evolution kHelmet{"Helmet", {"🪖", "🪖", "🪖"}};
+const Evolution kChest{"Chestplate", {"🦺", "🦺", "🦺"}};
+const Evolution kGreaves{"Greaves", {"👖", "👖", "👖"}};
+const Evolution kGloves{"Gloves", {"🧤", "🧤", "🧤"}};
+const Evolution kRing{"Ring", {"💍", "💍", "💍"}};
+const Evolution kBoots{"Boots", {"🥾", "🥾", "👢"}};
 
 struct ItemLook {
     game::WeaponID id;
@@ -51,80 +57,80 @@ struct ItemLook {
 
 using W = game::WeaponID;
 const ItemLook kItems[] = {
-    {W::Weapon5, "🗡", &kBlade},
+    {W::Weapon5, "🗡", &kDaggers},  // twin daggers
     {W::Mace, "🔨", &kBlunt},
     {W::Axe, "🪓", &kAxe},
     {W::Shield, "🛡", &kShield},
-    {W::Sword, "🗡", &kBlade},
+    {W::Sword, "⚔", &kSword},
     {W::Hammer, "🔨", &kBlunt},
-    {W::ArmorUpgrade, "🔩", nullptr},
-    {W::WeaponUpgrade, "⚙", nullptr},
-    {W::Tier1Helmet, "⛑", &kHelmet},
-    {W::Tier1UpperBody, "👕", &kUpper},
-    {W::Tier1LowerBody, "👖", &kLower},
+    {W::ArmorUpgrade, "🔩", nullptr},      // scraps of metal
+    {W::WeaponUpgrade, "🧱", nullptr},  // a whetstone's block
+    {W::Tier1Helmet, "🪖", &kHelmet},
+    {W::Tier1UpperBody, "🦺", &kChest},
+    {W::Tier1LowerBody, "👖", &kGreaves},
     {W::Tier1Gloves, "🧤", &kGloves},
     {W::Tier1Ring, "💍", &kRing},
-    {W::Tier1shoes, "👟", &kShoes},
-    {W::Tier2Helmet, "⛑", &kHelmet},
-    {W::Tier2UpperBody, "👕", &kUpper},
-    {W::Tier2LowerBody, "👖", &kLower},
+    {W::Tier1shoes, "🥾", &kBoots},
+    {W::Tier2Helmet, "🪖", &kHelmet},
+    {W::Tier2UpperBody, "🦺", &kChest},
+    {W::Tier2LowerBody, "👖", &kGreaves},
     {W::Tier2Gloves, "🧤", &kGloves},
     {W::Tier2Ring, "💍", &kRing},
-    {W::Tier2shoes, "👟", &kShoes},
+    {W::Tier2shoes, "🥾", &kBoots},
     {W::Shield2, "🛡", &kShield},
-    {W::Club, "🏏", &kBlunt},
-    {W::SwordTier3, "🗡", &kBlade},
-    {W::Tier3Helmet, "⛑", &kHelmet},
-    {W::Tier3UpperBody, "👕", &kUpper},
-    {W::Tier3LowerBody, "👖", &kLower},
+    {W::Club, "🏏", &kClub},
+    {W::SwordTier3, "⚔", &kSword},
+    {W::Tier3Helmet, "🪖", &kHelmet},
+    {W::Tier3UpperBody, "🦺", &kChest},
+    {W::Tier3LowerBody, "👖", &kGreaves},
     {W::Tier3Gloves, "🧤", &kGloves},
     {W::Tier3Ring, "💍", &kRing},
-    {W::Tier3shoes, "👟", &kShoes},
-    {W::Weapon1, "🗡", &kBlade},
-    {W::Weapon2, "🔪", &kBlade},
-    {W::Weapon3, "🪃", &kBlade},
-    {W::Weapon4, "🏒", &kBlunt},
-    {W::Tier4Helmet, "⛑", &kHelmet},
-    {W::Tier4UpperBody, "👕", &kUpper},
-    {W::Tier4LowerBody, "👖", &kLower},
+    {W::Tier3shoes, "🥾", &kBoots},
+    {W::Weapon1, "⚔", &kSword},       // a katana
+    {W::Weapon2, "🦯", &kStaff},    // a long staff
+    {W::Weapon3, "⚔", &kSword},       // a greatsword
+    {W::Weapon4, "🗡", &kDaggers},  // light daggers
+    {W::Tier4Helmet, "🪖", &kHelmet},
+    {W::Tier4UpperBody, "🦺", &kChest},
+    {W::Tier4LowerBody, "👖", &kGreaves},
     {W::Tier4Gloves, "🧤", &kGloves},
     {W::Tier4Ring, "💍", &kRing},
-    {W::Tier4shoes, "👟", &kShoes},
-    {W::Tier5Helmet, "⛑", &kHelmet},
-    {W::Tier5UpperBody, "👕", &kUpper},
-    {W::Tier5LowerBody, "👖", &kLower},
+    {W::Tier4shoes, "🥾", &kBoots},
+    {W::Tier5Helmet, "🪖", &kHelmet},
+    {W::Tier5UpperBody, "🦺", &kChest},
+    {W::Tier5LowerBody, "👖", &kGreaves},
     {W::Tier5Gloves, "🧤", &kGloves},
     {W::Tier5Ring, "💍", &kRing},
-    {W::Tier5shoes, "👟", &kShoes},
-    {W::Weapon6, "🗡", &kBlade},
-    {W::Weapon7, "🔪", &kBlade},
-    {W::Weapon8, "⚔", &kBlade},
-    {W::Weapon9, "🪓", &kAxe},
-    {W::Weapon10, "🔨", &kBlunt},
-    {W::CharacterUpgradeMaterial, "🌟", nullptr},
-    {W::TalentToken, "📘", nullptr},
+    {W::Tier5shoes, "🥾", &kBoots},
+    {W::Weapon6, "⚔", &kSword},  // a katana
+    {W::Weapon7, "🔱", &kSpear},
+    {W::Weapon8, "🪓", &kAxe},
+    {W::Weapon9, "⚔", &kSword},                   // a greatsword
+    {W::Weapon10, "🗡", &kDaggers},             // daggers
+    {W::CharacterUpgradeMaterial, "🔮", nullptr},  // a crystal
+    {W::TalentToken, "🏅", nullptr},
     {W::ChestKeyTier1, "🔑", nullptr},
     {W::ChestKeyTier2, "🔑", nullptr},
-    {W::ChestKeyTier3, "🗝", nullptr},
-    {W::ChestKeyTier4, "🗝", nullptr},
-    {W::ChestKeyTier5, "🗝", nullptr},
-    {W::ChestKeyTier6, "🗝", nullptr},
-    {W::SecondaryWeaponUpgradeMaterial, "🪵", nullptr},
-    {W::JewelryUpgradeMaterial, "💠", nullptr},
-    {W::LegsUpgradeMaterial, "🧵", nullptr},
-    {W::GlovesUpgradeMaterial, "🧶", nullptr},
+    {W::ChestKeyTier3, "🔑", nullptr},
+    {W::ChestKeyTier4, "🔑", nullptr},
+    {W::ChestKeyTier5, "🔑", nullptr},
+    {W::ChestKeyTier6, "🗝", nullptr},                // the ancient one
+    {W::SecondaryWeaponUpgradeMaterial, "📌", nullptr},  // rivets
+    {W::JewelryUpgradeMaterial, "✨", nullptr},          // dust of gems
+    {W::LegsUpgradeMaterial, "🪢", nullptr},          // straps
+    {W::GlovesUpgradeMaterial, "⛓", nullptr},           // links
     {W::Tier1FuseMaterial, "🪨", nullptr},
-    {W::Tier2FuseMaterial, "🔷", nullptr},
-    {W::Tier3FuseMaterial, "🔶", nullptr},
-    {W::Tier4FuseMaterial, "💜", nullptr},
-    {W::Tier5FuseMaterial, "💛", nullptr},
+    {W::Tier2FuseMaterial, "💠", nullptr},
+    {W::Tier3FuseMaterial, "🔷", nullptr},
+    {W::Tier4FuseMaterial, "🧿", nullptr},
+    {W::Tier5FuseMaterial, "🔶", nullptr},
     {W::AttackDamagePotion, "🧪", nullptr},
-    {W::CritChancePotion, "🎯", nullptr},
-    {W::CritDamagePotion, "💢", nullptr},
-    {W::DamageReductionPotion, "🛡", nullptr},
-    {W::GoldDropChancePotion, "🪙", nullptr},
-    {W::AbilityRechargePotion, "⏳", nullptr},
-    {W::FreeRespawnPotion, "💖", nullptr},
+    {W::CritChancePotion, "⚗", nullptr},
+    {W::CritDamagePotion, "🍷", nullptr},
+    {W::DamageReductionPotion, "🫙", nullptr},
+    {W::GoldDropChancePotion, "🍾", nullptr},
+    {W::AbilityRechargePotion, "🧴", nullptr},
+    {W::FreeRespawnPotion, "🪶", nullptr},
     {W::HeroFatigueRechargePotion, "🍵", nullptr},
     {W::BrindlecoveToken, "🦸", nullptr},
     {W::VikingToken, "🧔", nullptr},
@@ -298,7 +304,25 @@ const Look<StatsIdentifiers> kStats[] = {{StatsIdentifiers::Damage, "⚔"},
 
 const char* const kGold[] = {"🪙", "💰", "🏦"};
 const char* const kGems[] = {"💎", "💠", "🔮", "👛", "💼", "🏆"};
-const char* const kChests[] = {"🎁", "🧰"};
+// Each kind of chest as it opens: boxes, bags and vessels, a different one for each kind, so that a bought chest
+// never opens as the free one. The second tutorial chest is looked up under its repeat once the story has moved on.
+const Look<game::ChestTypes> kChests[] = {{game::ChestTypes::CommonChest, "📦"},
+                                          {game::ChestTypes::GreatChest, "🗃"},
+                                          {game::ChestTypes::RareChest, "🏺"},
+                                          {game::ChestTypes::EpicChest, "💼"},
+                                          {game::ChestTypes::LegendaryChest, "💰"},
+                                          {game::ChestTypes::ArtifactChest, "⚱"},
+                                          {game::ChestTypes::TutorialChest, "🎁"},
+                                          {game::ChestTypes::TutorialChest2, "🧺"},
+                                          {game::ChestTypes::TutorialChest2Repeated, "🧺"},
+                                          {game::ChestTypes::ShopCommonChest1, "🧳"},
+                                          {game::ChestTypes::ShopRareChest1, "🧰"}};
+// The shop's chest offers, each pictured as the chest it sells.
+const struct {
+    game::StoreChestTypes offer;
+    game::ChestTypes sells;
+} kStoreChests[] = {{game::StoreChestTypes::StoreChestBasic, game::ChestTypes::ShopCommonChest1},
+                    {game::StoreChestTypes::StoreChestGreat, game::ChestTypes::ShopRareChest1}};
 
 // Item and talent tiers 0 to 6: none, common, great, rare, epic, legendary, artefact.
 const glm::vec4 kTierColours[] = {Hex(0x9AA3AE), Hex(0xC3CAD3), Hex(0x8BE07A), Hex(0x6FB6FF),
@@ -394,10 +418,9 @@ void WireIconConfig(IconConfig& icons) {
         const auto type = static_cast<game::StoreGemTypes>(i);
         icons.StorGemIcons.push_back({type, Emoji("StoreGems/" + Name(type), kGems[i])});
     }
-    for (int i = 0; i < 2; ++i) {
-        const auto type = static_cast<game::StoreChestTypes>(i);
-        icons.StoreChestIcons.push_back({type, Emoji("StoreChest/" + Name(type), kChests[i])});
-    }
+    Fill(icons.ChestIcons, "Chest", kChests, &IconConfig::ChestIcon::ChestType);
+    for (const auto& store : kStoreChests)
+        icons.StoreChestIcons.push_back({store.offer, icons.GetChestIcon(store.sells)});
 }
 
 game::HeroScriptableObject HeroEnergyBadges() {

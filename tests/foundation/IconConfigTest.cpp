@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,10 +13,13 @@
 #include "combat/enemies/EnemyStats.h"
 #include "content/foundation/Icons.h"
 #include "content/kit/Kit.h"
+#include "economy/chests/ChestData.h"
+#include "economy/shop/PurchasableItem.h"
 #include "foundation/icons/IconConfig.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/ConfigItemContainer.h"
+#include "heroes/items/Item.h"
 #include "heroes/talents/ConfigTalentContainer.h"
 #include "levelruns/levels/LevelConfigData.h"
 #include "platform/core/ErrorBoundary.h"
@@ -23,6 +28,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Image.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -180,6 +186,7 @@ TEST_F(Icons, TheContentCoversEveryKeyOfTheStandInTuning) {
     used.AddEnemies(FromTuning<std::vector<EnemyStats>>(Tuning("EnemyConfig"), "EnemyConfig"));
     used.AddLevels(FromTuning<Levels>(Tuning("LevelConfig"), "LevelConfig"));
     used.AddLevels(FromTuning<Levels>(Tuning("ShortLevelConfig"), "ShortLevelConfig"));
+    used.AddChests(FromTuning<std::vector<ChestData>>(Tuning("ChestConfig"), "ChestConfig"));
     used.AddFixedKeys();
     const auto misc = FromTuning<MiscellaneousConfigData>(Tuning("MiscellaneousConfig"), "MiscellaneousConfig");
     EXPECT_EQ(used.items.size(), 80u);
@@ -196,6 +203,90 @@ TEST_F(Icons, TheContentCoversEveryKeyOfTheStandInTuning) {
             EXPECT_EQ(row.EvolvedItems.size(), 3u) << platform::json::EnumName(row.ID);
         }
     }
+}
+
+// Each item shows its own thing. Two items share a picture only when they are the same kind of equipment (two
+// swords, two rings) or both keys, so no material, consumable or token looks like another; and as an item evolves
+// it never turns into what another item is.
+TEST_F(Icons, EachItemShowsItsOwnThingAtEveryStage) {
+    content::WireIconConfig(*icons);
+    const auto items = platform::json::FromTuning<ConfigItemContainer>(Tuning("ConfigInventory"), "ConfigInventory");
+    ASSERT_TRUE(items.InventoryList);
+    std::map<WeaponID, std::set<std::string>> looks;
+    std::map<std::string, std::set<WeaponID>> baseOf;
+    for (const auto& row : icons->WeaponIcons) {
+        ASSERT_NE(row.image, nullptr) << platform::json::EnumName(row.ID);
+        looks[row.ID].insert(row.image->Emoji());
+        baseOf[row.image->Emoji()].insert(row.ID);
+        for (const auto* evolved : row.EvolvedItems) looks[row.ID].insert(evolved->Emoji());
+    }
+    const auto alike = [](const Item& a, const Item& b) {
+        return (a.m_Type == Item::Type::Equipment && b.m_Type == Item::Type::Equipment && a.m_SubType == b.m_SubType) ||
+               (a.m_Type == Item::Type::Keys && b.m_Type == Item::Type::Keys);
+    };
+    for (const auto& a : *items.InventoryList) {
+        for (const auto& b : *items.InventoryList) {
+            if (a == b || alike(*a, *b)) continue;
+            for (const std::string& picture : looks[a->m_WeaponID]) {
+                EXPECT_FALSE(looks[b->m_WeaponID].contains(picture))
+                    << platform::json::EnumName(a->m_WeaponID) << " and " << platform::json::EnumName(b->m_WeaponID)
+                    << " share " << picture;
+            }
+        }
+    }
+    for (const auto& row : icons->WeaponIcons) {
+        for (const auto* evolved : row.EvolvedItems) {
+            for (WeaponID other : baseOf[evolved->Emoji()]) {
+                EXPECT_TRUE(other == row.ID || looks[other].contains(row.image->Emoji()))
+                    << platform::json::EnumName(row.ID) << " evolves into " << platform::json::EnumName(other);
+            }
+        }
+    }
+}
+
+// Every chest opens as itself: no two kinds of chest that the chest table fills share a picture (the second tutorial
+// chest and its repeat are one chest), a chest screen shows the picture of the kind it opens, and a shop offer is
+// pictured as the chest it sells.
+TEST_F(Icons, EachChestOpensAsItselfAndTheShopPicturesTheChestItSells) {
+    using platform::json::FromTuning;
+    content::WireIconConfig(*icons);
+    const auto chests = FromTuning<std::vector<ChestData>>(Tuning("ChestConfig"), "ChestConfig");
+    const auto look = [&](ChestTypes kind) {
+        const auto* picture = icons->GetChestIcon(kind);
+        return picture ? picture->Emoji() : std::string();
+    };
+    const auto sameChest = [](ChestTypes a, ChestTypes b) {
+        const auto second = [](ChestTypes t) {
+            return t == ChestTypes::TutorialChest2 || t == ChestTypes::TutorialChest2Repeated;
+        };
+        return a == b || (second(a) && second(b));
+    };
+    for (const ChestData& a : chests) {
+        EXPECT_FALSE(look(a.ChestType).empty()) << platform::json::EnumName(a.ChestType);
+        for (const ChestData& b : chests) {
+            if (sameChest(a.ChestType, b.ChestType)) continue;
+            EXPECT_NE(look(a.ChestType), look(b.ChestType))
+                << platform::json::EnumName(a.ChestType) << " and " << platform::json::EnumName(b.ChestType);
+        }
+    }
+
+    auto picture = Object::Create("Picture")->Add<platform::Image>();
+    for (ChestTypes kind : {ChestTypes::ShopCommonChest1, ChestTypes::ShopRareChest1}) {
+        IconConfig::ShowChest(picture, kind);
+        EXPECT_EQ(picture->GetSprite(), icons->GetChestIcon(kind)) << platform::json::EnumName(kind);
+    }
+
+    const auto shop =
+        FromTuning<std::vector<std::shared_ptr<PurchasableItem>>>(Tuning("PurchaseConfig"), "PurchaseConfig");
+    int offers = 0;
+    for (const auto& row : shop) {
+        const auto offer = platform::json::EnumFromName<StoreChestTypes>(row->productName);
+        if (row->type != PurchaseType::Chest || !offer) continue;
+        ++offers;
+        ASSERT_NE(icons->GetStoreChestIcon(*offer), nullptr) << row->productName;
+        EXPECT_EQ(icons->GetStoreChestIcon(*offer)->Emoji(), look(row->chestType)) << row->productName;
+    }
+    EXPECT_EQ(offers, 2);
 }
 
 // The difficulty colours letter the level pages' difficulty and the daily path's gear score on the cream panels:

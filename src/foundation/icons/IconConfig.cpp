@@ -7,6 +7,7 @@
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -137,6 +138,14 @@ IconConfig::Sprite IconConfig::GetStoreGemIcon(StoreGemTypes type) const {
 IconConfig::Sprite IconConfig::GetStoreChestIcon(StoreChestTypes type) const {
     return PictureOf(StoreChestIcons, &StoreChestIcon::StoreType, type);
 }
+IconConfig::Sprite IconConfig::GetChestIcon(ChestTypes type) const {
+    return PictureOf(ChestIcons, &ChestIcon::ChestType, type);
+}
+void IconConfig::ShowChest(const platform::Ref<platform::Image>& picture, ChestTypes type) {
+    auto icons = Instance();
+    if (!icons || !picture) return;
+    if (Sprite look = icons->GetChestIcon(type)) picture->SetSprite(look);
+}
 IconConfig::Sprite IconConfig::GetStatIcon(StatsIdentifiers stat) const {
     return PictureOf(StatIcons, &StatIcon::Stat, stat);
 }
@@ -247,6 +256,7 @@ std::vector<std::string> IconConfig::MissingIcons(const IconKeys& used,
     Check("StorGoldIcons", StorGoldIcons, &StoreGoldIcon::StoreType, used.storeGold, faults);
     Check("StorGemIcons", StorGemIcons, &StoreGemIcon::StoreType, used.storeGems, faults);
     Check("StoreChestIcons", StoreChestIcons, &StoreChestIcon::StoreType, used.storeChests, faults);
+    Check("ChestIcons", ChestIcons, &ChestIcon::ChestType, used.chests, faults);
     Check("StatIcons", StatIcons, &StatIcon::Stat, used.stats, faults);
     Check("difficultyForeshadowingColors", difficultyForeshadowingColors, &DifficultyForeshadowingColors::Difficulty,
           used.difficulties, faults);

@@ -18,7 +18,8 @@
 
 namespace platform {
 class Sprite;
-}
+class Image;
+}  // namespace platform
 
 namespace game {
 
@@ -54,6 +55,10 @@ public:
     };
     struct StoreChestIcon {
         StoreChestTypes StoreType = StoreChestTypes::StoreChestBasic;
+        Sprite image = nullptr;
+    };
+    struct ChestIcon {
+        ChestTypes ChestType = ChestTypes::CommonChest;
         Sprite image = nullptr;
     };
     struct StoreGoldIcon {
@@ -119,6 +124,7 @@ public:
     std::vector<EnemyImage> EnemyIcons;
     std::vector<StoreGemIcon> StorGemIcons;
     std::vector<StoreChestIcon> StoreChestIcons;
+    std::vector<ChestIcon> ChestIcons;  // the look of each kind of chest as it opens
     std::vector<StoreGoldIcon> StorGoldIcons;
     std::vector<WeaponIcon> WeaponIcons;
     std::vector<TalentIcon> TalentIcons;
@@ -159,6 +165,9 @@ public:
     Sprite GetStoreGoldIcon(StoreGoldTypes type) const;
     Sprite GetStoreGemIcon(StoreGemTypes type) const;
     Sprite GetStoreChestIcon(StoreChestTypes type) const;
+    Sprite GetChestIcon(ChestTypes type) const;
+    /// Dresses a chest screen's picture as the chest of `type`; a kind without a picture leaves it as it is.
+    static void ShowChest(const platform::Ref<platform::Image>& picture, ChestTypes type);
     Sprite GetStatIcon(StatsIdentifiers stat) const;
     Sprite GetEnemyIcon(EnemyTypes enemy) const;
     Sprite GetSecondaryAbilityIcon(ItemSecondaryAbility ability) const;

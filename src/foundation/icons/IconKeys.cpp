@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/enemies/EnemyStats.h"
+#include "economy/chests/ChestData.h"
 #include "heroes/characters/CharacterConfigData.h"
 #include "heroes/items/Item.h"
 #include "heroes/talents/Talent.h"
@@ -54,6 +55,10 @@ void IconKeys::AddHeroes(const std::vector<std::shared_ptr<CharacterConfigData>>
 
 void IconKeys::AddEnemies(const std::vector<EnemyStats>& rows) {
     for (const auto& enemy : rows) enemies.insert(enemy.EnemyType);
+}
+
+void IconKeys::AddChests(const std::vector<ChestData>& rows) {
+    for (const auto& chest : rows) chests.insert(chest.ChestType);
 }
 
 void IconKeys::AddLevels(const std::vector<std::shared_ptr<LevelConfigData>>& rows) {

@@ -11,6 +11,7 @@
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/perks/PerkColors.h"
 #include "combat/perks/Perks.h"
+#include "economy/chests/ChestTypes.h"
 #include "economy/shop/PurchaseType.h"
 #include "foundation/icons/StatsIdentifiers.h"
 #include "heroes/CharacterTypes.h"
@@ -28,6 +29,7 @@ struct Item;
 struct Talent;
 struct CharacterConfigData;
 struct EnemyStats;
+struct ChestData;
 struct LevelConfigData;
 
 struct IconKeys {
@@ -47,6 +49,7 @@ struct IconKeys {
     std::set<StoreGoldTypes> storeGold;
     std::set<StoreGemTypes> storeGems;
     std::set<StoreChestTypes> storeChests;
+    std::set<ChestTypes> chests;
     std::set<StatsIdentifiers> stats;
     std::set<DifficultyTypes> difficulties;
 
@@ -58,6 +61,8 @@ struct IconKeys {
     /// Each hero and the abilities its prestige tiers bring.
     void AddHeroes(const std::vector<std::shared_ptr<CharacterConfigData>>& rows);
     void AddEnemies(const std::vector<EnemyStats>& rows);
+    /// Each kind of chest the chest table fills.
+    void AddChests(const std::vector<ChestData>& rows);
     /// The island of each stage's biome.
     void AddLevels(const std::vector<std::shared_ptr<LevelConfigData>>& rows);
     /// What every screen can show whatever the tables hold: every perk with its colour groups and tiers 0 to 5,

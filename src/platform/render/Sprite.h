@@ -15,6 +15,8 @@ namespace platform {
 class Sprite {
 public:
     const std::string& Name() const { return name_; }
+    /// The emoji it is drawn from; empty for a sprite of a picture or of pixels.
+    const std::string& Emoji() const { return emoji_; }
     /// The sprite's place in the atlas, rasterised on first use; empty when it cannot be made.
     const AtlasRegion& Region() const;
     /// Width over height, 1 until known.

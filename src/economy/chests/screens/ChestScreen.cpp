@@ -2,6 +2,7 @@
 
 #include "economy/chests/ChestConfig.h"
 #include "economy/loot/LootManager.h"
+#include "foundation/icons/IconConfig.h"
 #include "foundation/logging/HSDebug.h"
 #include "heroes/items/PlayerItem.h"
 #include "levelruns/GameManager.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void ChestScreen::Initialise(ChestTypes type) {
     ChestToOpen = type;
+    IconConfig::ShowChest(ChestImage, type);
     if (OpenButton) OpenButton->SetActive(true);
     if (CloseButton) CloseButton->SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ public:
     platform::Ref<platform::Object> OpenButton;
     platform::Ref<platform::Object> CloseButton;
     platform::Ref<platform::Animator> ChestAnimator;
+    platform::Ref<platform::Image> ChestImage;  // dressed as the chest to open
     platform::Ref<platform::AudioSource> Audio;
 
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "economy/chests/screens/ChestAnimationScriptController.h"
 #include "economy/chests/screens/ItemAnimationController.h"
 #include "economy/loot/LootManager.h"
+#include "foundation/icons/IconConfig.h"
 #include "heroes/items/PlayerItem.h"
 #include "platform/core/Time.h"
 #include "shell/UIManager.h"
@@ -55,6 +56,7 @@ void ChestScreenManager::Initialise(ChestTypes type) {
     if (BackButton) BackButton->Owner().SetActive(false);
     if (TapAnyWhereText) TapAnyWhereText->SetActive(false);
     if (auto screens = UIManager::Instance()) screens->DisableTopMenu();
+    if (Chest) IconConfig::ShowChest(Chest->ChestImage, type);
     chestData = ChestConfig::Instance() ? ChestConfig::Instance()->GetChestData(type) : ChestData{};
     Loot loot;
     if (auto loots = LootManager::Instance()) {
