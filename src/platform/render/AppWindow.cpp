@@ -15,6 +15,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Renderer3D.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasSystem.h"
@@ -71,8 +72,15 @@ glm::vec2 TouchToCanvas(float nx, float ny) {
     return CanvasSystem::PixelsToCanvas({nx * px.x, px.y - ny * px.y});
 }
 
+/// The last frame that was on screen when an event happened: the one being made when it came before that frame
+/// was presented at `presentedAt` (ticks), as input that arrives while a frame is drawn does.
+int SeenFrame(Uint32 timestamp, Uint32 presentedAt) {
+    const int frame = Time::FrameCount();
+    return SDL_TICKS_PASSED(timestamp, presentedAt) ? frame : frame - 1;
+}
+
 /// Handles one event; returns false on quit.
-bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& paused) {
+bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& paused, Uint32 presentedAt) {
     const auto setPaused = [&](bool p) {
         if (p == paused) return;
         paused = p;
@@ -99,7 +107,8 @@ bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& pause
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) {
-                Input::PointerDown(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
+                Input::PointerDown(0, ToCanvas(window, float(e.button.x), float(e.button.y)),
+                                   SeenFrame(e.button.timestamp, presentedAt));
             } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
                 Input::PointerMove(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
                 Input::MouseButtonDown(e.button.button == SDL_BUTTON_RIGHT ? Input::MouseButton::Right
@@ -129,7 +138,8 @@ bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& pause
             break;
         }
         case SDL_FINGERDOWN:
-            Input::PointerDown(1 + int(e.tfinger.fingerId & 0xFFFF), TouchToCanvas(e.tfinger.x, e.tfinger.y));
+            Input::PointerDown(1 + int(e.tfinger.fingerId & 0xFFFF), TouchToCanvas(e.tfinger.x, e.tfinger.y),
+                               SeenFrame(e.tfinger.timestamp, presentedAt));
             break;
         case SDL_FINGERMOTION:
             Input::PointerMove(1 + int(e.tfinger.fingerId & 0xFFFF), TouchToCanvas(e.tfinger.x, e.tfinger.y));
@@ -183,18 +193,19 @@ int Run(const Options& options, const std::function<void()>& start, const std::f
     const int refresh = std::max(1, Display::RefreshRate());
     auto last = Clock::now();
     bool minimised = false, paused = false, running = true;
-    int fastFrames = 0;  // frames in a row that presenting did not wait
+    Uint32 presentedAt = 0;  // ticks when the last frame went on screen
+    int fastFrames = 0;      // frames in a row that presenting did not wait
     long frames = 0;
     const auto started = Clock::now();
     while (running && !quitAsked) {
         SDL_Event e;
         if (minimised) {  // rest: no frames until the window comes back
-            if (SDL_WaitEventTimeout(&e, 200) && !Handle(e, window, minimised, paused)) break;
+            if (SDL_WaitEventTimeout(&e, 200) && !Handle(e, window, minimised, paused, presentedAt)) break;
             last = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&e)) {
-            if (!Handle(e, window, minimised, paused)) running = false;
+            if (!Handle(e, window, minimised, paused, presentedAt)) running = false;
         }
         if (!running || quitAsked) break;
         const auto now = Clock::now();
@@ -204,6 +215,7 @@ int Run(const Options& options, const std::function<void()>& start, const std::f
         ++frames;
         const auto beforePresent = Clock::now();
         Display::Present();
+        presentedAt = SDL_GetTicks();
         const double presentTook = std::chrono::duration<double>(Clock::now() - beforePresent).count();
         // Where presenting waits for the display it paces the loop; where it does not, hold to 60 Hz.
         fastFrames = presentTook < 0.25 / refresh ? fastFrames + 1 : 0;

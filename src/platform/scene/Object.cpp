@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Time.h"
 #include "platform/scene/Euler.h"
 #include "platform/scene/Lifecycle.h"
 
@@ -13,6 +14,7 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
     std::unique_ptr<Object> owned(new Object);
     Object& o = *owned;
     o.name_ = std::move(name);
+    o.activeSince_ = Time::FrameCount();
     Lifecycle::Attach(std::move(owned), parent.TryGet(), nullptr);
     return Ref<Object>(&o);
 }
@@ -42,6 +44,7 @@ void Object::ActivityChanged(bool wasActive) {
     const bool now = ActiveInHierarchy();
     if (IsDoomed() || now == wasActive) return;
     if (now) {
+        activeSince_ = Time::FrameCount();
         Lifecycle::Activate(*this);
     } else {
         Lifecycle::Deactivate(*this);

@@ -45,6 +45,9 @@ public:
     /// Activating runs the subtree's OnCreate (first time) and OnEnable hooks before returning; deactivating runs
     /// its OnDisable hooks and ends its routines.
     void SetActive(bool active);
+    /// The frame since which the object has stood as it is: its creation, or the last time it became active in
+    /// the hierarchy (an ancestor's activation is that ancestor's).
+    int ActiveSince() const { return activeSince_; }
 
     /// Destroyed this frame (itself or an ancestor); walks and searches skip it.
     bool IsDoomed() const;
@@ -153,6 +156,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    int activeSince_ = 0;
     bool doomed_ = false;
     bool building_ = false;  // a template is being built under this root; no hooks until it is done
     Object* parent_ = nullptr;

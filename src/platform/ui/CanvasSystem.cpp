@@ -182,6 +182,14 @@ I* FindHandler(Object* from, Object** where = nullptr) {
     return nullptr;
 }
 
+/// Whether the object, or an object above it, became active after `frame`.
+bool AppearedSince(const Object& o, int frame) {
+    for (const Object* p = &o; p; p = p->Parent().TryGet()) {
+        if (p->ActiveSince() > frame) return true;
+    }
+    return false;
+}
+
 /// The nearest object from `from` up that takes a press (down, up or click).
 Object* PressTargetOf(Object* from) {
     for (Object* o = from; o; o = o->Parent().TryGet()) {
@@ -239,6 +247,9 @@ void Deliver(const Input::detail::Queued& q) {
             ps.data.pointerId = q.id;
             ps.data.position = ps.data.pressPosition = q.point;
             Object* hit = Hit(q.point);
+            // A press that began before a screen appeared never presses that screen: whatever came up since the
+            // frame the player saw takes nothing from it.
+            if (hit && AppearedSince(*hit, q.seenFrame)) hit = nullptr;
             Object* press = PressTargetOf(hit);
             ps.data.pressTarget = Ref<Object>(press);
             ps.data.eligibleForClick = press != nullptr;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Time.h"
+
 namespace platform::Input {
 namespace {
 
@@ -28,8 +30,10 @@ void Push(detail::Queued q) {
 
 }  // namespace
 
-void PointerDown(int id, glm::vec2 p) {
-    Push({detail::Queued::Kind::Down, id, p});
+void PointerDown(int id, glm::vec2 p, std::optional<int> seenFrame) {
+    detail::Queued q{detail::Queued::Kind::Down, id, p};
+    q.seenFrame = seenFrame.value_or(Time::FrameCount());
+    Push(std::move(q));
 }
 void PointerMove(int id, glm::vec2 p) {
     Push({detail::Queued::Kind::Move, id, p});

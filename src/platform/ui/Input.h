@@ -3,6 +3,7 @@
 // queued and handed to the canvas's pointer events at the start of the next frame. A mouse is pointer 0; touches
 // use their own ids, several at once.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@
 
 namespace platform::Input {
 
-void PointerDown(int id, glm::vec2 canvasPoint);
+/// `seenFrame` is the last frame that was on screen when the pointer went down; by default the current one, as for
+/// input fed between frames. A press lands only on what was active by then.
+void PointerDown(int id, glm::vec2 canvasPoint, std::optional<int> seenFrame = std::nullopt);
 void PointerMove(int id, glm::vec2 canvasPoint);
 void PointerUp(int id, glm::vec2 canvasPoint);
 /// A wheel turn over a canvas point; positive y scrolls the content up (shows what is above).
@@ -57,6 +60,7 @@ struct Queued {
     glm::vec2 point{0};
     glm::vec2 delta{0};
     std::string key;
+    int seenFrame = 0;  // Down: the last frame on screen when it went down
 };
 /// Engine use: starts a frame's input and hands over what was queued, oldest first.
 void BeginFrame(void (*deliver)(const Queued&));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
+#include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/AspectFitter.h"
 #include "platform/ui/Button.h"
@@ -142,6 +143,41 @@ TEST_F(Canvas_, TapsReachOnlyTheTopmostVisibleInteractableButton) {
     EXPECT_TRUE(CanvasSystem::Tappables()[0].reachable);
     // Off the canvas nothing is reached.
     EXPECT_FALSE(CanvasSystem::Reaches(a, {-10, 960}));
+}
+
+// A finger on its way to the fight's ability button as the run ends: the end screen comes up under it in the
+// frame after the one the player saw. The press presses nothing; one begun once the screen is on show presses it.
+TEST_F(Canvas_, APressNeverPressesAScreenThatAppearedAfterItBegan) {
+    int ability = 0, menu = 0;
+    Box("AbilityButton", {}, {540, 960}, {170, 170})->Add<Button>()->onClick.Add([&] { ++ability; });
+    Frame();
+    const int seen = Time::FrameCount();
+    Frame();
+    auto screen = Box("EndScreen", {}, {540, 960}, {940, 1300});
+    Box("MenuButton", screen, {540, 960}, {400, 150})->Add<Button>()->onClick.Add([&] { ++menu; });
+    for (bool drag : {false, true}) {
+        Input::PointerDown(0, {540, 960}, seen);
+        Frame();
+        if (drag) Input::PointerMove(0, {540, 1000});
+        Input::PointerUp(0, {540, 960});
+        Frame();
+    }
+    EXPECT_EQ(menu, 0);
+    EXPECT_EQ(ability, 0) << "the screen covers the button";
+    Tap({540, 960});
+    EXPECT_EQ(menu, 1);
+
+    // Shown again later, the screen is new once more to a press begun before.
+    screen->SetActive(false);
+    Frame();
+    const int before = Time::FrameCount();
+    Frame();
+    screen->SetActive(true);
+    Input::PointerDown(0, {540, 960}, before);
+    Frame();
+    Input::PointerUp(0, {540, 960});
+    Frame();
+    EXPECT_EQ(menu, 1);
 }
 
 TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
