@@ -265,7 +265,10 @@ public:
                                          int GoldAmount);
     /// One tier up after a fusion (written).
     static void UpgradeWeaponTier(const std::shared_ptr<PlayerItem>& thatItem);
-    /// Equips for the active hero, minding two-handed weapons and the weapon classes the hero can use.
+    /// Why the active hero cannot put the item on: a primary weapon of a class the hero cannot wield
+    /// (`wrongcharacter`) or a shield beside a two-handed weapon (`TwoHandedWeapon`); none when it can.
+    static std::optional<ErrorType> EquipRefusal(const PlayerItem& thatItem);
+    /// Equips for the active hero, refused as EquipRefusal says.
     static void EquipWeaponInInventory(const std::shared_ptr<PlayerItem>& thatItem, bool donttriggerItemUpdate);
     /// Unequips whatever the active hero has equipped in the item's slot (written).
     static void UnequipWeaponInInventory(const std::shared_ptr<PlayerItem>& thatItem, bool donttriggerItemUpdate);

@@ -259,28 +259,34 @@ void ProfileManager::UpgradeWeaponTier(const std::shared_ptr<PlayerItem>& thatIt
     OnItemUpdate.Raise();
 }
 
+std::optional<ErrorType> ProfileManager::EquipRefusal(const PlayerItem& thatItem) {
+    if (!PlayerPersistence) return std::nullopt;
+    IPlayerPersistence& profile = *PlayerPersistence;
+    if (thatItem.m_SubType == ItemSubType::SecondaryWeapon) {
+        auto primary = EquippedInSlot(profile.Inventory(), ItemSubType::PrimaryWeapon);
+        if (primary && IsTwoHanded(primary->m_Attribute)) return ErrorType::TwoHandedWeapon;
+    }
+    if (thatItem.m_SubType == ItemSubType::PrimaryWeapon) {
+        auto heroes = CharacterConfig::Instance();
+        auto hero = profile.CharacterInventory().GetEquippedCharacter();
+        if (heroes && heroes->CharacterConfigLoaded && hero) {
+            auto definition = heroes->GetCharacterConfigData(hero->CharacterType);
+            const auto& classes = definition ? definition->AvailableWeaponClasses : std::vector<ItemClass>{};
+            if (std::find(classes.begin(), classes.end(), thatItem.m_Attribute) == classes.end())
+                return ErrorType::wrongcharacter;
+        }
+    }
+    return std::nullopt;
+}
+
 void ProfileManager::EquipWeaponInInventory(const std::shared_ptr<PlayerItem>& thatItem, bool donttriggerItemUpdate) {
     if (!thatItem) return;
     IPlayerPersistence& profile = Stored();
     PersistentInventory& inventory = profile.Inventory();
     auto hero = profile.CharacterInventory().GetEquippedCharacter();
-    if (thatItem->m_SubType == ItemSubType::SecondaryWeapon) {
-        auto primary = EquippedInSlot(inventory, ItemSubType::PrimaryWeapon);
-        if (primary && IsTwoHanded(primary->m_Attribute)) {
-            Refuse(ErrorType::TwoHandedWeapon, true);
-            return;
-        }
-    }
-    if (thatItem->m_SubType == ItemSubType::PrimaryWeapon) {
-        auto heroes = CharacterConfig::Instance();
-        if (heroes && heroes->CharacterConfigLoaded && hero) {
-            auto definition = heroes->GetCharacterConfigData(hero->CharacterType);
-            const auto& classes = definition ? definition->AvailableWeaponClasses : std::vector<ItemClass>{};
-            if (std::find(classes.begin(), classes.end(), thatItem->m_Attribute) == classes.end()) {
-                Refuse(ErrorType::wrongcharacter, true);
-                return;
-            }
-        }
+    if (auto refusal = EquipRefusal(*thatItem)) {
+        Refuse(*refusal, true);
+        return;
     }
     auto self = Instance();
     if (self && !self->StartTutorial) {

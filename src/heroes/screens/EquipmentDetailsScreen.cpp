@@ -209,8 +209,9 @@ void EquipmentDetailsScreen::Refresh() {
                 SetShown(UnequipButton, true);
                 SetShown(SellButton, !club);
             } else {
+                // Equip is offered only for what the hero can put on; the rest would only be refused.
                 SetShown(UnequipButton, false);
-                SetShown(EquipButton, true);
+                SetShown(EquipButton, !ProfileManager::EquipRefusal(o));
                 SetShown(SellButton, !club);
             }
         }

@@ -146,7 +146,8 @@ void StatField::InitialiseWeaponStats(StatsIdentifiers stat, float value, const 
         SetText(StatValue, IsPercent(stat) ? PercentText(value) : FlatText(value));
     }
 
-    if (!item->GetActiveForActiveHero()) {
+    // An item is compared with the worn one only when the hero could wear it instead.
+    if (!item->GetActiveForActiveHero() && !ProfileManager::EquipRefusal(*item)) {
         std::shared_ptr<PlayerItem> worn;
         for (const auto& candidate : ProfileManager::ActiveItems())
             if (candidate && candidate->m_SubType == item->m_SubType) {
