@@ -244,6 +244,9 @@ void EquipmentDetailsScreen::UpgradeItem() {
 
 void EquipmentDetailsScreen::ItemUpgradeConfirmed() {
     if (!LocalPlayerItem) return;
+    // The upgrade is paid and stored: the pop-up reads the new level, stats, material and price at once, and the
+    // pulses play over the new values instead of holding the old ones until they end.
+    Refresh();
     for (const auto& b : buttons)
         if (b) b->SetInteractable(false);
     auto levelParent = ItemLevel ? ItemLevel->Owner().Parent() : platform::Ref<platform::Object>{};
@@ -264,8 +267,7 @@ void EquipmentDetailsScreen::ItemUpgradeConfirmed() {
                     platform::Ref<platform::Object>(&field->StatName->Owner()), "", true, false, glm::vec4(1)));
             if (field->StatValue)
                 dopamineJumps.push_back(std::make_shared<DopamineJump>(
-                    platform::Ref<platform::Object>(&field->StatValue->Owner()),
-                    "+" + platform::Format("{0}", field->statValueNumberIfUpgraded), false, false, upgradedColor));
+                    platform::Ref<platform::Object>(&field->StatValue->Owner()), "", false, false, upgradedColor));
         }
     }
     if (auto ui = UIManager::Instance()) ui->DopamineJumpMethod(dopamineJumps);
