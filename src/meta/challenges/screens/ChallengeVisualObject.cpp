@@ -5,6 +5,7 @@
 #include "economy/rewards/ItemGivingAndVisualGenerating.h"
 #include "foundation/icons/IconConfig.h"
 #include "meta/challenges/ChallengeManager.h"
+#include "meta/challenges/screens/ChallengeMenu.h"
 #include "platform/core/Format.h"
 #include "platform/core/Localisation.h"
 #include "playerdata/IPlayerPersistence.h"
@@ -96,6 +97,9 @@ void ChallengeVisualObject::Claim() {
     const bool paid = manager && manager->ClaimChallengeReward(tempData->ChallengeID, IsDaily);
     if (ClaimButton) ClaimButton->SetActive(false);
     if (!paid) return;  // another row of the same challenge was paid already
+    // The row and the tab's badge read the claim at once, as the next rebuild would show them.
+    if (ClaimedText) ClaimedText->SetValue(platform::Term("CLAIMED_BUTTON"));
+    if (auto menu = Owner().GetInParent<ChallengeMenu>()) menu->ChallengeNotificationRefresh();
     if (tempData->Rewards.GoldAmount > 0)
         CurrencyAnimationManager::Play(tempData->Rewards.GoldAmount, CoinHolder, CurrencyType::GOLD);
     if (tempData->Rewards.GemAmount > 0)

@@ -79,6 +79,10 @@ void LoginRewardVisualObject::Claim() {
     // Claim may close this screen (a chest day); the fly-ins start from the coin group all the same.
     const bool paid = manager && manager->Claim(ThisData.DayOfLogin);
     if (!paid) return;
+    // The day reads as claimed at once, as the next refresh would show it.
+    Show(RewardAvailableBg, false);
+    Show(RewardsNotAvaialableBg, true);
+    Show(ClaimedObject, true);
     if (reward.GoldAmount > 0) CurrencyAnimationManager::Play(reward.GoldAmount, CoinHolder, CurrencyType::GOLD);
     if (reward.GemAmount > 0) CurrencyAnimationManager::Play(reward.GemAmount, CoinHolder, CurrencyType::GEM);
 }
