@@ -88,6 +88,9 @@ void MainMenuScreen::Refresh() {
     if (auto missions = MissionManager::Instance())
         UpdateMissionsNotifications(missions->GetNumberOfCompletedMission());
 
+    // Which pop-up opens is decided once the start-up has counted the login day; a refresh before that (the
+    // loading screen hiding) would open the level-up under the login rewards that come after it.
+    if (!ProfileManager::PlayerChallengesLoaded) return;
     auto screens = UIManager::Instance();
     auto guide = UITutorialManager::Instance();
     const bool guideInProgress =

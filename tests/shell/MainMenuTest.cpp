@@ -34,6 +34,7 @@ protected:
         screens->LoginRewardMenu->SetActive(false);
         screens->LevelUpscreen->SetActive(false);
         screens->MainMenu = menu;
+        ProfileManager::PlayerChallengesLoaded = true;  // the start-up has counted the login day
     }
     void AtLevel(int level) { persistence->UserExp().Set((level - 1) * 100, true); }
     Ref<MainMenuScreen> menu;
@@ -41,6 +42,11 @@ protected:
 
 TEST_F(MainMenu, TheLoginRewardComesFirstAndTheLevelUpAtTheNextRefresh) {
     AtLevel(3);
+    // A refresh before the start-up has counted the login day (the loading screen hiding) opens neither.
+    ProfileManager::PlayerChallengesLoaded = false;
+    menu->Refresh();
+    EXPECT_FALSE(screens->LevelUpscreen->ActiveSelf());
+    ProfileManager::PlayerChallengesLoaded = true;
     ProfileManager::FirstLoginOffTheDay = true;
     ProfileManager::HasSeenLogiinRewardScreen = false;
     persistence->DaysLoggedIn().Set(3, true);
