@@ -161,8 +161,8 @@ Ref<Object> BuildLanding(Ref<Object> parent) {
     for (const char* loot : {"EventToken", "Coin", "Gem"}) {
         kit::Size(O(*kit::Icon(screen->lootItemParent, loot, loot)), 100, 100);
     }
-    screen->timeRemaining = Line(card, "TimeRemaining", kit::LabelStyle::Caption);
-    kit::Place(O(*screen->timeRemaining), {0.5f, 0}, {800, 70}, {0, 260});
+    // No time line: the screen only ever writes a fixed one, and a page that read "Ends in: 0d 00h" would say the
+    // event is over.
     auto enter = kit::PrimaryButton(card, "EnterRewards", Term("META_PLAY_EVENT"),
                                     {screen, &EventLandingScreen::EnterRewardScreen});
     kit::Place(O(*enter), {0.5f, 0}, {520, kit::Skin::kButtonHeight}, {0, 80});

@@ -414,10 +414,11 @@ private:
         }
         if (!dayNumbers.count(0)) problems.push_back("LoginRewardConfig: no day 0");
 
-        // Messages: distinct ids, dates in their formats, and a window that holds any date of play.
+        // Messages: distinct ids, dates in their formats, and a window that holds any date of play from the game's
+        // release on (mail of a live game is dated, so that its age reads in days, not decades).
         const auto messages = Read<std::vector<LiveOpsMessage>>(tuning, "LiveOpsConfig");
         std::set<int> messageIds;
-        const auto earliest = platform::DateTime(2001, 1, 1), latest = platform::DateTime(9999, 12, 31, 23, 59, 0);
+        const auto earliest = platform::DateTime(2026, 12, 29), latest = platform::DateTime(9999, 12, 31, 23, 59, 0);
         for (const LiveOpsMessage& message : messages) {
             const std::string at = "LiveOpsConfig." + std::to_string(message.ID);
             if (!messageIds.insert(message.ID).second) problems.push_back(at + ": id twice");
