@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "foundation/console/ScreenConsole.h"
 #include "foundation/development/DebugTestEnvironmentManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/LayoutElement.h"
 #include "shell/TopBarUI.h"
 
@@ -15,8 +16,7 @@ using platform::Ref;
 void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
     if (!IsDevelopmentBuild()) return;
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
-    auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog",
-                                  {manager, &game::DebugTestEnvironmentManager::OpenDebugMenu});
+    auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog");
     // Below the menu's left column of buttons, clear of them and of the run's bars and stick.
     kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -1000});
 
@@ -28,6 +28,13 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
     auto list = kit::ScrollList(dialog.body, "Buttons");
     kit::Size(list.root, 900, 1260);
     list.root->Get<platform::LayoutElement>()->flexibleHeight = 1;
+    // The menu opens at its first row each time, so that a tap lands on the row it was aimed at.
+    opener->onClick.Add(
+        [manager, scroll = list.scroll] {
+            if (scroll) scroll->SetVerticalNormalizedPosition(1);
+            manager->OpenDebugMenu();
+        },
+        manager.Get());
     using T = game::TopBarUI;
     const struct {
         const char* name;
@@ -56,8 +63,19 @@ void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
         {"Sendanalytics", "SEND ANALYTICS", &T::Sendanalytics},
         {"TurnOffAuto", "AUTO-ATTACK OFF", &T::TurnOffAuto},
     };
-    // The on-screen console of a development build opens from here, so that it covers nothing until asked for.
+    // The on-screen console of a development build opens from here, so that it covers nothing until asked for, and
+    // only for the scene in which it was asked: the console goes with its scene, and the next scene's log lines
+    // (a run's start among them) do not build it again over the fight.
+    static bool closesWithScene = false;
+    if (!closesWithScene) {
+        closesWithScene = true;
+        platform::SceneManager::SceneLoaded().Add(
+            [](const std::string&) { game::ScreenConsole::UpdateSettings(game::ScreenConsoleSettings{}); });
+    }
     kit::Size(Ref<Object>(&kit::PrimaryButton(list.content, "ShowConsole", "SHOW THE CONSOLE", kit::Action([manager] {
+                                                  game::ScreenConsoleSettings on;
+                                                  on.EnableScreenLogging = true;
+                                                  game::ScreenConsole::UpdateSettings(on);
                                                   game::ScreenConsole::InitConsole();
                                                   game::ScreenConsole::Log("The console is open.");
                                                   manager->CloseDebugMenu();

@@ -18,7 +18,8 @@ std::shared_ptr<game::DevelopmentEnviormentProfile> DevelopmentProfile() {
     auto profile = std::make_shared<game::DevelopmentEnviormentProfile>();
     profile->launchingScene.SetScenePath("Scenes/UIBuildScene.scene");
     profile->tutorialScene.SetScenePath("Scenes/Tutorial New.scene");
-    profile->screenConsoleSettings.EnableScreenLogging = developmentBuild;
+    // The console stays off until the developer menu asks for it, so that it covers nothing unasked.
+    profile->screenConsoleSettings.EnableScreenLogging = false;
     return profile;
 }
 

@@ -275,11 +275,10 @@ Ref<Object> BuildEnergyPopUpScreen(Ref<Object> parent) {
     auto host = kit::Node(parent, "FatiguePopUpUI");
     kit::Fill(host);
     auto popUp = host->Add<game::FatiguePopUpUI>();
-    if (!IsDevelopmentBuild()) {
-        // The show and hide shortcuts are for developers: S also walks the hero, and would open it mid-fight.
-        popUp->showPopUpKey.clear();
-        popUp->hidePopUpKey.clear();
-    }
+    // No keyboard shortcut in any build, development included: S also walks the hero, and the pop-up opens only when
+    // a start fails for lack of energy.
+    popUp->showPopUpKey.clear();
+    popUp->hidePopUpKey.clear();
     auto d = kit::Dialog(host, "EnergyPopUp", Term("ENERGY_POPUP_TITLE"), {900, 900});
     popUp->popUp = d.root;
     popUp->closeButton = d.close;

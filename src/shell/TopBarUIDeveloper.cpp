@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics/AnalyticsManager.h"
+#include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/items/Item.h"
 #include "platform/core/Log.h"
 #include "platform/json/Enum.h"
@@ -66,8 +67,13 @@ void TopBarUI::AddShield() {
 
 void TopBarUI::RemoveSword() {
     if (!ProfileManager::PlayerPersistence) return;
-    if (auto sword = ProfileManager::PlayerPersistence->Inventory().GetItem(W::Sword))
-        ProfileManager::RemoveWeaponFromInventory(sword, true, "unkown");
+    auto sword = ProfileManager::PlayerPersistence->Inventory().GetItem(W::Sword);
+    if (!sword) return;
+    auto misc = MiscellaneousConfig::Instance();
+    const int gold = misc ? misc->GetDissolveRewards(sword->m_Tier).GoldAmount : 0;
+    ProfileManager::RemoveWeaponFromInventory(sword, true, "unkown");
+    // The dissolve stores its coins for a fly-in to bring to the bar; the panel plays none, so they land at once.
+    ProfileManager::AddLateCoins(gold);
 }
 
 void TopBarUI::AllCharacterUnlocks() {

@@ -101,21 +101,21 @@ TEST_F(Console, OffOrNotPlayingNothingIsBuilt) {
     EXPECT_FALSE(platform::FindObjectOfType<ScreenConsoleUI>(true));
 }
 
-TEST_F(Console, OnlyADevelopmentSetUpShowsTheConsole) {
+// Log lines alone never build the console, in a player's build or a development one: a run's start logs, and a
+// console built then would cover the top of the fight. The developer menu asks for it.
+TEST_F(Console, NoBuildShowsTheConsoleUnasked) {
     StartServices();
-    auto kept = Object::Create("DonNotDestroyHelper");
-    content::SetDevelopmentBuild(false);
-    EXPECT_TRUE(content::AddDevelopmentManager(kept)->profile);
-    ScreenConsole::Log("in a player's build");
-    EXPECT_FALSE(ScreenConsole::hasInit);
-
-    DevelopmentManager::hasUpdatedSettings = false;
-    content::SetDevelopmentBuild(true);
-    platform::Destroy(kept);
-    platform::test::Frame();
-    content::AddDevelopmentManager(Object::Create("DonNotDestroyHelper"));
-    ScreenConsole::Log("in a development set-up");
-    EXPECT_TRUE(ScreenConsole::hasInit);
+    for (bool development : {false, true}) {
+        DevelopmentManager::hasUpdatedSettings = false;
+        content::SetDevelopmentBuild(development);
+        auto kept = Object::Create("DonNotDestroyHelper");
+        EXPECT_TRUE(content::AddDevelopmentManager(kept)->profile);
+        ScreenConsole::Log("Start Game Called");
+        EXPECT_FALSE(ScreenConsole::hasInit) << development;
+        EXPECT_FALSE(platform::FindObjectOfType<ScreenConsoleUI>(true)) << development;
+        platform::Destroy(kept);
+        platform::test::Frame();
+    }
     EXPECT_TRUE(Errors().empty());
 }
 
