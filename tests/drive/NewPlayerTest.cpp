@@ -4,10 +4,10 @@
 // something that asks for better gear.
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,6 +52,16 @@ struct Outcome {
     std::string report;
 };
 
+/// The "3/4" of the end screen's " 3/4 Arenas on Level 1" in a report; empty when it has none.
+std::string ArenasReached(const std::string& report) {
+    const std::size_t line = report.find(" Arenas on Level");
+    if (line == std::string::npos) return {};
+    std::size_t start = line;
+    while (start > 0 && (std::isdigit(static_cast<unsigned char>(report[start - 1])) || report[start - 1] == '/'))
+        --start;
+    return report.substr(start, line - start);
+}
+
 /// Plays the level once for each seed, all at once, each in a driver of its own.
 std::vector<Outcome> Play(int level) {
     const fs::path dir = fs::temp_directory_path() / ("new-player-" + std::to_string(::getpid()));
@@ -74,8 +84,7 @@ std::vector<Outcome> Play(int level) {
         const int status = ::pclose(pipe);
         out.played = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         out.won = out.report.find("Victory!") != std::string::npos;
-        std::smatch arenas;
-        if (std::regex_search(out.report, arenas, std::regex("(\\d+/\\d+) Arenas on Level"))) out.arenas = arenas[1];
+        out.arenas = ArenasReached(out.report);
     }
     fs::remove_all(dir);
     return runs;
