@@ -104,7 +104,7 @@ TEST_F(ShellScreens, TheCreditsScrollToTheBottomAndATouchStopsThem) {
 }
 
 TEST_F(ShellScreens, TheLoadingScreenOffersItsButtonOnlyPastTenSecondsAndShowsItsPercentage) {
-    platform::Localisation::LoadText(R"({"LOADING_TXT": "Loading "})", "en");
+    platform::Localisation::LoadText(R"({"LOADING_TXT": "Loading"})", "en");
     auto cover = Object::Create("LoadingScreen");
     cover->SetActive(false);
     auto screen = cover->Add<LoadingScreen>();
@@ -116,7 +116,7 @@ TEST_F(ShellScreens, TheLoadingScreenOffersItsButtonOnlyPastTenSecondsAndShowsIt
     screen->LoadingSlider->LoadingText = screen->LoadingText;
     screen->SomethingWentWrongButton = Object::Create("SomethingWentWrongButton", cover);
     cover->SetActive(true);
-    EXPECT_EQ(screen->LoadingText->Value(), "Loading  0%");
+    EXPECT_EQ(screen->LoadingText->Value(), "Loading 0%");
     EXPECT_FALSE(screen->SomethingWentWrongButton->ActiveSelf());
 
     // The bar glides on scaled time: at half speed 12 frames move it 1.5 x 0.5 x 0.2 s.
@@ -145,7 +145,7 @@ TEST_F(ShellScreens, TheLoadingScreenOffersItsButtonOnlyPastTenSecondsAndShowsIt
     EXPECT_FALSE(screen->SomethingWentWrongButton->ActiveSelf());
     screen->SetLoadingBar(0.005f);
     platform::test::Frame(30);
-    EXPECT_EQ(screen->LoadingText->Value(), "Loading .5%") << "no leading zero below 1";
+    EXPECT_EQ(screen->LoadingText->Value(), "Loading 0.5%") << "a whole digit below 1";
 
     // While time is frozen the timer and the bar stand still.
     screen->SetLoadingBar(1);

@@ -40,7 +40,7 @@ float SliderFill::Step() {
 void SliderFill::OnUpdate() {
     const float shown = Step();
     if (LoadingText)
-        LoadingText->SetValue(platform::Term("LOADING_TXT") + platform::FormatNumber(shown * 100.0, "#.0") + "%");
+        LoadingText->SetValue(platform::Term("LOADING_TXT") + " " + platform::FormatNumber(shown * 100.0, "0.0") + "%");
 }
 
 void SliderFill2::OnCreate() {
