@@ -55,6 +55,27 @@ TEST_F(AccountEnergy, TheCatchUpStopsAtTheCapButATickMayPassIt) {
     EXPECT_EQ(persistence->Energy().Value(), 24);
 }
 
+TEST_F(AccountEnergy, ARegainTimeStillToComeOrUnreadableBecomesNowAndEnergyComesBackAPeriodLater) {
+    struct Case {
+        const char* stored;
+        const char* what;
+    };
+    for (const Case c : {Case{"03/10/2031 09:00:00", "three days ahead, the clock set back since"},
+                         Case{"last tuesday", "no date and time"}}) {
+        SCOPED_TRACE(c.what);
+        Clock::Set(kNow);
+        persistence->Energy().SetValue(10);
+        persistence->LastEnergyRegain().SetValue(c.stored);
+        system = Object::Create("EnergySystem")->Add<EnergySystem>();
+        ASSERT_NO_THROW(Init());
+        EXPECT_EQ(system->LastEnergyRegain(), kNow);
+        EXPECT_EQ(persistence->LastEnergyRegain().Value(), "03/07/2031 09:00:00");
+        Clock::Advance(TimeSpan::FromSeconds(60));
+        system->Tick();
+        EXPECT_EQ(persistence->Energy().Value(), 15);
+    }
+}
+
 TEST_F(AccountEnergy, BeforeInitNothingWorksAndTheStartIsFreeOnTheFirstStage) {
     EXPECT_THROW(system->TryStartLevel(), std::logic_error);
     EXPECT_THROW(system->OpenEnergyPopup(), std::logic_error);

@@ -37,9 +37,14 @@ int EnergySystem::Energy() const {
 }
 
 DateTime EnergySystem::LastEnergyRegain() const {
-    auto& stored = playerPersistence_->LastEnergyRegain();
-    if (stored.Value().empty()) SetLastEnergyRegain(DateTime::Now());
-    return PlayerCharacter::ParseRegain(stored.Value());
+    const std::string& stored = playerPersistence_->LastEnergyRegain().Value();
+    const DateTime now = DateTime::Now();
+    const auto regain = DateTime::ParseExact(stored, PlayerCharacter::RegainPattern);
+    if (regain && *regain <= now) return *regain;
+    if (!stored.empty() && !regain)
+        platform::Log::Warning("LastEnergyRegain \"" + stored + "\" is not a date and time, so it is now");
+    SetLastEnergyRegain(now);
+    return now;
 }
 
 void EnergySystem::SetLastEnergyRegain(DateTime value) const {

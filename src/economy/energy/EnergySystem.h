@@ -43,7 +43,8 @@ public:
 
     /// The stored balance.
     int Energy() const;
-    /// The time of the last regain step; an empty stored text first becomes now.
+    /// The time of the last regain step. An empty stored text, one that is no date and time, and a time still to
+    /// come (left by a clock set back) first become now, so that energy comes back one period later.
     platform::DateTime LastEnergyRegain() const;
     void SetLastEnergyRegain(platform::DateTime value) const;
 
