@@ -331,15 +331,20 @@ void PlayFabPlayerPersistence::Saved(const std::map<std::string, std::uint64_t>&
     for (const auto& [key, version] : sent)
         if (auto it = unsaved_.find(key); it != unsaved_.end() && it->second.version == version) unsaved_.erase(it);
     if (!std::exchange(failing_, false)) return;
+    failureLogged_.clear();
     Log::Info("The player data is saved again.");
     OnSaveRecovered.Raise();
 }
 
 void PlayFabPlayerPersistence::SaveFailed(const services::BackendError& error) {
     --savesOut_;
-    Log::Error("The player data could not be saved (" + std::to_string(unsaved_.size()) +
-               " keys unsaved); it is tried again: " + error.errorMessage);
-    Log::Error(error.GenerateErrorReport());
+    // The retries of one spell log its cause once, and again only when the cause changes.
+    if (std::string report = error.GenerateErrorReport(); report != failureLogged_) {
+        Log::Error("The player data could not be saved (" + std::to_string(unsaved_.size()) +
+                   " keys unsaved); it is tried again: " + error.errorMessage);
+        Log::Error(report);
+        failureLogged_ = std::move(report);
+    }
     retryAt_ = platform::Time::RealTime() + kRetrySeconds;
     if (std::exchange(failing_, true)) return;
     OnSaveFailed.Raise(error);

@@ -147,7 +147,8 @@ private:
     int savesOut_ = 0;      // saves sent and not yet answered
     bool failing_ = false;  // the last save failed
     bool changedSinceFailure_ = false;
-    double retryAt_ = 0;  // real time of the next retry while failing
+    double retryAt_ = 0;         // real time of the next retry while failing
+    std::string failureLogged_;  // the cause last logged while failing
     // Answers that arrive after the service is gone find this expired.
     std::shared_ptr<PlayFabPlayerPersistence*> alive_;
 };

@@ -261,7 +261,7 @@ TEST_F(PlayerPersistence, StoredScalarTextsAreReadStrictlyAndAnUnreadableOneIsNo
     for (const Case& c : cases) {
         EXPECT_EQ(value(c.key), c.number) << c.key << " = \"" << c.text << "\"";
         const std::string expected = std::string("Property ") + c.key + " has an invalid value";
-        EXPECT_EQ(Logged(LogLevel::Error, expected), c.error) << c.key;
+        EXPECT_EQ(Logged(LogLevel::Error, expected) > 0, c.error) << c.key;
         EXPECT_EQ(held.at(c.key), c.text) << "a stored text is never rewritten at load";
     }
 }
@@ -400,7 +400,10 @@ TEST_F(PlayerPersistence, AFailedSaveIsTriedAgainOnATimerAndAtQuit) {
     SaveNotices told(persistence);
     platform::services::Failures::Set(platform::services::Service::Write, true);
     persistence.Coins().SetValue(901);
-    RunUntil([] { return false; }, 5);
+    const int sent = Requests("UpdateUserData");
+    RunUntil([] { return false; }, 400);
+    EXPECT_GE(Requests("UpdateUserData") - sent, 3) << "retried every 2 s";
+    EXPECT_EQ(Logged(LogLevel::Error, "could not be saved"), 1) << "the retries of one cause log it once";
     platform::services::Failures::Set(platform::services::Service::Write, false);
     const int before = Requests("UpdateUserData");
     RunUntil([] { return false; }, 60);

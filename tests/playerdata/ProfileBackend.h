@@ -77,10 +77,11 @@ protected:
         return n;
     }
 
-    bool Logged(platform::LogLevel level, const std::string& text) const {
-        for (const auto& line : logs)
-            if (line.level == level && line.text.find(text) != std::string::npos) return true;
-        return false;
+    /// How many lines of `level` hold `text`.
+    int Logged(platform::LogLevel level, const std::string& text) const {
+        int n = 0;
+        for (const auto& line : logs) n += line.level == level && line.text.find(text) != std::string::npos;
+        return n;
     }
 
     platform::services::TempFolder folder;
