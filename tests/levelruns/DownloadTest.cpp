@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,25 @@ protected:
         ASSERT_TRUE(prompt->Owner().ActiveSelf()) << "the offer is open";
         prompt->ApplyAction(response);
     }
+    /// Accepts the download offer, waits until it is over and gives the errors logged meanwhile.
+    std::vector<std::string> DownloadLoggingErrors() {
+        std::vector<std::string> errors;
+        int listener = platform::Log::AddListener([&](const platform::LogLine& line) {
+            if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
+        });
+        service->TryPrompt();
+        Answer(PromptManager::UserResponceType::Positive);
+        UntilIdle();
+        platform::Log::RemoveListener(listener);
+        return errors;
+    }
+    /// Whether one of `lines` holds every one of `parts`.
+    static bool OneHoldsAll(const std::vector<std::string>& lines, std::initializer_list<std::string_view> parts) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return std::all_of(parts.begin(), parts.end(),
+                               [&](std::string_view part) { return line.find(part) != std::string::npos; });
+        });
+    }
 
     services::TempFolder folder;
     Ref<GameManager> run;
@@ -222,20 +243,11 @@ TEST_F(Download, ABundleThatCannotBeBuiltIsNotKeptAndIsFetchedAgainOnceTheSource
     std::ofstream(folder.File("source/Desert.json"))
         << R"({"templates": {"Tile": {"mesh": "box"}, "Pot": {"children": [{"mesh": "teapot"}]}}})";
     Boot();
-    std::vector<std::string> errors;
-    int listener = platform::Log::AddListener([&](const platform::LogLine& line) {
-        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
-    });
-    service->TryPrompt();
-    Answer(PromptManager::UserResponceType::Positive);
-    UntilIdle();
+    const std::vector<std::string> errors = DownloadLoggingErrors();
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Download Failed DesertGroup"), titles.end());
     EXPECT_FALSE(services::Content().IsOnDevice("Desert")) << "an unusable bundle is not kept";
-    bool named = false;
-    for (const auto& e : errors)
-        named |= e.find("Desert") != std::string::npos && e.find("template Pot") != std::string::npos &&
-                 e.find("unknown mesh teapot") != std::string::npos;
-    EXPECT_TRUE(named) << "the refusal names the bundle and the template";
+    EXPECT_TRUE(OneHoldsAll(errors, {"Desert", "template Pot", "unknown mesh teapot"}))
+        << "the refusal names the bundle and the template";
 
     Bundle("source", "Desert");
     Bundle("source", "Jungle");
@@ -245,7 +257,6 @@ TEST_F(Download, ABundleThatCannotBeBuiltIsNotKeptAndIsFetchedAgainOnceTheSource
     UntilIdle();
     EXPECT_EQ(titles.back(), "Done! Play On");
     EXPECT_TRUE(services::Content().IsOnDevice("Desert"));
-    platform::Log::RemoveListener(listener);
 }
 
 TEST_F(Download, ABundleWithoutATileItsLevelsNameIsNotKeptAndAKeptOneIsDroppedAndFetchedAgainWhenItFails) {
@@ -257,20 +268,11 @@ TEST_F(Download, ABundleWithoutATileItsLevelsNameIsNotKeptAndAKeptOneIsDroppedAn
     std::ofstream(folder.File("source/Desert.json")) << lacking;
     Boot();
     Group(Level::Desert)->chestStage = chest;
-    std::vector<std::string> errors;
-    int listener = platform::Log::AddListener([&](const platform::LogLine& line) {
-        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
-    });
-    service->TryPrompt();
-    Answer(PromptManager::UserResponceType::Positive);
-    UntilIdle();
-    platform::Log::RemoveListener(listener);
+    const std::vector<std::string> errors = DownloadLoggingErrors();
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Download Failed DesertGroup"), titles.end());
     EXPECT_FALSE(services::Content().IsOnDevice("Desert")) << "a bundle without a tile its levels use is not kept";
-    bool named = false;
-    for (const auto& e : errors)
-        named |= e.find("Desert") != std::string::npos && e.find("no template DesertChestTile") != std::string::npos;
-    EXPECT_TRUE(named) << "the refusal names the bundle and the missing tile";
+    EXPECT_TRUE(OneHoldsAll(errors, {"Desert", "no template DesertChestTile"}))
+        << "the refusal names the bundle and the missing tile";
 
     // A copy kept before the check (or changed at its source since): the tile that it cannot build drops it, and
     // the mended source is fetched again and builds.
