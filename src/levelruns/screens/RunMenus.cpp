@@ -82,7 +82,11 @@ void PauseMenu::ReturnToMenu() {
     }
     if (auto potions = ConsumableManager::Instance()) potions->UseOneConsumable(WeaponID::None);
     auto builder = LevelManager::Instance();
-    if (auto persistence = ProfileManager::PlayerPersistence) {
+    // The story's best runs are the story's: an event keeps its waves in its own record as they fall, and a daily
+    // level has its own list.
+    auto run = GameManager::Instance();
+    const bool story = !run || run->CurrentGameMode == GameModeType::Long;
+    if (auto persistence = ProfileManager::PlayerPersistence; persistence && story) {
         auto& saved = persistence->SavedArenaProgress();
         const int arenas = builder && builder->InfiniteMode()
                                ? builder->GetArenasCompleted()
@@ -102,7 +106,7 @@ void PauseMenu::ReturnToMenu() {
     if (auto loot = LootManager::Instance()) loot->EndGame();
     if (auto perks = PerkManager::Instance()) perks->ResetPerks();
     if (builder) builder->CleanUp();
-    if (auto run = GameManager::Instance()) run->ResetExp();
+    if (run) run->ResetExp();
     GameManager::OnGameEnd.Raise();
 }
 
