@@ -577,8 +577,26 @@ protected:
     }
     static inline const platform::Template kIcon{"LootIcon", [](Object& o) {
                                                      o.Add<platform::RectTransform>();
-                                                     o.Add<EquipmentIcon>();
+                                                     auto icon = o.Add<EquipmentIcon>();
+                                                     icon->AmountTxt = TextChild(Ref<Object>(&o), "Amount");
+                                                     icon->AmountTxtGold = TextChild(Ref<Object>(&o), "Gold");
+                                                     icon->AmountTxtGold->Owner().SetActive(false);
                                                  }};
+
+    /// The row as read: each icon's amount, or its item's id for an item.
+    std::vector<std::string> Row() const {
+        std::vector<std::string> row;
+        for (const auto& child : screen->LootParent->Children()) {
+            auto icon = child->Get<EquipmentIcon>();
+            if (icon->LocalItem)
+                row.push_back("item " + std::to_string(static_cast<int>(icon->LocalItem->m_WeaponID)));
+            else if (icon->AmountTxtGold->Owner().ActiveSelf())
+                row.push_back("gold " + icon->AmountTxtGold->Value());
+            else
+                row.push_back(icon->AmountTxt->Value());
+        }
+        return row;
+    }
 
     Ref<GameManager> run;
     Ref<LootManager> loot;
@@ -614,6 +632,39 @@ TEST_F(EndScreen, ADefeatShowsHowFarTheRunGotAndPresentsTheLootInRealTime) {
     screen->Owner().SetActive(false);
     platform::test::Frame();
     EXPECT_EQ(icons(), 0);
+}
+
+TEST_F(EndScreen, TheLootRowShowsWhatThePlayerHasBeenPaidAlsoWhatIsPaidAfterItOpened) {
+    Define(WeaponID::ArmorUpgrade, ItemType::UpgradeMaterial, ItemSubType::WeaponUpgrade);
+    Define(WeaponID::WeaponUpgrade, ItemType::UpgradeMaterial, ItemSubType::WeaponUpgrade);
+    loot->StartGame();
+    Loot fight;
+    fight.UpgradeList = {{WeaponID::ArmorUpgrade, 3}};
+    fight.goldAmount = 290;
+    loot->SaveInGameLoot(fight);
+    screen->InitializeCompletedEndScreen();
+    platform::test::Frame(120);
+    const int item = static_cast<int>(WeaponID::Club);
+    EXPECT_EQ(Row(), (std::vector<std::string>{"3", "gold 290"}));
+
+    // Paid with the screen open, since the world goes on under it: more coins and more of a
+    // material shown already change their icons at once; a new material joins the materials, an item the end.
+    Loot late;
+    late.goldAmount = 5;
+    late.UpgradeList = {{WeaponID::ArmorUpgrade, 1}, {WeaponID::WeaponUpgrade, 2}};
+    late.ItemList = {Own(WeaponID::Club)};
+    loot->SaveInGameLoot(late);
+    platform::test::Frame();
+    EXPECT_EQ(Row(), (std::vector<std::string>{"4", "2", "gold 295"}));
+    platform::test::Frame(30);
+    EXPECT_EQ(Row(), (std::vector<std::string>{"4", "2", "gold 295", "item " + std::to_string(item)}));
+    platform::test::Frame(60);
+    EXPECT_EQ(screen->LootParent->ChildCount(), 4) << "nothing is shown twice";
+
+    // Opened again, the row starts over from the run's loot as it stands.
+    screen->InitializeCompletedEndScreen();
+    platform::test::Frame(180);
+    EXPECT_EQ(Row(), (std::vector<std::string>{"4", "2", "gold 295", "item " + std::to_string(item)}));
 }
 
 TEST_F(EndScreen, OnlyAnEarlyDefeatOnTheNewestLevelRefundsTheStartEnergy) {

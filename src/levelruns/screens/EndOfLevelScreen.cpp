@@ -6,6 +6,7 @@
 #include "economy/loot/LootManager.h"
 #include "foundation/tuning/MiscellaneousConfig.h"
 #include "heroes/items/ItemConfig.h"
+#include "heroes/items/PlayerItem.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
 #include "levelruns/screens/DailyLevelSelect.h"
@@ -45,6 +46,7 @@ void Animate(const platform::Ref<platform::Object>& icon) {
 }  // namespace
 
 void EndOfLevelScreen::OnDisable() {
+    shown_ = {};
     if (!LootParent) return;
     for (auto& child : LootParent->Children()) platform::Destroy(child);
 }
@@ -58,7 +60,7 @@ void EndOfLevelScreen::InitializeDeathEndScreen() {
     SetShown(Defeat, true);
     SetShown(Victory, false);
     ShowReached(ArenaCompletion(), RunningLevelNumber());
-    StartRoutine(ShowcaseLoot());
+    StartShowcase();
 }
 
 void EndOfLevelScreen::InitializeCompletedEndScreen() {
@@ -71,7 +73,7 @@ void EndOfLevelScreen::InitializeCompletedEndScreen() {
     SetShown(Victory, true);
     SetShown(Defeat, false);
     ShowReached(ArenaCompletion(), RunningLevelNumber());
-    StartRoutine(ShowcaseLoot());
+    StartShowcase();
 }
 
 void EndOfLevelScreen::InitializeCompletedEndScreen_TEMP(int arenasCompleted, int levelNumber) {
@@ -79,7 +81,7 @@ void EndOfLevelScreen::InitializeCompletedEndScreen_TEMP(int arenasCompleted, in
     SetShown(Victory, true);
     SetShown(Defeat, false);
     ShowReached(std::to_string(arenasCompleted), levelNumber);
-    StartRoutine(ShowcaseLoot());
+    StartShowcase();
 }
 
 void EndOfLevelScreen::InitialiseButtons() {
@@ -101,41 +103,87 @@ platform::Ref<platform::Object> EndOfLevelScreen::MakeIcon() {
     return platform::Instantiate(*cell, LootParent);
 }
 
+void EndOfLevelScreen::StartShowcase() {
+    // One row at a time: a second opening starts the row again instead of presenting beside the first.
+    StopRoutine(showcase_);
+    if (LootParent)
+        for (auto& child : LootParent->Children()) platform::Destroy(child);
+    showcase_ = StartRoutine(ShowcaseLoot());
+}
+
 platform::Routine EndOfLevelScreen::ShowcaseLoot() {
+    shown_ = {};
     co_await platform::RealSeconds(0.8f);
-    auto manager = LootManager::Instance();
-    if (!manager) co_return;
-    // A copy: the loot may change under a screen that does not freeze time.
-    const Loot loot = manager->InGameLoot;
-    for (const auto& [id, amount] : loot.UpgradeList) {
-        if (amount < 1) continue;
-        auto icon = MakeIcon();
-        if (!icon) co_return;
-        auto definition = ItemConfig::GetConfigItem(id);
-        if (auto view = icon->Get<EquipmentIcon>()) {
-            if (definition && definition->m_Type == ItemType::Equipment)
-                view->InitializeConfigItemTypeWithTier(id, 0, amount);
-            else
-                view->Initialize(id, amount);
-        }
-        Animate(icon);
-        co_await platform::RealSeconds(0.5f);
+    // Coins, materials and items can still be paid while the screen is open (a daily level's reward, a drop that
+    // lands late), so the row keeps following the run's loot for as long as it is shown.
+    while (true) {
+        if (PresentNext())
+            co_await platform::RealSeconds(0.5f);
+        else
+            co_await platform::NextFrame{};
     }
-    if (loot.goldAmount > 0) {
-        auto icon = MakeIcon();
-        if (!icon) co_return;
-        if (auto view = icon->Get<EquipmentIcon>()) view->InitializeGold(loot.goldAmount);
+}
+
+bool EndOfLevelScreen::PresentNext() {
+    auto manager = LootManager::Instance();
+    if (!manager) return false;
+    const Loot& loot = manager->InGameLoot;
+    auto view = [](const platform::Ref<platform::Object>& icon) {
+        return icon ? icon->Get<EquipmentIcon>() : platform::Ref<EquipmentIcon>();
+    };
+    auto dress = [](const platform::Ref<EquipmentIcon>& icon, WeaponID id, int amount) {
+        if (!icon) return;
+        auto definition = ItemConfig::GetConfigItem(id);
+        if (definition && definition->m_Type == ItemType::Equipment)
+            icon->InitializeConfigItemTypeWithTier(id, 0, amount);
+        else
+            icon->Initialize(id, amount);
+    };
+
+    // What grew since it was shown reads its new amount at once.
+    for (auto& [id, shown] : shown_.materials) {
+        auto it = loot.UpgradeList.find(id);
+        const int amount = it == loot.UpgradeList.end() ? shown.second : it->second;
+        if (amount != shown.second) dress(view(shown.first), id, amount);
+        shown.second = amount;
+    }
+    if (shown_.gold && shown_.goldAmount != loot.goldAmount) {
+        if (auto gold = view(shown_.gold)) gold->InitializeGold(loot.goldAmount);
+        shown_.goldAmount = loot.goldAmount;
+    }
+
+    // The first entry without an icon gets one, in the row's order: materials, the gold, the items.
+    auto present = [](const platform::Ref<platform::Object>& icon, int place) {
+        if (place >= 0) icon->SetSiblingIndex(place);
         Animate(icon);
-        co_await platform::RealSeconds(0.5f);
+        return true;
+    };
+    for (const auto& [id, amount] : loot.UpgradeList) {
+        if (amount < 1 || shown_.materials.count(id)) continue;
+        auto icon = MakeIcon();
+        if (!icon) return false;
+        dress(view(icon), id, amount);
+        const int place = static_cast<int>(shown_.materials.size());
+        shown_.materials.emplace(id, std::make_pair(icon, amount));
+        return present(icon, place);
+    }
+    if (loot.goldAmount > 0 && !shown_.gold) {
+        auto icon = MakeIcon();
+        if (!icon) return false;
+        shown_.gold = icon;
+        shown_.goldAmount = loot.goldAmount;
+        if (auto gold = view(icon)) gold->InitializeGold(loot.goldAmount);
+        return present(icon, static_cast<int>(shown_.materials.size()));
     }
     for (const auto& item : loot.ItemList) {
-        if (!item) continue;
+        if (!item || shown_.items.count(item.get())) continue;
         auto icon = MakeIcon();
-        if (!icon) co_return;
-        if (auto view = icon->Get<EquipmentIcon>()) view->Initialize(item);
-        Animate(icon);
-        co_await platform::RealSeconds(0.5f);
+        if (!icon) return false;
+        shown_.items.insert(item.get());
+        if (auto owned = view(icon)) owned->Initialize(item);
+        return present(icon, -1);
     }
+    return false;
 }
 
 bool EndOfLevelScreen::RefundsEnergy(int campaignStage, int activeLevel, int previousArenaCount, int refundLevel,
