@@ -165,8 +165,11 @@ private:
             if (kind != ChestTypes::none && !chestKinds.count(kind))
                 problems.push_back(at + ": no chest row " + std::string(platform::json::EnumName(kind)));
         };
-        auto reward = [&](const RewardWrapper& wrapper, const std::string& at) {
+        // Only a challenge's claim opens a reward's chest; every other claim pays the rest and drops the chest.
+        auto reward = [&](const RewardWrapper& wrapper, const std::string& at, bool opensChest = false) {
             chest(wrapper.ChestToTrigger, at);
+            if (!opensChest && wrapper.ChestToTrigger != ChestTypes::none)
+                problems.push_back(at + ": a chest that its claim never opens");
             for (const ItemReward& item : wrapper.itemRewards) Item(item.WeaponType, at);
         };
 
@@ -286,7 +289,7 @@ private:
                 const std::string at = key + "." + definition.ChallengeID;
                 if (!ids.insert(definition.ChallengeID).second) problems.push_back(at + ": id used twice");
                 Term(definition.Name, at + ".Name");
-                reward(definition.Rewards, at);
+                reward(definition.Rewards, at, true);
                 // The row shows one of the coins, the gems and the items (a chest opens its own reveal); a claim
                 // pays them all, so a second one would be paid unseen.
                 const RewardWrapper& r = definition.Rewards;

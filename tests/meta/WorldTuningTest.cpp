@@ -80,6 +80,8 @@ TEST(WorldTuning, EachKindOfFaultIsNamed) {
         {"PurchaseConfig", "/4", R"({"productName": "gold9"})", "product name gold9 is no StoreGoldTypes"},
         {"ChallengeConfig", "/0", R"({"ChallengeID": "Kill_10_Ogres"})", "ChallengeConfig: no Kill_10_Goblins"},
         {"ChallengeConfig", "/0/Rewards", R"({"ChestToTrigger": "UnnamedChest1"})", "no chest row UnnamedChest1"},
+        {"EventsConfig", "/0/arenaMilestones/3/Rewards", R"({"ChestToTrigger": "RareChest"})",
+         "EventsConfig.0: a chest that its claim never opens"},
         {"DailyChallengeConfig", "/0/Rewards", R"({"GoldAmount": 150})",
          "DailyChallengeConfig.Daily_Kill_15_Wolves.Rewards: the row shows one of coins, gems and items"},
         {"MissionsDataConfig", "/1/MissionInfo", R"({"Title": "Scout the Old Mill"})", "title used twice"},
