@@ -125,6 +125,33 @@ TEST_F(Reveal, ATapHurriesTheRestAndOnlyATapAfterTheEndCloses) {
     EXPECT_TRUE(screen->BorderFX->ActiveSelf()) << "its border stays shown";
 }
 
+TEST_F(Reveal, AHurriedRevealStillShowsTheLastFaceBeforeATapCanClose) {
+    // At 60 frames a second and at 8, as a slow phone draws: the tap that hurries turns the rest over at once, and
+    // the screen waits with the last face shown before a second tap of the same quick pair may close it.
+    for (double frame : {1.0 / 60, 1.0 / 8}) {
+        SCOPED_TRACE(frame);
+        Loot loot;
+        loot.goldAmount = 40;
+        loot.UpgradeList[WeaponID::WeaponUpgrade] = 2;
+        loot.ItemList.push_back(OwnedItem(WeaponID::Shield, 1));
+        screenObject->SetActive(false);  // each opening shows the screen anew
+        screenObject->SetActive(true);
+        Open(loot);
+        RunUntil([&] { return screen->FirstIsRevealed; });
+        screen->TappedScreen();
+        auto faceUp = [&] { return Display(2).Item->GetSprite() != Display(2).Question; };
+        double shown = -1;
+        for (double t = 0; t < 3 && !screen->readyToClose; t += frame) {
+            platform::Engine::Frame(frame);
+            if (shown < 0 && faceUp()) shown = t;
+            if (screen->readyToClose) {
+                EXPECT_GE(t - shown, 0.4) << "the item was up for only " << t - shown << " s";
+            }
+        }
+        EXPECT_TRUE(screen->readyToClose);
+    }
+}
+
 TEST_F(Reveal, ALootWithNothingInItCanBeClosedAtOnceAndEntriesPastTheSlotsAreNotShown) {
     Open(Loot{});
     EXPECT_EQ(screen->ItemsCount, 0);

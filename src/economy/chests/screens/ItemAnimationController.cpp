@@ -99,6 +99,7 @@ void ItemAnimationController::Common(bool reveal, int shownTier, int hiddenTier,
         Amount->Owner().SetActive(showAmount && !reveal);
     }
     NeedsToBeRevealed = reveal;
+    faceUp_ = -1;
     SetParticleColor(Tier());
     _itemMoveTime = 0.25f / speedModifier;
     _itemWaitToDrop = 0.1f / speedModifier;
@@ -158,8 +159,10 @@ platform::Routine ItemAnimationController::Arrive() {
 }
 
 void ItemAnimationController::OnUpdate() {
-    Step(platform::Time::UnscaledDeltaTime());
-    if (!IsBeingRevealed || Playing(RevealFX)) return;
+    const float dt = platform::Time::UnscaledDeltaTime();
+    Step(dt);
+    if (faceUp_ >= 0) faceUp_ += dt;
+    if (!IsBeingRevealed || Playing(RevealFX) || faceUp_ < kFaceUpTime) return;
     if (ChestScreenManager && ChestScreenManager->RevealingHighTier) return;
     if (_currentAnimationState == AnimatinState::HIGHREVEAL) return;
     if (item && !IsGold && !IsGem && !IsUpgrade) Switch(PlacedDownFX, true);
@@ -254,6 +257,7 @@ void ItemAnimationController::Reveal() {
 }
 
 void ItemAnimationController::ShowContent() {
+    if (faceUp_ < 0) faceUp_ = 0;
     const int tier = Tier();
     if (IsGold) {
         if (Item && Icons()) Item->SetSprite(Icons()->GetGoldIcon());
@@ -301,6 +305,7 @@ void ItemAnimationController::OnDisable() {
     if (Amount) Amount->Owner().SetActive(false);
     IsUpgrade = IsGold = IsGem = NeedsToBeRevealed = IsBeingRevealed = false;
     ready_ = false;
+    faceUp_ = -1;
 }
 
 }  // namespace game

@@ -57,6 +57,9 @@ public:
     /// How long the spotlight keeps a display in the centre before it goes back.
     static constexpr float kSpotlightHold = 3.066f;
     static constexpr float kLandingTime = 0.16666f;
+    /// How long a turned-over face stays up, in real time, before its reveal counts as finished: a hurried reveal
+    /// turns the rest over at once, and the tap that closes must not come before the player could see the last.
+    static constexpr float kFaceUpTime = 0.5f;
 
     void OnStart() override;
     void OnEnable() override;
@@ -94,6 +97,7 @@ private:
     void Switch(const platform::Ref<platform::Object>& fx, bool on);
     bool Playing(const platform::Ref<platform::Object>& fx) const;
     bool ready_ = false;  // positions computed, the flight may run
+    float faceUp_ = -1;   // real seconds since the content was shown, below 0 while it is not
 };
 
 }  // namespace game
