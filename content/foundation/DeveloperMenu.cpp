@@ -13,10 +13,11 @@ namespace content {
 using platform::Object;
 using platform::Ref;
 
-void BuildDeveloperMenu(Ref<Object> parent, Ref<game::TopBarUI> bar) {
+void BuildDeveloperMenu(Ref<Object> bars, Ref<Object> parent, Ref<game::TopBarUI> bar) {
     if (!IsDevelopmentBuild()) return;
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
-    auto opener = kit::IconButton(parent, "DeveloperMenuButton", "Cog");
+    // With the bars, so that every pop-up, the panel among them, draws over it and takes the taps where it stands.
+    auto opener = kit::IconButton(bars, "DeveloperMenuButton", "Cog");
     // Below the menu's left column of buttons, clear of them and of the run's bars and stick.
     kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -1000});
 
