@@ -368,6 +368,9 @@ void Text::Paint(const Painter& painter) {
     const glm::vec4 base = color_ * stateTint;
     const UiRect r = Rect().WorldRect();
     const glm::vec4 px = painter.ToPixels(r);
+    // Shrunk to nothing (a card waiting to grow in), it shows nothing: its letters, set at no less than the
+    // smallest size, would otherwise stand as a column of specks.
+    if (px.z <= px.x || px.w <= px.y) return;
     const int col = static_cast<int>(alignment_) % 3;
     const float top = BlockTop(l, px);
     const float outlinePx = outline_ * PixelScale();

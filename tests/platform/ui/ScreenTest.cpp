@@ -131,6 +131,26 @@ TEST_F(Screen, TextUnderAScaledParentIsSetAtTheSizeItIsDrawn) {
     EXPECT_NEAR(inkWidth(), full / 2, full * 0.08) << "the letters shrink with their parent";
 }
 
+TEST_F(Screen, TextShrunkToNothingDrawsNoLetterNorOutline) {
+    auto holder = Box("Card", {}, {540, 960}, {1000, 400}, false);
+    auto label = Box("Label", holder, {540, 960}, {1000, 400}, false);
+    auto text = label->Add<Text>();
+    text->SetValue("Each kill heals 9% of the health you are missing.");
+    text->SetFontSize(60);
+    text->SetColor({1, 1, 1, 1});
+    text->SetOutline(4, {1, 1, 1, 1});
+    const auto litPixels = [] {
+        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+        int lit = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128 ? 1 : 0;
+        return lit;
+    };
+    EXPECT_GT(litPixels(), 1000) << "at full size";
+    // A card waiting to grow in: its lines would otherwise stand as a column of specks where it will show.
+    holder->SetLocalScale({0, 0, 1});
+    EXPECT_EQ(litPixels(), 0) << "at no size";
+}
+
 TEST_F(Screen, ARadialFillSweepsClockwiseFromTwelve) {
     auto o = Box("Sweep", {}, {540, 960}, {800, 800});
     auto img = o->Get<Image>();
