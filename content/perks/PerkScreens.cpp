@@ -102,22 +102,40 @@ platform::Template PerkCard() {
             }};
 }
 
-/// The health bar of an offer screen, a heart beside a bar that reads "current/maximum"; the same bar serves
-/// infinite levels.
-game::PerkCardText::HealthRow HealthRow(Ref<Object> parent) {
-    game::PerkCardText::HealthRow health;
-    auto row = kit::Row(parent, "Health");
+/// One health bar of an offer screen: a heart beside a bar that reads "current/maximum".
+struct HealthBar {
+    Ref<Object> row;
+    Ref<platform::Slider> slider;
+    Ref<platform::Text> text;
+};
+
+HealthBar HealthBarRow(Ref<Object> parent, const char* name) {
+    auto row = kit::Row(parent, name);
     kit::Size(row, -1, 72);
     auto heart = kit::Label(row, "Heart", "❤", kit::LabelStyle::Body);
     kit::Size(heart->Owner(), 72, 72);
     auto fill = kit::ProgressBar(row, "HealthBar", 1, "0/0");
     auto bar = fill->Owner().Parent();
     kit::Size(bar, 640, 56);
-    health.HealthSlider = bar->Add<platform::Slider>();
-    health.HealthSlider->fillRect = fill->Owner().Get<platform::RectTransform>();
-    health.HealthSlider->SetInteractable(false);
-    health.HealthSliderBase = row;
-    health.healtSliderText = bar->Find("Label")->Get<platform::Text>();
+    auto slider = bar->Add<platform::Slider>();
+    slider->fillRect = fill->Owner().Get<platform::RectTransform>();
+    slider->SetInteractable(false);
+    return {row, slider, bar->Find("Label")->Get<platform::Text>()};
+}
+
+/// The health of an offer screen: the bar of the story and daily levels, and its twin that the screen shows in
+/// infinite levels instead, so that an event's offer shows the hero's health too.
+game::PerkCardText::HealthRow HealthRow(Ref<Object> parent) {
+    const HealthBar base = HealthBarRow(parent, "Health");
+    const HealthBar infinite = HealthBarRow(parent, "InfiniteHealth");
+    infinite.row->SetActive(false);
+    game::PerkCardText::HealthRow health;
+    health.HealthSliderBase = base.row;
+    health.HealthSlider = base.slider;
+    health.healtSliderText = base.text;
+    health.HEalthSliderInf = infinite.row;
+    health.HealthSliderInf = infinite.slider;
+    health.healtslidertext2 = infinite.text;
     return health;
 }
 
