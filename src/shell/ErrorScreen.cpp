@@ -9,7 +9,7 @@ namespace game {
 std::string_view ErrorScreen::TextOf(ErrorType type) {
     switch (type) {
         case ErrorType::NoGold: return "Not enough Gold";
-        case ErrorType::NoArmorScroll: return "Not enough armor upgrade materials";
+        case ErrorType::NoArmorScroll: return "Not enough armour upgrade materials";
         case ErrorType::NoWeaponScroll: return "Not enough weapon upgrade materials";
         case ErrorType::NoInternet:
             return "Couldn't connect to server please check your internet connection and restart.";

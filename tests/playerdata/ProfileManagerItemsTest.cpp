@@ -148,7 +148,7 @@ TEST_F(Upgrades, ARefusedUpgradeShowsWhatIsMissingAndChangesNothing) {
     };
     const Case cases[] = {
         {sword, 3, 10, "Not enough weapon upgrade materials"},
-        {helmet, 1, 10, "Not enough armor upgrade materials"},
+        {helmet, 1, 10, "Not enough armour upgrade materials"},
         {sword, 2, 101, "Not enough Gold"},
         {capped, 1, 10, "Max Level already reached."},
     };
