@@ -26,10 +26,10 @@ const platform::Template& AbilityCard() {
             kit::Place(Ref<Object>(&item->AbilityImage->Owner()), {0.5f, 1}, {140, 140}, {0, -24});
             item->Name = kit::Label(self, "Name", "", kit::LabelStyle::Heading);
             kit::Place(Ref<Object>(&item->Name->Owner()), {0.5f, 1}, {240, 56}, {0, -172});
-            item->Name->SetBestFit(true, 24);
+            item->Name->SetBestFit(true, kit::Skin::kReadable);
             item->Description = kit::Label(self, "Description", "", kit::LabelStyle::Caption);
             kit::Place(Ref<Object>(&item->Description->Owner()), {0.5f, 1}, {236, 120}, {0, -232});
-            item->Description->SetBestFit(true, 18);
+            item->Description->SetBestFit(true, kit::Skin::kReadable);
             auto lock = kit::Panel(self, "Locked", kit::PanelStyle::Shade);
             kit::Fill(Ref<Object>(&lock->Owner()));
             item->LockOverlay = Ref<Object>(&lock->Owner());
@@ -66,7 +66,7 @@ Ref<Object> BuildPlaystyleScreen(Ref<Object> parent) {
     screen->Name = kit::Label(column, "Name", "", kit::LabelStyle::Title);
     screen->Description = kit::Label(column, "Description", "", kit::LabelStyle::Body);
     kit::Size(Ref<Object>(&screen->Description->Owner()), 880, 260);
-    screen->Description->SetBestFit(true, 24);
+    screen->Description->SetBestFit(true, kit::Skin::kReadable);
     kit::PrimaryButton(column, "Confirm", "FIGHT", {screen, &game::SecondaryAbilityScreen::CloseMenu});
     confirm->SetActive(false);
     dialog.root->SetActive(false);

@@ -275,7 +275,7 @@ Ref<Object> BuildChestRevealScreen(Ref<Object> parent) {
     catcherImage->SetColor({0, 0, 0, 0});
     auto tap = catcher->Add<Button>();
     auto back = kit::IconButton(s.safe, "BackButton", "Close");
-    kit::Place(Obj(back), {1, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {-40, -40});
+    kit::Place(Obj(back), {1, 1}, {kit::Skin::kIconButton, kit::Skin::kIconButton}, {-40, -40});
     kit::RectOf(Obj(back)).SetPivot({1, 1});
 
     s.root->SetActive(false);  // the screen binds its buttons when first shown

@@ -40,7 +40,7 @@ Ref<game::FatigueStatsUI> BuildEnergyBar(Ref<Object> parent, const std::string& 
     auto fill = kit::ProgressBar(row, "EnergyBar", 1, Localisation::Term("ENERGY_BAR"));
     auto barRoot = Owned(*fill)->Parent();
     kit::Size(barRoot, size.x - size.y - 170, size.y * 0.5f);
-    barRoot->Find("Label")->Get<Text>()->SetBestFit(true, 16);
+    barRoot->Find("Label")->Get<Text>()->SetBestFit(true, kit::Skin::kReadable);
     auto slider = barRoot->Add<Slider>();
     slider->fillRect = fill->Owner().Get<RectTransform>();
     slider->SetInteractable(false);

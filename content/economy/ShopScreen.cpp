@@ -57,7 +57,7 @@ Ref<Text> Pill(Ref<Object> parent, const std::string& name, glm::vec2 size, glm:
     auto label = kit::Label(Obj(pill), "Label", "", kit::LabelStyle::OnDark);
     kit::Fill(Obj(label), {12, 6, 12, 6});
     label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetBestFit(true, 22);
+    label->SetBestFit(true, kit::Skin::kReadable);
     return label;
 }
 
@@ -79,10 +79,10 @@ void BuildTile(Object& rootObject) {
     kit::RectOf(Obj(tile->itemName)).SetSizeDelta({-40, 80});
     kit::RectOf(Obj(tile->itemName)).SetAnchoredPosition({0, -20});
     tile->itemName->SetAlignment(TextAnchor::MiddleCenter);
-    tile->itemName->SetBestFit(true, 24);
+    tile->itemName->SetBestFit(true, kit::Skin::kReadable);
 
     tile->ImageHolder = kit::Node(root, "Picture");
-    kit::Place(tile->ImageHolder, {0.5f, 1}, {140, 140}, {0, -104});
+    kit::Place(tile->ImageHolder, {0.5f, 1}, {120, 120}, {0, -100});
     kit::RectOf(tile->ImageHolder).SetPivot({0.5f, 1});
     tile->ProductImage = kit::Icon(tile->ImageHolder, "Product", "Chest");
     kit::Fill(Obj(tile->ProductImage));
@@ -101,7 +101,7 @@ void BuildTile(Object& rootObject) {
     kit::RectOf(Obj(tile->ConsumableTitle)).SetSizeDelta({-40, 80});
     kit::RectOf(Obj(tile->ConsumableTitle)).SetAnchoredPosition({0, -20});
     tile->ConsumableTitle->SetAlignment(TextAnchor::MiddleCenter);
-    tile->ConsumableTitle->SetBestFit(true, 22);
+    tile->ConsumableTitle->SetBestFit(true, kit::Skin::kReadable);
 
     auto caption = [&](const std::string& name, float y) {
         auto label = kit::Label(root, name, "", kit::LabelStyle::Caption);
@@ -111,7 +111,7 @@ void BuildTile(Object& rootObject) {
         kit::RectOf(Obj(label)).SetAnchoredPosition({0, y});
         label->SetAlignment(TextAnchor::MiddleCenter);
         label->SetWrap(true);
-        label->SetBestFit(true, 20);
+        label->SetBestFit(true, kit::Skin::kReadable);
         return label;
     };
     tile->itemDescription = caption("Description", 122);
@@ -121,10 +121,10 @@ void BuildTile(Object& rootObject) {
     tile->ChestDescriptionParent = kit::Node(root, "ChestInfo");
     kit::Fill(tile->ChestDescriptionParent);
     tile->ChestDescription = kit::Label(tile->ChestDescriptionParent, "Text", "", kit::LabelStyle::Caption);
-    kit::Place(Obj(tile->ChestDescription), {0.5f, 0}, {kTile.x - 36, 66}, {0, 170});
+    kit::Place(Obj(tile->ChestDescription), {0.5f, 0}, {kTile.x - 36, 80}, {0, 172});
     tile->ChestDescription->SetAlignment(TextAnchor::MiddleCenter);
     tile->ChestDescription->SetWrap(true);
-    tile->ChestDescription->SetBestFit(true, 20);
+    tile->ChestDescription->SetBestFit(true, kit::Skin::kReadable);
     tile->ChestDescriptionParent->SetActive(false);
 
     const glm::vec2 pill{kTile.x - 50, 90};
@@ -159,7 +159,8 @@ void BuildTile(Object& rootObject) {
     tile->ChestKeyModeParent->SetActive(false);
 
     tile->ConsumableBuyBtns = kit::Node(root, "PotionButtons");
-    kit::Place(tile->ConsumableBuyBtns, {0.5f, 0}, {pill.x, 210}, {0, 20});
+    // Each button's touch area reaches past its face, clear of the other's.
+    kit::Place(tile->ConsumableBuyBtns, {0.5f, 0}, {pill.x, 2 * kit::Skin::kTouch}, {0, 20});
     tile->AlternateGemBuyButton = kit::SecondaryButton(tile->ConsumableBuyBtns, "GemBuy", "", {});
     kit::Place(Obj(tile->AlternateGemBuyButton), {0.5f, 1}, {pill.x, 100});
     tile->ConsumableGemPrice = Obj(tile->AlternateGemBuyButton)->Find("Label")->Get<Text>();

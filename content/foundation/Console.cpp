@@ -26,7 +26,7 @@ constexpr glm::vec2 kPanelSize{1040, 900};
 constexpr float kBarHeight = 128;
 constexpr float kSliderStrip = 84;
 constexpr float kTool = 104;
-constexpr float kTextSize = 30;
+constexpr float kTextSize = kit::Skin::kSmall;
 
 const glm::vec4 kLogBackground = Hex(0x05060F);
 const glm::vec4 kToolFace = Hex(0x2A2E6E);
@@ -51,6 +51,7 @@ Ref<Button> Tool(Ref<Object> parent, std::string name, const std::string& sprite
     auto o = Node(parent, std::move(name));
     kit::Place(o, anchor, {kTool, kTool}, at);
     auto picture = o->Add<Image>();
+    picture->minHitSize = {kit::Skin::kTouch, kit::Skin::kTouch};
     if (onFace) {
         picture->SetColor(kToolFace);
         picture->radius = kTool / 2;
@@ -161,7 +162,7 @@ void BuildConsole(Object& rootObject) {
     title->SetColor(kit::Skin::kDeveloperInk);
 
     // Right to left.
-    auto at = [](int slot) { return glm::vec2(-14 - slot * (kTool + 10), 0); };
+    auto at = [](int slot) { return glm::vec2(-26 - slot * (kit::Skin::kTouch + 4), 0); };
     ui->fullScreenToggle = Tool(bar, "FullScreenButton", "ConsoleFullScreen", {1, 0.5f}, at(0));
     ui->hideButton = Tool(bar, "HideButton", "ConsoleHide", {1, 0.5f}, at(1));
     ui->minimizeButton = Tool(bar, "MinimizeButton", "ConsoleMinimize", {1, 0.5f}, at(2));

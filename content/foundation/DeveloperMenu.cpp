@@ -18,8 +18,8 @@ void BuildDeveloperMenu(Ref<Object> bars, Ref<Object> parent, Ref<game::TopBarUI
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
     // With the bars, so that every pop-up, the panel among them, draws over it and takes the taps where it stands.
     auto opener = kit::IconButton(bars, "DeveloperMenuButton", "Cog");
-    // Below the menu's left column of buttons, clear of them and of the run's bars and stick.
-    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {70, -1000});
+    // At the left edge below the menu's left column of buttons, clear of them and of the run's bars and stick.
+    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {12, -1000});
 
     auto dialog = kit::Dialog(parent, "DeveloperMenu", "DEVELOPER", {980, 1500});
     dialog.root->Add<game::DebugMenuScript>();

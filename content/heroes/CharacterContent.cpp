@@ -30,9 +30,34 @@ Ref<Object> O(const platform::Component& c) {
 Ref<Text> Line(Ref<Object> parent, const char* name, kit::LabelStyle style, glm::vec2 size, glm::vec2 offset) {
     auto label = kit::Label(parent, name, "", style);
     kit::Place(O(*label), {0.5f, 1}, size, offset);
-    label->SetBestFit(true, 22);
+    label->SetBestFit(true, kit::Skin::kReadable);
     return label;
 }
+
+/// The weapon button's lettering: its title over the weapons the hero wields, or the title alone in the middle of
+/// the button for a hero that names none.
+class WeaponLines : public platform::Component {
+public:
+    void Wire(Ref<Text> title, Ref<Text> weapons) {
+        title_ = title;
+        weapons_ = weapons;
+    }
+
+    void OnLateUpdate() override {
+        if (!title_ || !weapons_) return;
+        const bool two = !weapons_->Value().empty();
+        if (placed_ && two == two_) return;
+        placed_ = true;
+        two_ = two;
+        kit::Fill(O(*title_), two ? glm::vec4{100, 92, 16, 8} : glm::vec4{100, 14, 16, 14});
+        kit::Fill(O(*weapons_), {100, 8, 12, 60});
+        weapons_->Owner().SetActive(two);
+    }
+
+private:
+    Ref<Text> title_, weapons_;
+    bool placed_ = false, two_ = false;
+};
 
 /// A pill with an icon and a number (damage, health).
 Ref<Text> Figure(Ref<Object> parent, const char* name, const char* sprite) {
@@ -70,7 +95,7 @@ void BuildAbilityRow(Object& self) {
     row->AbilityTypeText = kit::Label(root, "AbilityTypeText", "", kit::LabelStyle::Body);
     kit::Fill(O(*row->AbilityTypeText), {150, 40, 110, 0});
     row->AbilityTypeText->SetAlignment(TextAnchor::MiddleLeft);
-    row->AbilityTypeText->SetBestFit(true, 22);
+    row->AbilityTypeText->SetBestFit(true, kit::Skin::kReadable);
     row->LevelRequiredtext = kit::Label(root, "LevelRequiredtext", "", kit::LabelStyle::Caption);
     kit::Fill(O(*row->LevelRequiredtext), {150, 4, 110, 52});
     row->LevelRequiredtext->SetAlignment(TextAnchor::MiddleLeft);
@@ -110,7 +135,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent, Ref<CharacterScreen> heroes) {
     details->CharacterPrestigeParent = O(*badge);
     details->CharacterDescription = kit::Label(d.body, "CharacterDescription", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->CharacterDescription), -1, 90);
-    details->CharacterDescription->SetBestFit(true, 20);
+    details->CharacterDescription->SetBestFit(true, kit::Skin::kReadable);
     auto figures = kit::Row(d.body, "Figures", kit::Skin::kGap);
     kit::Size(figures, -1, 90);
     details->CharacterDamage = Figure(figures, "Damage", "Sword");
@@ -132,7 +157,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent, Ref<CharacterScreen> heroes) {
     kit::Size(details->WeaponParent, 120, 120);
     details->WeaponDescription = kit::Label(gear, "WeaponDescription", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->WeaponDescription), 300, 120);
-    details->WeaponDescription->SetBestFit(true, 20);
+    details->WeaponDescription->SetBestFit(true, kit::Skin::kReadable);
     auto material = platform::Instantiate(ItemCellTemplate(), gear);
     material->SetName("UpgradeMaterial");
     kit::Size(material, 110, 110);
@@ -144,7 +169,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent, Ref<CharacterScreen> heroes) {
     details->UpgradeMatererialItemGlowImg = cell->GlowImg;
     details->UpgradeMaterialText = kit::Label(gear, "UpgradeMaterialText", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->UpgradeMaterialText), 260, 120);
-    details->UpgradeMaterialText->SetBestFit(true, 20);
+    details->UpgradeMaterialText->SetBestFit(true, kit::Skin::kReadable);
 
     auto step = kit::PrimaryButton(d.footer, "UpgradeButton", "", {details, &CharacterDetailsScreen::UpgradeCharacter});
     details->UpgradeButton = O(*step);
@@ -180,7 +205,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
                                     // Closing the hero screen shows the equipment screen again.
                                     if (auto ui = game::UIManager::Instance()) ui->DisableCharacterScreen();
                                 }));
-    kit::Place(O(*back), {1, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {-20, -20});
+    kit::Place(O(*back), {1, 1}, {kit::Skin::kIconButton, kit::Skin::kIconButton}, {-20, -20});
     kit::RectOf(O(*back)).SetPivot({1, 1});
     auto title = kit::Label(inside, "Title", "Heroes", kit::LabelStyle::Title);
     kit::Place(O(*title), {0.5f, 1}, {600, 100}, {0, -20});
@@ -220,8 +245,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Place(O(*reward), {0.5f, 0}, {520, 150}, {0, 10});
     kit::RectOf(O(*reward)).SetPivot({0.5f, 0});
     auto comes = kit::Label(O(*reward), "Caption", "Comes with", kit::LabelStyle::OnDark);
-    kit::Place(O(*comes), {0, 0.5f}, {180, 60}, {20, 0});
-    comes->SetFontSize(kit::Skin::kCaption);
+    kit::Place(O(*comes), {0, 0.5f}, {200, 60}, {16, 0});
+    comes->SetFontSize(kit::Skin::kSmall);
     // The icons are made at their own size: their holders scale them down to fit.
     screen->UnlockButtonHeroIconParent = kit::Node(O(*reward), "UnlockButtonHeroIconParent");
     kit::Place(screen->UnlockButtonHeroIconParent, {1, 0.5f}, {170, 170}, {-200, 0});
@@ -241,34 +266,34 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     kit::Place(O(*own), {0.5f, 1}, {900, 46}, {0, -1124});
     own->SetFontSize(kit::Skin::kSmall);
     auto traits = kit::Row(inside, "Traits", kit::Skin::kGap);
-    kit::Place(traits, {0.5f, 1}, {960, 110}, {0, -1180});
+    kit::Place(traits, {0.5f, 1}, {960, 150}, {0, -1180});
     auto ability = kit::SecondaryButton(traits, "AbilityButton", "", kit::Action([screen] {
                                             if (screen) screen->ToggleAbilityDescription(true);
                                         }));
-    kit::Size(O(*ability), 470, 110);
+    kit::Size(O(*ability), 470, 150);
     screen->CharacterAbilityName = O(*ability)->Find("Label")->Get<Text>();
     kit::Fill(O(*screen->CharacterAbilityName), {100, 10, 16, 10});
-    screen->CharacterAbilityName->SetBestFit(true, 22);
+    screen->CharacterAbilityName->SetBestFit(true, kit::Skin::kReadable);
     screen->CharacterAbilityImage = kit::Icon(O(*ability), "CharacterAbilityImage", "Bolt");
     kit::Place(O(*screen->CharacterAbilityImage), {0, 0.5f}, {70, 70}, {22, 0});
     auto weapon = kit::SecondaryButton(traits, "WeaponButton", "", kit::Action([screen] {
                                            if (screen) screen->ToggleWeaponDescription(true);
                                        }));
-    kit::Size(O(*weapon), 470, 110);
+    kit::Size(O(*weapon), 470, 150);
     auto weaponTitle = O(*weapon)->Find("Label")->Get<Text>();
     weaponTitle->SetValue("WEAPON");
-    kit::Fill(O(*weaponTitle), {100, 40, 16, 14});
-    weaponTitle->SetBestFit(true, 22);
+    weaponTitle->SetBestFit(true, kit::Skin::kReadable);
     screen->CharacterClassWeapon = kit::Label(O(*weapon), "CharacterClassWeapon", "", kit::LabelStyle::OnDark);
-    kit::Fill(O(*screen->CharacterClassWeapon), {100, 8, 10, 62});
     screen->CharacterClassWeapon->SetFontSize(kit::Skin::kSmall);
-    screen->CharacterClassWeapon->SetBestFit(true, 24);
+    screen->CharacterClassWeapon->SetWrap(true);
+    screen->CharacterClassWeapon->SetAlignment(TextAnchor::MiddleCenter);
+    O(*weapon)->Add<WeaponLines>()->Wire(weaponTitle, screen->CharacterClassWeapon);
     screen->ItemImg = kit::Icon(O(*weapon), "ItemImg", "Sword");
     kit::Place(O(*screen->ItemImg), {0, 0.5f}, {70, 70}, {22, 0});
 
     // What the hero's state offers.
     auto actions = kit::Row(inside, "Actions", kit::Skin::kGap);
-    kit::Place(actions, {0.5f, 1}, {960, kit::Skin::kButtonHeight}, {0, -1330});
+    kit::Place(actions, {0.5f, 1}, {960, kit::Skin::kButtonHeight}, {0, -1356});
     actions->Get<platform::RowLayout>()->controlCrossSize = true;
     auto sized = [](Ref<Object> o, float width) {
         kit::Size(o, width, kit::Skin::kButtonHeight);
@@ -284,7 +309,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     sized(O(*mission), 300);
     screen->OnMissionButtonText = kit::Label(O(*mission), "OnMissionButtonText", "", kit::LabelStyle::Caption);
     kit::Fill(O(*screen->OnMissionButtonText), {8, 4, 8, 4});
-    screen->OnMissionButtonText->SetBestFit(true, 18);
+    screen->OnMissionButtonText->SetBestFit(true, kit::Skin::kReadable);
     screen->OnMissionButton = O(*mission);
     screen->UpgradeButton = sized(
         O(*kit::SecondaryButton(actions, "UpgradeButton", "DETAILS", {screen, &CharacterScreen::OpenDetails})), 300);
@@ -293,7 +318,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto unlock = kit::PrimaryButton(actions, "UnlockButton", "", {screen, &CharacterScreen::UnlockCharacter});
     screen->UnlockButton = sized(O(*unlock), 420);
     screen->Unlocktext = O(*unlock)->Find("Label")->Get<Text>();
-    screen->Unlocktext->SetBestFit(true, 22);
+    screen->Unlocktext->SetBestFit(true, kit::Skin::kReadable);
     auto options = kit::Row(actions, "UnlockOptionsButton", 12);
     sized(options, 700);
     options->Get<platform::RowLayout>()->controlCrossSize = true;
@@ -308,7 +333,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     auto buy = kit::PrimaryButton(options, "UnlockPurchase", "", {screen, &CharacterScreen::UnlockCharacter});
     sized(O(*buy), 380);
     screen->UnlockTextOptionsButtonPurchase = O(*buy)->Find("Label")->Get<Text>();
-    screen->UnlockTextOptionsButtonPurchase->SetBestFit(true, 22);
+    screen->UnlockTextOptionsButtonPurchase->SetBestFit(true, kit::Skin::kReadable);
     screen->UnlockOptionsButton = options;
     auto storyTokens = kit::SecondaryButton(actions, "UnlockTokenOnlyButton", "",
                                             {screen, &CharacterScreen::UnlockCharacterwithToken});
@@ -325,7 +350,7 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
         text = kit::Label(d.body, "Text", "", kit::LabelStyle::Body);
         kit::Size(O(*text), -1, 280);
         text->SetWrap(true);
-        text->SetBestFit(true, 28);
+        text->SetBestFit(true, kit::Skin::kReadable);
         auto hide = [screen, ability] {
             if (!screen) return;
             if (ability)

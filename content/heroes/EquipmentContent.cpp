@@ -113,7 +113,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     kit::Size(O(*details->ItemLevel), -1, 70);
     details->ItemDesciption = kit::Label(d.body, "ItemDesciption", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->ItemDesciption), -1, 130);
-    details->ItemDesciption->SetBestFit(true, 22);
+    details->ItemDesciption->SetBestFit(true, kit::Skin::kReadable);
     details->StatTitle = kit::Label(d.body, "StatTitle", "Stats", kit::LabelStyle::Heading);
     kit::Size(O(*details->StatTitle), -1, 72);
     details->StatParent = kit::Column(d.body, "StatParent", 10);
@@ -133,7 +133,7 @@ Ref<Object> BuildDetailsPopUp(Ref<Object> parent) {
     kit::Size(prices, -1, 140, 1);
     details->UpgradeMaterialText = kit::Label(prices, "UpgradeMaterialText", "", kit::LabelStyle::Caption);
     kit::Size(O(*details->UpgradeMaterialText), -1, 60);
-    details->UpgradeMaterialText->SetBestFit(true, 20);
+    details->UpgradeMaterialText->SetBestFit(true, kit::Skin::kReadable);
     // The gold price, with the coin that says so.
     auto cost = kit::Row(prices, "Cost", 8);
     kit::Size(cost, -1, 60);
@@ -214,8 +214,8 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     picture->Owner().Add<CameraPicture>()->camera = camera;
     picture->radius = kit::Skin::kRadius;
     (void)model;
-    auto energy = economy::BuildEnergyBar(left, "HeroEnergy", {380, 60});
-    kit::Place(O(*energy), {0.5f, 1}, {380, 60}, {0, -500});
+    auto energy = economy::BuildEnergyBar(left, "HeroEnergy", {400, 80});
+    kit::Place(O(*energy), {0.5f, 1}, {400, 80}, {0, -490});
     screen->currentActivefatigueStatsUI = energy;
     const float top = -30, step = 170;
     screen->HelmetSlot = Slot(left, "HelmetSlot", "Helmet", {0, 1}, {110, top});
@@ -239,18 +239,19 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     auto hero = kit::SecondaryButton(bar, "HeroButton", "HEROES", kit::Action([] {
                                          if (auto ui = game::UIManager::Instance()) ui->EnableCharacterScreen();
                                      }));
-    kit::Size(O(*hero), 240, 110);
+    kit::Size(O(*hero), 210, 110);
     screen->HeroButton = O(*hero);
     auto stat = [&](const char* name, const char* sprite, Ref<Text>& text) {
         auto panel = kit::Panel(bar, name, kit::PanelStyle::Inset);
-        kit::Size(O(*panel), 220, 100);
+        kit::Size(O(*panel), 240, 120);
         auto icon = kit::Icon(O(*panel), "Icon", sprite);
-        kit::Place(O(*icon), {0, 0.5f}, {60, 60}, {14, 0});  // clear of the number beside it
+        kit::Place(O(*icon), {0, 0.5f}, {52, 52}, {12, 0});  // clear of the number beside it
+        // The number over its caption, each on its own line.
         text = kit::Label(O(*panel), "Value", "0", kit::LabelStyle::Number);
-        kit::Fill(O(*text), {80, 26, 12, 0});
+        kit::Fill(O(*text), {72, 48, 10, 2});
         // These count the gear; the hero screen's the hero alone.
         auto caption = kit::Label(O(*panel), "Caption", Term("HERO_STATS_WITH_GEAR"), kit::LabelStyle::Caption);
-        kit::Fill(O(*caption), {80, 0, 8, 62});
+        kit::Fill(O(*caption), {72, 4, 6, 74});
         caption->SetFontSize(kit::Skin::kSmall);
         return O(*panel);
     };
@@ -258,7 +259,7 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     screen->DamagePanel = stat("DamagePanel", "Sword", screen->DamageText);
     auto forgeOpen = kit::PrimaryButton(bar, "OpenForgeFromInventoryButton", "FORGE",
                                         {screen, &EquipmentScreen::ForgeOpenedFromInventory});
-    kit::Size(O(*forgeOpen), 220, 110);
+    kit::Size(O(*forgeOpen), 210, 110);
     screen->OpenForgeFromInventoryButton = O(*forgeOpen);
     screen->GearScoreText = kit::Label(inside, "GearScoreText", "", kit::LabelStyle::Caption);
     kit::Place(O(*screen->GearScoreText), {0.5f, 1}, {900, 50}, {0, -885});
@@ -297,12 +298,13 @@ Ref<Object> BuildEquipmentScreen(Ref<Object> parent) {
     combine->SetActive(false);
     screen->CombineGroup = combine;
     auto hint = kit::Label(combine, "Hint", Term("FORGE_HINT"), kit::LabelStyle::Caption);
-    kit::Place(O(*hint), {0.5f, 1}, {800, 60}, {0, -20});
-    hint->SetBestFit(true, 20);
+    kit::Place(O(*hint), {0.5f, 1}, {900, 84}, {0, -46});
+    hint->SetWrap(true);
+    hint->SetBestFit(true, kit::Skin::kReadable);
     screen->ForgeHint = hint;
     for (int p = 0; p < 3; ++p) {
         auto slotFrame = kit::Panel(combine, "ForgeSlot" + std::to_string(p), kit::PanelStyle::Card);
-        kit::Place(O(*slotFrame), {0.5f, 1}, {220, 220}, {(p - 1) * 260.0f, -210});
+        kit::Place(O(*slotFrame), {0.5f, 1}, {220, 220}, {(p - 1) * 260.0f, -266});
         auto cell = LookCell(O(*slotFrame), "ForgeWeaponSlot", 200);
         kit::Fill(O(*cell), {10, 10, 10, 10});
         cell->Owner().SetActive(false);

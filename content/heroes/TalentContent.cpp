@@ -98,7 +98,7 @@ void BuildTalentIcon(Object& self, float size) {
     icon->LevelObj = O(*badge);
     icon->Level = kit::Label(O(*badge), "Level", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*icon->Level), {4, 2, 4, 2});
-    icon->Level->SetBestFit(true, 16);
+    icon->Level->SetBestFit(true, kit::Skin::kReadable);
     icon->Level->raycastTarget = false;
     auto lock = kit::Icon(root, "LockedImg", "Lock");
     kit::Place(O(*lock), {0.5f, 0.5f}, {size * 0.45f, size * 0.45f});
@@ -144,12 +144,12 @@ Ref<game::TalentTreeDivider> Divider(Ref<Object> column, int tier) {
     divider->TierlockedText = kit::Label(O(*shut), "TierlockedText", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*divider->TierlockedText), {110, 52, 20, 4});
     divider->TierlockedText->SetAlignment(TextAnchor::MiddleLeft);
-    divider->TierlockedText->SetBestFit(true, 24);
+    divider->TierlockedText->SetBestFit(true, kit::Skin::kReadable);
     divider->TierLockedDescription = kit::Label(O(*shut), "TierLockedDescription", "", kit::LabelStyle::OnDark);
     kit::Fill(O(*divider->TierLockedDescription), {110, 4, 20, 50});
     divider->TierLockedDescription->SetAlignment(TextAnchor::MiddleLeft);
     divider->TierLockedDescription->SetFontSize(kit::Skin::kSmall);
-    divider->TierLockedDescription->SetBestFit(true, 18);
+    divider->TierLockedDescription->SetBestFit(true, kit::Skin::kReadable);
     divider->LockedDivider = O(*shut);
     return divider;
 }
@@ -180,7 +180,7 @@ void BuildPopUps(Ref<Object> parent) {
     kit::Size(O(*d->ItemLevel), -1, 60);
     d->ItemDesciption = kit::Label(details.body, "ItemDesciption", "", kit::LabelStyle::Body);
     kit::Size(O(*d->ItemDesciption), -1, 200);
-    d->ItemDesciption->SetBestFit(true, 22);
+    d->ItemDesciption->SetBestFit(true, kit::Skin::kReadable);
     kit::PrimaryButton(details.footer, "TalentDetailOk", "OK", {d, &game::TalentDetails::Close});
     details.root->SetActive(false);
 
@@ -218,7 +218,7 @@ void BuildPopUps(Ref<Object> parent) {
     side("New", l->NewLevelNumber, l->NewLevelValue);
     l->ItemDesciption = kit::Label(level.body, "ItemDesciption", "", kit::LabelStyle::Body);
     kit::Size(O(*l->ItemDesciption), -1, 160);
-    l->ItemDesciption->SetBestFit(true, 22);
+    l->ItemDesciption->SetBestFit(true, kit::Skin::kReadable);
     kit::PrimaryButton(level.footer, "TalentLevelUpOk", "OK", {l, &game::TalentDetailsLevelUp::Close});
     level.root->SetActive(false);
     if (ui) {
@@ -246,11 +246,11 @@ Ref<Object> BuildTalentScreen(Ref<Object> parent) {
     tree->SelectedTalentName = kit::Label(inside, "SelectedTalentName", "", kit::LabelStyle::Heading);
     kit::Place(O(*tree->SelectedTalentName), {0, 1}, {560, 80}, {260, -40});
     tree->SelectedTalentName->SetAlignment(TextAnchor::MiddleLeft);
-    tree->SelectedTalentName->SetBestFit(true, 28);
+    tree->SelectedTalentName->SetBestFit(true, kit::Skin::kReadable);
     tree->SelectedTalentDescription = kit::Label(inside, "SelectedTalentDescription", "", kit::LabelStyle::Caption);
     kit::Place(O(*tree->SelectedTalentDescription), {0, 1}, {560, 150}, {260, -125});
     tree->SelectedTalentDescription->SetAlignment(TextAnchor::UpperLeft);
-    tree->SelectedTalentDescription->SetBestFit(true, 20);
+    tree->SelectedTalentDescription->SetBestFit(true, kit::Skin::kReadable);
     tree->CharacterVisualParent = kit::Node(inside, "CharacterVisualParent");
     kit::Place(tree->CharacterVisualParent, {1, 1}, {170, 170}, {-16, -16});
 

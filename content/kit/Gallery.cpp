@@ -256,7 +256,7 @@ void BuildArena() {
     Place(wave->Owner(), {0, 1}, {400, 70}, {250, -140});
     wave->SetAlignment(TextAnchor::MiddleLeft);
     auto pause = IconButton(hud, "Pause", "Settings");
-    Place(Ref<Object>(&pause->Owner()), {1, 1}, {Skin::kTouch, Skin::kTouch}, {-30, -40});
+    Place(Ref<Object>(&pause->Owner()), {1, 1}, {Skin::kIconButton, Skin::kIconButton}, {-30, -40});
     auto coins = CurrencyChip(hud, "Coins", "Coin", "1,240");
     Place(coins->Owner().Parent(), {1, 1}, {300, 84}, {-30, -180});
     auto skills = Row(hud, "Skills", 30);

@@ -69,7 +69,7 @@ Ref<Text> ButtonLabel(Ref<Object> parent, std::string text, glm::vec4 outline, f
     label->SetStyle(FontStyle::Black);
     label->SetColor(Skin::kLight);
     label->SetOutline(4, outline);
-    label->SetBestFit(true, 24);
+    label->SetBestFit(true, Skin::kReadable);
     label->raycastTarget = false;
     return label;
 }
@@ -305,6 +305,7 @@ Ref<Button> StyledButton(Ref<Object> parent, std::string name, std::string text,
     auto o = Node(parent, std::move(name));
     RectOf(o).SetSize({440, Skin::kButtonHeight});
     auto face = o->Add<Image>();
+    face->minHitSize = {Skin::kTouch, Skin::kTouch};
     face->SetGradient(top, bottom);
     face->radius = Skin::kRadius;
     face->outlineWidth = Skin::kEdge;
@@ -330,10 +331,11 @@ Ref<Button> SecondaryButton(Ref<Object> parent, std::string name, std::string te
 
 Ref<Button> IconButton(Ref<Object> parent, std::string name, const std::string& sprite, Action action) {
     auto o = Node(parent, std::move(name));
-    RectOf(o).SetSize({Skin::kTouch, Skin::kTouch});
+    RectOf(o).SetSize({Skin::kIconButton, Skin::kIconButton});
     auto face = o->Add<Image>();
+    face->minHitSize = {Skin::kTouch, Skin::kTouch};
     face->SetGradient(Skin::kDangerTop, Skin::kDangerBottom);
-    face->radius = Skin::kTouch / 2;
+    face->radius = Skin::kIconButton / 2;
     face->outlineWidth = Skin::kEdge;
     face->outlineColor = Skin::kDangerEdge;
     face->shadowColor = Skin::kDangerEdge;
@@ -401,7 +403,7 @@ Ref<Slider> SliderRow(Ref<Object> parent, std::string name, std::string text, fl
     RectOf(track).SetSizeDelta({420, Skin::kTouch});
     auto hit = track->Add<Image>();  // the whole row height takes the finger
     hit->SetColor(Hex(0, 0));
-    // The groove stops half a knob short of each end, so the knob at either end stays on the row.
+    // The groove stops short of each end of the row, which takes the finger all along.
     auto groove = Node(track, "Groove");
     Fill(groove, {32, 38, 32, 38});
     auto g = groove->Add<Image>();
@@ -413,7 +415,10 @@ Ref<Slider> SliderRow(Ref<Object> parent, std::string name, std::string text, fl
     f->SetGradient(Skin::kSecondaryTop, Skin::kSecondaryBottom);
     f->radius = 18;
     f->raycastTarget = false;
-    auto handle = Node(groove, "Handle");
+    // The knob slides in the groove less half its width at each end, so that at either end it stays on the groove.
+    auto area = Node(groove, "HandleArea");
+    Fill(area, {32, 0, 32, 0});
+    auto handle = Node(area, "Handle");
     RectOf(handle).SetSizeDelta({64, 36});
     auto h = handle->Add<Image>();
     h->SetColor(Skin::kLight);
@@ -484,9 +489,9 @@ DialogParts Dialog(Ref<Object> parent, std::string name, std::string title, glm:
     Gloss(ribbon, Skin::kRadius);
     d.title = Label(ribbon, "Title", std::move(title), LabelStyle::Title);
     Fill(d.title->Owner(), {40, 12, 40, 12});
-    d.title->SetBestFit(true, 32);
+    d.title->SetBestFit(true, Skin::kReadable);
     d.close = IconButton(d.window, "Close", "Close", Action([root = d.root] { root->SetActive(false); }));
-    Place(Ref<Object>(&d.close->Owner()), {1, 1}, {Skin::kTouch, Skin::kTouch}, {10, 10});
+    Place(Ref<Object>(&d.close->Owner()), {1, 1}, {Skin::kIconButton, Skin::kIconButton}, {10, 10});
     RectOf(Ref<Object>(&d.close->Owner())).SetPivot({0.75f, 0.75f});
     d.close->Owner().Add<Overhang>()->reason = "the close button sits on the card's corner";
     d.body = Column(d.window, "Body", Skin::kGap);
@@ -548,7 +553,7 @@ TabBarParts TabBar(Ref<Object> parent, std::string name, const std::vector<Tab>&
         Fill(label->Owner(), {4, 4, 4, 112});
         label->SetFontSize(Skin::kSmall);
         label->SetOutline(3, Skin::kOutline);
-        label->SetBestFit(true, 18);
+        label->SetBestFit(true, Skin::kReadable);
         auto toggle = o->Add<Toggle>();
         toggle->graphic = on;
         toggle->normalColor = {1, 1, 1, 1};
@@ -568,6 +573,7 @@ Ref<Button> ItemTile(Ref<Object> parent, std::string name, const std::string& sp
     RectOf(o).SetSize({200, 200});
     o->Add<Bounds>();
     auto frame = o->Add<Image>();
+    frame->minHitSize = {Skin::kTouch, Skin::kTouch};
     frame->SetGradient(Skin::TierTop(tier), Skin::TierBottom(tier));
     frame->radius = Skin::kRadiusSmall + 6;
     frame->outlineWidth = 4;
@@ -590,7 +596,7 @@ Ref<Button> ItemTile(Ref<Object> parent, std::string name, const std::string& sp
         RectOf(label->Owner()).SetAnchors({0, 0}, {1, 0.4f});
         label->SetAlignment(TextAnchor::LowerRight);
         label->SetFontSize(Skin::kCaption);
-        label->SetBestFit(true, 24);
+        label->SetBestFit(true, Skin::kReadable);
     }
     auto b = o->Add<Button>();
     AddAction(*b, std::move(action));
@@ -612,12 +618,13 @@ Ref<Text> CurrencyChip(Ref<Object> parent, std::string name, const std::string& 
     auto value = Label(o, "Amount", std::move(amount), LabelStyle::Number);
     Fill(value->Owner(), {96, 4, add.call ? 104.0f : 24.0f, 4});
     value->SetAlignment(TextAnchor::MiddleRight);
-    value->SetBestFit(true, 20);
+    value->SetBestFit(true, Skin::kReadable);
     if (add.call) {
         auto plus = Node(o, "Add");
         Place(plus, {1, 0.5f}, {100, Skin::kTouch}, {0, 0});
         auto hit = plus->Add<Image>();
         hit->SetColor(Hex(0, 0));
+        hit->minHitSize = {Skin::kTouch, Skin::kTouch};
         auto dot = Node(plus, "Dot");
         Place(dot, {0.5f, 0.5f}, {64, 64});
         auto face = dot->Add<Image>();
@@ -668,8 +675,8 @@ ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sp
     ListRowParts r;
     auto card = Panel(parent, std::move(name), PanelStyle::Inset);
     r.root = Ref<Object>(&card->Owner());
-    RectOf(r.root).SetSize({900, 170});
-    Size(r.root, -1, 170);
+    RectOf(r.root).SetSize({900, 200});
+    Size(r.root, -1, 200);
     auto tile = Node(r.root, "IconTile");
     Place(tile, {0, 0.5f}, {130, 130}, {20, 0});
     auto back = tile->Add<Image>();
@@ -679,14 +686,16 @@ ListRowParts ListRow(Ref<Object> parent, std::string name, const std::string& sp
     Fill(Ref<Object>(&Icon(tile, "Icon", sprite)->Owner()), {18, 18, 18, 18});
     const float right = buttonText.empty() ? 30.0f : 300.0f;
     r.title = Label(r.root, "Title", std::move(title), LabelStyle::Heading);
-    Fill(r.title->Owner(), {175, 85, right, 18});
+    // A title's line over two of caption.
+    Fill(r.title->Owner(), {175, 122, right, 14});
     r.title->SetFontSize(Skin::kBody);
     r.title->SetAlignment(TextAnchor::MiddleLeft);
-    r.title->SetBestFit(true, 24);
+    r.title->SetBestFit(true, Skin::kReadable);
     r.caption = Label(r.root, "Caption", std::move(caption), LabelStyle::Caption);
-    Fill(r.caption->Owner(), {175, 18, right, 85});
+    Fill(r.caption->Owner(), {175, 14, right, 78});
     r.caption->SetAlignment(TextAnchor::MiddleLeft);
-    r.caption->SetBestFit(true, 20);
+    r.caption->SetWrap(true);
+    r.caption->SetBestFit(true, Skin::kReadable);
     if (!buttonText.empty()) {
         r.button = PrimaryButton(r.root, "Button", std::move(buttonText), std::move(action));
         Place(Ref<Object>(&r.button->Owner()), {1, 0.5f}, {250, 116}, {-24, 4});
@@ -722,7 +731,7 @@ Ref<Text> Badge(Ref<Object> parent, std::string text) {
     Fill(label->Owner(), {4, 6, 4, 4});
     label->SetFontSize(Skin::kSmall);
     label->SetOutline(2, Skin::kDangerEdge);
-    label->SetBestFit(true, 16);
+    label->SetBestFit(true, Skin::kReadable);
     dot->SetActive(!text.empty());
     return label;
 }

@@ -49,15 +49,18 @@ inline constexpr glm::vec4 kDeveloperBar = Hex(0x11132E, 0.94f), kDeveloperEdge 
 inline constexpr glm::vec4 kProgressBack = Hex(0x1B1D40, 0.85f);
 inline constexpr glm::vec4 kProgressTop = Hex(0xFFE066), kProgressBottom = Hex(0xF5A623);
 
-// Type sizes.
-inline constexpr float kTitle = 72, kHeading = 56, kBody = 44, kCaption = 34, kSmall = 28;
+// Type sizes. The smallest is a phone's smallest readable text: 11 points of a phone 375 points wide.
+inline constexpr float kTitle = 72, kHeading = 56, kBody = 44, kCaption = 36, kSmall = 32;
 /// The least that a text shrinks to when it fits itself to its box: smaller does not read in a phone's window.
-inline constexpr float kReadable = 24;
+inline constexpr float kReadable = kSmall;
 // Shapes and room.
 inline constexpr float kRadius = 36, kRadiusSmall = 20, kEdge = 5, kLip = 10;
 inline constexpr float kGap = 24, kPad = 40;
-/// The smallest a touch target gets.
-inline constexpr float kTouch = 112;
+/// The least side of a touch target, where a finger lands: 44 points of a phone 375 points wide. A small picture
+/// (an icon button, a switch's track) may be smaller and catch the finger in a box of this size around it.
+inline constexpr float kTouch = 128;
+/// The round face of an icon button.
+inline constexpr float kIconButton = 112;
 inline constexpr float kButtonHeight = 136;
 
 /// Top and bottom colours of a tier's frame.

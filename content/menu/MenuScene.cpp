@@ -181,7 +181,7 @@ Ref<Object> Tab(Ref<Object> row, const TabLook& tab, Ref<LayoutElement>& width) 
     kit::Fill(label->Owner(), {4, 4, 4, 112});
     label->SetFontSize(kit::Skin::kSmall);
     label->SetOutline(3, kit::Skin::kOutline);
-    label->SetBestFit(true, 18);
+    label->SetBestFit(true, kit::Skin::kReadable);
     auto button = o->Add<Button>();
     button->onClick.Add([] { kit::PlayClick(); });
     if (tab.action.call) button->onClick.Add(tab.action.call, tab.action.owner);
@@ -294,7 +294,7 @@ Ref<Button> SideButton(Ref<Object> column, const char* name, const char* sprite,
     kit::Place(label->Owner(), {0.5f, 0}, {170, 44});
     kit::RectOf(Ref<Object>(&label->Owner())).SetPivot({0.5f, 0});
     label->SetFontSize(kit::Skin::kSmall);
-    label->SetBestFit(true, 16);
+    label->SetBestFit(true, kit::Skin::kReadable);
     return button;
 }
 

@@ -30,7 +30,7 @@ void BuildRow(Object& root) {
     kit::Fill(O(*row->ChallengeTitle), {30, 120, 300, 16});
     row->ChallengeTitle->SetFontSize(kit::Skin::kBody);
     row->ChallengeTitle->SetAlignment(TextAnchor::MiddleLeft);
-    row->ChallengeTitle->SetBestFit(true, 24);
+    row->ChallengeTitle->SetBestFit(true, kit::Skin::kReadable);
     auto bar = kit::ProgressBar(self, "ProgressSlider", 0);
     auto barObject = bar->Owner().Parent();
     kit::Place(barObject, {0, 0}, {500, 64}, {30, 36});

@@ -26,7 +26,7 @@ constexpr float kTopBar = 170;  // room for the top bar, which stays over the ev
 
 Ref<Text> Line(Ref<Object> parent, const std::string& name, kit::LabelStyle style) {
     auto label = kit::Label(parent, name, "", style);
-    label->SetBestFit(true, 20);
+    label->SetBestFit(true, kit::Skin::kReadable);
     label->raycastTarget = false;
     return label;
 }
@@ -74,7 +74,7 @@ void BuildMilestone(Object& root, kit::PanelStyle style) {
     kit::Place(group->claimedGroup, {1, 0.5f}, {240, 112}, {-24, 0});
     auto claimed = kit::Label(group->claimedGroup, "Claimed", Term("CLAIMED_BUTTON"), kit::LabelStyle::Heading);
     kit::Fill(O(*claimed));
-    claimed->SetBestFit(true, 20);
+    claimed->SetBestFit(true, kit::Skin::kReadable);
 }
 
 const Template& MilestoneA() {
@@ -177,7 +177,7 @@ Ref<Object> BuildRewards(Ref<Object> parent) {
     screen->sideImage = kit::Icon(card, "EventPicture", "Fire");
     kit::Place(O(*screen->sideImage), {0, 1}, {80, 80}, {200, -80});
     auto back = kit::IconButton(card, "BackToLanding", "Home", {screen, &EventsRewardsScreen::ReturnToLandingScreen});
-    kit::Place(O(*back), {0, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {80, -80});
+    kit::Place(O(*back), {0, 1}, {kit::Skin::kIconButton, kit::Skin::kIconButton}, {80, -80});
     auto tokens = kit::CurrencyChip(card, "EventTokens", "EventToken", "0");
     screen->eventTokensAmount = tokens;
     kit::Place(tokens->Owner().Parent(), {1, 1}, {220, 90}, {-30, -90});
@@ -208,7 +208,7 @@ Ref<Object> BuildShop(Ref<Object> parent) {
     screen->eventTitle = Line(card, "EventTitle", kit::LabelStyle::Title);
     kit::Place(O(*screen->eventTitle), {0.5f, 1}, {760, 110}, {0, -80});
     auto back = kit::IconButton(card, "ExitShop", "Close", {screen, &EventsShopScreen::ExitShop});
-    kit::Place(O(*back), {1, 1}, {kit::Skin::kTouch, kit::Skin::kTouch}, {-80, -80});
+    kit::Place(O(*back), {1, 1}, {kit::Skin::kIconButton, kit::Skin::kIconButton}, {-80, -80});
     screen->eventTokensAmount = Line(card, "TokensLine", kit::LabelStyle::Heading);
     kit::Place(O(*screen->eventTokensAmount), {0.5f, 1}, {800, 80}, {0, -190});
     auto grid = kit::ScrollList(card, "Offers", {400, 460});

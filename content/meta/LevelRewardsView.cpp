@@ -142,8 +142,9 @@ void BuildStoryMilestones(Ref<Object> root, Ref<Object> mainView, Ref<NewLevelSe
     auto mark = kit::Badge(O(*open), "!");
     select->claimableRewardsNotification = mark->Owner().Parent() ? mark->Owner().Parent() : O(*mark);
     select->claimableRewardsNotification->SetActive(false);
-    auto preview = kit::Grid(mainView, "ClaimableRewards", {100, 100}, {12, 12});
-    kit::Place(preview, {0.5f, 1}, {340, 100}, {0, -360});
+    auto preview = kit::Grid(mainView, "ClaimableRewards", {kit::Skin::kTouch, kit::Skin::kTouch},
+                             {kit::Skin::kGap, kit::Skin::kGap});
+    kit::Place(preview, {0.5f, 1}, {3 * kit::Skin::kTouch + 2 * kit::Skin::kGap, kit::Skin::kTouch}, {0, -350});
     select->claimableRewardsLayoutGroup = preview;
     BuildLevelRewardsView(root, select);
 }

@@ -19,9 +19,9 @@ namespace {
 // One message: a card that opens it, its title and age over the first lines of its body, an unread mark, and a
 // grey cover once it is done.
 void BuildSlot(Object& root) {
-    root.Add<RectTransform>()->SetSize({900, 220});
+    root.Add<RectTransform>()->SetSize({900, 280});
     auto self = Ref<Object>(&root);
-    Height(self, 220);
+    Height(self, 280);
     auto slot = root.Add<LiveOpsMessageUI>();
     auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
     kit::Fill(O(*card));
@@ -30,22 +30,22 @@ void BuildSlot(Object& root) {
     open->onClick.Add(slot.Get(), &LiveOpsMessageUI::OpenDetails);
     auto letter = kit::Icon(self, "Letter", "Scroll");
     kit::Place(O(*letter), {0, 0.5f}, {110, 110}, {30, 0});
+    // Every title in the list at one size, on a line of its own over the first lines of the body and its age.
     slot->titleText = kit::Label(self, "MessageTitle", "", kit::LabelStyle::Heading);
-    kit::Fill(O(*slot->titleText), {160, 120, 330, 20});
+    kit::Fill(O(*slot->titleText), {160, 200, 30, 16});
     slot->titleText->SetFontSize(kit::Skin::kBody);
     slot->titleText->SetAlignment(TextAnchor::MiddleLeft);
-    slot->titleText->SetBestFit(true, 24);
     slot->titleText->raycastTarget = false;
     slot->ageText = kit::Label(self, "Age", "", kit::LabelStyle::Caption);
-    kit::Fill(O(*slot->ageText), {580, 140, 30, 24});
+    kit::Fill(O(*slot->ageText), {160, 12, 30, 226});
     slot->ageText->SetAlignment(TextAnchor::MiddleRight);
-    slot->ageText->SetBestFit(true, 18);
+    slot->ageText->SetFontSize(kit::Skin::kSmall);
     slot->ageText->raycastTarget = false;
     slot->descriptionText = kit::Label(self, "Description", "", kit::LabelStyle::Caption);
-    kit::Fill(O(*slot->descriptionText), {160, 20, 40, 105});
+    kit::Fill(O(*slot->descriptionText), {160, 58, 30, 84});
     slot->descriptionText->SetAlignment(TextAnchor::UpperLeft);
     slot->descriptionText->SetWrap(true);
-    slot->descriptionText->SetBestFit(true, 18);
+    slot->descriptionText->SetBestFit(true, kit::Skin::kReadable);
     slot->descriptionText->raycastTarget = false;
     auto mark = kit::Badge(self, "!");
     slot->notification = mark->Owner().Parent();
@@ -87,7 +87,7 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent) {
     kit::Place(screen->raisedTitleGroup, {0.5f, 1}, {820, 110}, {0, -190});
     screen->raisedTitleText = kit::Label(screen->raisedTitleGroup, "RaisedTitleText", "", kit::LabelStyle::Heading);
     kit::Fill(O(*screen->raisedTitleText));
-    screen->raisedTitleText->SetBestFit(true, 24);
+    screen->raisedTitleText->SetBestFit(true, kit::Skin::kReadable);
     auto picture = kit::Node(page.body, "Picture");
     Height(picture, 360);
     screen->urlImage = picture->Add<Image>();
@@ -95,18 +95,19 @@ Ref<Object> BuildLiveOpsScreen(Ref<Object> parent) {
     screen->urlImage->raycastTarget = false;
     screen->subTitleText = kit::Label(page.body, "SubTitle", "", kit::LabelStyle::Heading);
     Height(O(*screen->subTitleText), 80);
-    screen->subTitleText->SetBestFit(true, 24);
+    screen->subTitleText->SetBestFit(true, kit::Skin::kReadable);
     screen->ageText = kit::Label(page.body, "Age", "", kit::LabelStyle::Caption);
     Height(O(*screen->ageText), 50);
     screen->mainText = kit::Label(page.body, "MainText", "", kit::LabelStyle::Body);
     Height(O(*screen->mainText), 300, 1);
     screen->mainText->SetWrap(true);
-    screen->mainText->SetBestFit(true, 22);
+    screen->mainText->SetBestFit(true, kit::Skin::kReadable);
     screen->mainText->SetAlignment(TextAnchor::UpperLeft);
     screen->rewardsParent = kit::Node(page.body, "Rewards");
-    Height(screen->rewardsParent, 300);
+    Height(screen->rewardsParent, 330);
+    // The rewards stand clear over CLAIM.
     screen->itemLayoutGroup = RewardStrip(screen->rewardsParent, "RewardIcons", 0.7f);
-    kit::Fill(screen->itemLayoutGroup, {0, 140, 0, 0});
+    kit::Fill(screen->itemLayoutGroup, {0, kit::Skin::kButtonHeight + 2 * kit::Skin::kGap, 0, 0});
     screen->claimButton = kit::PrimaryButton(screen->rewardsParent, "ClaimButton", Term("META_CLAIM"));
     kit::Place(O(*screen->claimButton), {0.5f, 0}, {360, kit::Skin::kButtonHeight}, {0, 0});
     kit::RectOf(O(*screen->claimButton)).SetPivot({0.5f, 0});

@@ -32,7 +32,7 @@ void BuildDay(Object& root) {
     kit::Place(O(*row->DayTitle), {0, 0.5f}, {240, 120}, {30, 0});
     kit::RectOf(O(*row->DayTitle)).SetPivot({0, 0.5f});
     row->DayTitle->SetAlignment(TextAnchor::MiddleLeft);
-    row->DayTitle->SetBestFit(true, 24);
+    row->DayTitle->SetBestFit(true, kit::Skin::kReadable);
 
     row->CoinHolder = Hidden(kit::Node(self, "CoinHolder"));
     kit::Place(row->CoinHolder, {0.5f, 0.5f}, {260, 100}, {-20, 0});
@@ -59,7 +59,7 @@ void BuildDay(Object& root) {
     kit::Place(O(*check), {0, 0.5f}, {70, 70}, {40, 0});
     auto claimed = kit::Label(row->ClaimedObject, "Claimed", Term("CLAIMED_BUTTON"), kit::LabelStyle::Caption);
     kit::Fill(O(*claimed), {80, 0, 0, 0});
-    claimed->SetBestFit(true, 20);
+    claimed->SetBestFit(true, kit::Skin::kReadable);
 }
 
 const Template& DayTemplate() {

@@ -65,7 +65,7 @@ inline Ref<Object> Height(Ref<Object> o, float height, float flexible = -1) {
 }
 /// A centred row that reward icons are built into, drawn at `scale` of the icons' own size.
 inline Ref<Object> RewardStrip(Ref<Object> parent, std::string name, float scale) {
-    auto strip = kit::Row(parent, std::move(name), kit::Skin::kGap / 2);
+    auto strip = kit::Row(parent, std::move(name), kit::Skin::kGap);
     auto row = strip->Get<platform::RowLayout>();
     row->controlMainSize = false;
     row->controlCrossSize = false;
@@ -87,7 +87,7 @@ inline Ref<Object> MilestoneCaption(Ref<Object> row, const std::string& text) {
     kit::Fill(holder, {kMilestoneLeft, kMilestoneHeight - 12 - kMilestoneCaption, kMilestoneRight, 12});
     auto caption = kit::Label(holder, "Caption", text, kit::LabelStyle::Caption);
     kit::Fill(O(*caption));
-    caption->SetBestFit(true, 24);
+    caption->SetBestFit(true, kit::Skin::kReadable);
     return holder;
 }
 /// The row's reward icons, under its caption.

@@ -28,7 +28,7 @@ constexpr float kOpen = 900;
 Ref<Text> Line(Ref<Object> parent, const std::string& name, kit::LabelStyle style, glm::vec4 insets) {
     auto label = kit::Label(parent, name, "", style);
     kit::Fill(O(*label), insets);
-    label->SetBestFit(true, 20);
+    label->SetBestFit(true, kit::Skin::kReadable);
     label->raycastTarget = false;
     return label;
 }
@@ -124,7 +124,7 @@ void BuildSlot(Object& root) {
     rewards->failRewardSpawnLocation = half("Fail", 0.5f, Term("META_ON_FAILURE"));
 
     auto heroHolder = kit::Node(info, "HeroButton");
-    kit::Fill(heroHolder, {10, 150, 10, 460});
+    kit::Fill(heroHolder, {10, 146, 10, 456});
     slot->missionHeroUI = heroHolder->Add<MissionHeroUI>();
     BuildHeroChoice(heroHolder, *slot->missionHeroUI);
     slot->heroButton = slot->missionHeroUI->heroButton;

@@ -28,7 +28,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{300, 660};
+constexpr glm::vec2 kCardSize{300, 780};
 /// Over the pop-ups of the menu's interface (30), where the pause menu is.
 constexpr int kDetailLayer = 40;
 
@@ -87,16 +87,16 @@ platform::Template PerkCard() {
                 visual->TierUpGroup = upgrade->Owner();
                 visual->PerkText = kit::Label(card, "Name", "", kit::LabelStyle::Heading);
                 kit::Place(visual->PerkText->Owner(), {0.5f, 1}, {kCardSize.x - 30, 56}, {0, -200});
-                visual->PerkText->SetBestFit(true, 26);
+                visual->PerkText->SetBestFit(true, kit::Skin::kReadable);
                 // Room for the longest texts (a turret's shots and their ailment) at a size that reads, clear of the
                 // info button under them.
                 visual->PerkDescription = kit::Label(card, "Description", "", kit::LabelStyle::Caption);
-                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 24, 266}, {0, -260});
+                kit::Place(visual->PerkDescription->Owner(), {0.5f, 1}, {kCardSize.x - 16, 380}, {0, -262});
                 visual->PerkDescription->SetBestFit(true, kit::Skin::kReadable);
                 auto button = root.Add<platform::Button>();
                 button->onClick.Add([visual] { visual->ActivatePerk(); }, visual.Get());
                 auto info = kit::IconButton(card, "Info", "Scroll", kit::Action([visual] { visual->ShowInfo(); }));
-                kit::Place(info->Owner(), {0.5f, 0}, {kit::Skin::kTouch, kit::Skin::kTouch}, {0, 12});
+                kit::Place(info->Owner(), {0.5f, 0}, {kit::Skin::kIconButton, kit::Skin::kIconButton}, {0, 12});
                 visual->PerkAnimator = root.Add<platform::Animator>(CardEntrance());
                 visual->PerkAnimator->updateMode = platform::AnimatorUpdateMode::UnscaledTime;
             }};
@@ -176,7 +176,7 @@ std::pair<Ref<Object>, Ref<platform::Text>> InfoPanel(Ref<Object> window, InfoPl
 }
 
 void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1300});
+    auto offer = Offer(parent, "PerkScreen", "LEVEL UP!", {1000, 1400});
     auto screen = offer.dialog.root->Add<game::PerkScreen>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
@@ -192,7 +192,7 @@ void BuildLevelUp(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1160});
+    auto offer = Offer(parent, "PerkScreenFirst3", "A NEW PERK", {760, 1260});
     auto screen = offer.dialog.root->Add<game::PerkScreenFirst3>();
     screen->ItemParent = offer.cards;
     screen->perkitem = platform::Instantiate(PerkCard(), offer.cards)->Get<game::PerkItemVisual>();
@@ -203,7 +203,7 @@ void BuildFirstPerk(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1300});
+    auto offer = Offer(parent, "PerkTrader", "TRADER", {1000, 1400});
     offer.levelLine->SetValue("Upgrade a perk, or rest and heal");
     auto screen = offer.dialog.root->Add<game::PerkTrader>();
     screen->ItemParent = offer.cards;
@@ -217,7 +217,7 @@ void BuildTrader(Ref<Object> parent, game::UIManager& ui) {
 }
 
 void BuildDevil(Ref<Object> parent, game::UIManager& ui) {
-    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1300});
+    auto offer = Offer(parent, "PerkTraderDevil", "A DARK BARGAIN", {900, 1400});
     auto screen = offer.dialog.root->Add<game::PerkTraderDevil>();
     screen->ItemParent = offer.cards;
     screen->PerkPrefab = PerkCard();
@@ -359,12 +359,21 @@ constexpr glm::vec2 kBarSize{7 * kBarCell + 6 * kBarGap, kBarCell};
 
 Ref<Object> BuildPerkRow(Ref<Object> parent, std::function<void(Ref<game::PerkItemInGame>)> onTap) {
     auto bar = kit::Node(parent, "PerkBar");
-    kit::Place(bar, {0.5f, 0.5f}, kBarSize);
     auto manager = bar->Add<game::PerkIngameUIManager>();
-    auto cells = kit::Row(bar, "Slots", kBarGap);
+    // Slots that take a finger are a fingertip wide, in two centred rows; the run's bar is one row of small ones.
+    const float cell = onTap ? kit::Skin::kTouch : kBarCell;
+    Ref<Object> cells;
+    if (onTap) {
+        kit::Place(bar, {0.5f, 0.5f}, {4 * cell + 3 * kit::Skin::kGap, 2 * cell + kit::Skin::kGap});
+        cells = kit::Grid(bar, "Slots", {cell, cell});
+        cells->Get<platform::GridLayout>()->columns = 4;
+    } else {
+        kit::Place(bar, {0.5f, 0.5f}, kBarSize);
+        cells = kit::Row(bar, "Slots", kBarGap);
+    }
     kit::Fill(cells);
     for (int i = 1; i <= 7; ++i) {
-        auto slot = BarCell(cells, "Slot" + std::to_string(i), kBarCell);
+        auto slot = BarCell(cells, "Slot" + std::to_string(i), cell);
         manager->EquippedPerkItemChoiceList.push_back(slot);
         if (onTap) slot->Owner().Add<platform::Button>()->onClick.Add([onTap, slot] { onTap(slot); }, slot.Get());
     }
@@ -375,7 +384,7 @@ Ref<Object> BuildPerkBar(Ref<Object> parent) {
     // The bar under the run's top bar, and a new perk's news under the loot that shows beneath the bar: the news
     // covers none of the figures above it while it is read, and its icon then flies up into its slot.
     constexpr float kBarTop = 330, kNewsTop = 736, kIcon = 140, kIconInset = 25, kTitle = 62;
-    constexpr glm::vec2 kNews{940, 176};
+    constexpr glm::vec2 kNews{940, 210};
 
     auto news = kit::Panel(parent, "PerkNews", kit::PanelStyle::Bar);
     kit::Place(news->Owner(), {0.5f, 1}, kNews, {0, -kNewsTop});
@@ -401,7 +410,7 @@ Ref<Object> BuildPerkBar(Ref<Object> parent) {
     const float textLeft = kIconInset + kIcon + kit::Skin::kGap;
     manager->PerkTextTitle = kit::Label(news->Owner(), "Title", "", kit::LabelStyle::Heading);
     kit::Fill(manager->PerkTextTitle->Owner(), {textLeft, kNews.y - 10 - kTitle, kit::Skin::kGap, 10});
-    manager->PerkTextTitle->SetBestFit(true, 26);
+    manager->PerkTextTitle->SetBestFit(true, kit::Skin::kReadable);
     manager->PerkTextDescription = kit::Label(news->Owner(), "Description", "", kit::LabelStyle::OnDark);
     kit::Fill(manager->PerkTextDescription->Owner(), {textLeft, 10, kit::Skin::kGap, 12 + kTitle});
     manager->PerkTextDescription->SetBestFit(true, kit::Skin::kReadable);

@@ -30,6 +30,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask.h"
 #include "shell/UIManager.h"
 #include "shell/widgets/SliderFill.h"
@@ -224,10 +225,10 @@ Ref<Object> BuildStoryLevelSelectScreen(Ref<Object> parent) {
     select->levelSelectDifficultySpikes = kit::Node(chooser, "LevelDifficultySpikes");
     select->PerksParent = kit::Node(chooser, "PerksParent");
     auto left = kit::IconButton(chooser, "LeftButton", "ArrowLeft", {select, &S::LeftButton});
-    kit::Place(OwnerOf(*left), {0, 0.5f}, {Skin::kTouch, Skin::kTouch}, {90, 0});
+    kit::Place(OwnerOf(*left), {0, 0.5f}, {Skin::kIconButton, Skin::kIconButton}, {90, 0});
     select->leftButton = OwnerOf(*left);
     auto right = kit::IconButton(chooser, "RightButton", "ArrowRight", {select, &S::RightButton});
-    kit::Place(OwnerOf(*right), {1, 0.5f}, {Skin::kTouch, Skin::kTouch}, {-90, 0});
+    kit::Place(OwnerOf(*right), {1, 0.5f}, {Skin::kIconButton, Skin::kIconButton}, {-90, 0});
     select->rightButton = OwnerOf(*right);
     auto enter = kit::PrimaryButton(chooser, "EnterButton", Term("ENTER"), {select, &S::EnterButtonPressed});
     kit::Place(OwnerOf(*enter), {0.5f, 0}, {560, Skin::kButtonHeight}, {0, 230});
@@ -448,14 +449,20 @@ void BuildRunHud(Ref<Object> rig, game::PlayerReferences& references) {
     kit::Size(OwnerOf(*hud->LevelText2), 80, 64);
     hud->ExpSlider = Bar(waveRow, "ExpBar", "", 2);
     kit::Size(OwnerOf(*hud->ExpSlider), 560, 48);
-    hud->WaveTxt = kit::Label(hud->InfiniteModeUI, "WaveTxt", "", kit::LabelStyle::Number);
-    kit::Size(OwnerOf(*hud->WaveTxt), -1, 110);
+    // The waves held, as a counter of two lines ("Wave:" over the number) on a chip in the bar's free top corner.
+    auto waveChip = kit::Panel(hud->InfiniteModeUI, "WaveChip", kit::PanelStyle::Bar);
+    OwnerOf(*waveChip)->Add<platform::LayoutElement>()->ignoreLayout = true;
+    waveChip->SetColor(Skin::kChip);
+    waveChip->radius = Skin::kRadiusSmall;
+    kit::Place(OwnerOf(*waveChip), {1, 1}, {170, 150}, {190, 0});
+    hud->WaveTxt = kit::Label(OwnerOf(*waveChip), "WaveTxt", "", kit::LabelStyle::Number);
+    kit::Fill(OwnerOf(*hud->WaveTxt), {8, 8, 8, 8});
     hud->InfiniteModeUI->SetActive(false);
     hud->inGameUILootManager = economy::BuildRunLoot(ui, OwnerOf(*top));
     auto pause = kit::IconButton(rig, "PauseButton", "Settings", kit::Action([] {
                                      if (auto ui = game::UIManager::Instance()) ui->EnablePauseMenu();
                                  }));
-    kit::Place(OwnerOf(*pause), {1, 1}, {Skin::kTouch, Skin::kTouch}, {-80, -450});
+    kit::Place(OwnerOf(*pause), {1, 1}, {Skin::kIconButton, Skin::kIconButton}, {-80, -450});
     OwnerOf(*pause)->Add<game::PauseButton>();
     hud->PauseButton = OwnerOf(*pause);
     hud->InGameInputOverlay = kit::Node(rig, "InGameInputOverlay");
@@ -480,7 +487,7 @@ Ref<Object> BuildPauseMenuScreen(Ref<Object> parent) {
     menu->SFXSlider->SetMaxValue(0);
     menu->SFXSlider->onValueChanged.Add(menu.Get(), &P::ChangeSFXVolume);
     auto perks = kit::Node(d.body, "Perks");
-    kit::Size(perks, -1, 180);
+    kit::Size(perks, -1, 2 * Skin::kTouch + Skin::kGap + 16);
     menu->perkIngameUIManager = BuildPerkRow(perks, [menu](Ref<game::PerkItemInGame> slot) {
                                     menu->ViewPerk(slot);
                                 })->Get<game::PerkIngameUIManager>();
@@ -531,7 +538,7 @@ Ref<Object> BuildEndOfLevelScreen(Ref<Object> parent) {
     screen->ReachedText = kit::Label(d.body, "ReachedText", "", kit::LabelStyle::Heading);
     kit::Size(OwnerOf(*screen->ReachedText), -1, 90);
     screen->ReachedText->SetBestFit(true, Skin::kCaption);
-    auto loot = kit::Grid(d.body, "LootParent", {170, 170});
+    auto loot = kit::Grid(d.body, "LootParent", {170, 170}, {Skin::kGap, Skin::kGap});
     kit::Size(loot, -1, 560);
     screen->LootParent = loot;
     auto next = kit::SecondaryButton(d.footer, "NextStageButton", Term("NEXT_STAGE"),

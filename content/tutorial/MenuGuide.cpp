@@ -61,7 +61,7 @@ Ref<Object> Card(Ref<Object> layer, const char* name, const char* sprite, const 
     auto label = kit::Label(root, "Text", text, kit::LabelStyle::Body);
     kit::Fill(label->Owner(), {230, 20, 40, 20});
     label->SetWrap(true);
-    label->SetBestFit(true, 28);
+    label->SetBestFit(true, kit::Skin::kReadable);
     NoInput(root);
     root->SetActive(false);
     return root;

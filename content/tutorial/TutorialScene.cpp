@@ -325,7 +325,7 @@ void BuildTutorial() {
     auto hint = kit::Label(Ref<Object>(&card->Owner()), "Hint", kHints[0], kit::LabelStyle::Body);
     kit::Fill(hint->Owner(), {30, 16, 30, 16});
     hint->SetWrap(true);
-    hint->SetBestFit(true, 28);
+    hint->SetBestFit(true, kit::Skin::kReadable);
     hint->raycastTarget = false;
 
     BuildFollowCamera(hero, hud, Hex(0x9CC7E8));

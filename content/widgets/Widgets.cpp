@@ -89,6 +89,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     auto hit = root->Add<Image>();  // the whole cell takes the finger, whatever of it shows
     hit->SetColor(Hex(0, 0));
+    hit->minHitSize = {Skin::kTouch, Skin::kTouch};
     auto frameObject = Node(root, "Frame");
     Fill(frameObject);
     auto frame = frameObject->Add<Image>();
@@ -138,12 +139,12 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     if (numbers) {
         // Reward strips and loot grids show the cell at two thirds of its size: its figures still read there.
-        constexpr float kFigure = Skin::kCaption + 4;
+        constexpr float kFigure = Skin::kReadable * 3 / 2;
         auto amount = Label(root, "AmountTxt", "0", LabelStyle::Number);
         LowerBand(Own(amount), {12, 6, 16, 0});
         amount->SetAlignment(TextAnchor::LowerRight);
         amount->SetFontSize(kFigure);
-        amount->SetBestFit(true, 18);
+        amount->SetBestFit(true, Skin::kReadable);
         amount->raycastTarget = false;
         Own(amount)->SetActive(false);
         icon->AmountTxt = amount;
@@ -151,16 +152,16 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
         auto gold = Label(root, "AmountTxtGold", "0", LabelStyle::Number);
         LowerBand(Own(gold), {10, 6, 10, 0});
         gold->SetFontSize(kFigure);
-        gold->SetBestFit(true, 18);
+        gold->SetBestFit(true, Skin::kReadable);
         gold->raycastTarget = false;
         Own(gold)->SetActive(false);
         icon->AmountTxtGold = gold;
 
         auto level = Label(root, "AmountTxtLvl", "", LabelStyle::Number);
-        LowerBand(Own(level), {14, 6, 14, 0});
+        LowerBand(Own(level), {14, 6, size * 0.3f, 0});  // clear of the upgrade mark in the corner
         level->SetAlignment(TextAnchor::LowerLeft);
-        level->SetFontSize(kFigure - 2);
-        level->SetBestFit(true, 16);
+        level->SetFontSize(kFigure);
+        level->SetBestFit(true, Skin::kReadable);
         level->raycastTarget = false;
         Own(level)->SetActive(false);
         icon->AmountTxtLvl = level;
@@ -168,7 +169,7 @@ void BuildItemCell(Object& rootObject, float size, bool numbers) {
 
     // An equipment cell's lower right corner is free (stacks count there, equipment has its level at the left).
     auto upgradeable = Icon(root, "UpgradeableIndicator", "Plus");
-    Place(Own(upgradeable), {1, 0}, {size * 0.26f, size * 0.26f}, {-size * 0.08f, size * 0.08f});
+    Place(Own(upgradeable), {1, 0}, {size * 0.22f, size * 0.22f}, {-size * 0.06f, size * 0.06f});
     upgradeable->raycastTarget = false;
     Own(upgradeable)->SetActive(false);
     icon->UpgradeableIndicator = Own(upgradeable);
@@ -199,7 +200,7 @@ void BuildStatRow(Object& rootObject) {
     auto row = root->Add<game::StatField>();
 
     auto left = Panel(root, "LeftBackground", PanelStyle::Inset);
-    RectOf(Own(left)).SetAnchors({0, 0}, {0.56f, 1});
+    RectOf(Own(left)).SetAnchors({0, 0}, {0.66f, 1});
     RectOf(Own(left)).SetSizeDelta({0, -10});
     left->raycastTarget = false;
     row->LeftBackground = left;
@@ -214,7 +215,7 @@ void BuildStatRow(Object& rootObject) {
     RectOf(Own(name)).SetAnchors({0, 0}, {0.7f, 1});
     name->SetAlignment(TextAnchor::MiddleLeft);
     name->SetFontSize(Skin::kCaption);
-    name->SetBestFit(true, 18);
+    name->SetBestFit(true, Skin::kReadable);
     row->StatName = name;
 
     auto value = Label(Own(left), "StatValue", "", LabelStyle::Heading);
@@ -222,7 +223,7 @@ void BuildStatRow(Object& rootObject) {
     RectOf(Own(value)).SetAnchors({0.7f, 0}, {1, 1});
     value->SetAlignment(TextAnchor::MiddleRight);
     value->SetFontSize(Skin::kCaption);
-    value->SetBestFit(true, 18);
+    value->SetBestFit(true, Skin::kReadable);
     row->StatValue = value;
 
     auto lock = Icon(Own(left), "LockIcon", "Lock");
@@ -231,7 +232,7 @@ void BuildStatRow(Object& rootObject) {
     row->LockIcon = Own(lock);
 
     auto right = Panel(root, "RightBackground", PanelStyle::Bar);
-    RectOf(Own(right)).SetAnchors({0.57f, 0}, {1, 1});
+    RectOf(Own(right)).SetAnchors({0.67f, 0}, {1, 1});
     RectOf(Own(right)).SetSizeDelta({0, -10});
     right->raycastTarget = false;
     row->RightBackground = Own(right);
@@ -239,7 +240,7 @@ void BuildStatRow(Object& rootObject) {
     auto note = Label(Own(right), "UpgradeStat", "", LabelStyle::OnDark);
     Fill(Own(note), {12, 6, 12, 6});
     note->SetFontSize(Skin::kSmall);
-    note->SetBestFit(true, 14);
+    note->SetBestFit(true, Skin::kReadable);
     row->UpgradeStat = note;
 
     // The comparison with the worn item stands beside the value it compares, apart from the upgrade note.
@@ -435,12 +436,12 @@ Ref<game::TooltipScreen> BuildTooltip(Ref<Object> parent) {
     auto name = Label(group, "Name", "", LabelStyle::Heading);
     Fill(Own(name), {160, 150, 24, 16});
     name->SetAlignment(TextAnchor::MiddleLeft);
-    name->SetBestFit(true, 20);
+    name->SetBestFit(true, Skin::kReadable);
     tooltip->nameText = name;
     auto description = Label(group, "Description", "", LabelStyle::Caption);
     Fill(Own(description), {160, 16, 24, 110});
     description->SetAlignment(TextAnchor::UpperLeft);
-    description->SetBestFit(true, 16);
+    description->SetBestFit(true, Skin::kReadable);
     tooltip->descriptionText = description;
     group->SetActive(false);
     return tooltip;
@@ -484,7 +485,7 @@ Ref<Object> BuildSettingsScreen(Ref<Object> parent) {
     auto id = Label(Own(chip), "PlayerIdText", "", LabelStyle::OnDark);
     Fill(Own(id), {24, 8, 24, 8});
     id->SetFontSize(Skin::kCaption);
-    id->SetBestFit(true, 18);
+    id->SetBestFit(true, Skin::kReadable);
     menu->PlayerIdText = id;
 
     SecondaryButton(dialog.footer, "CreditsButton", Term("CREDITS_TXT"), {menu, &game::SettingsMenu::OpenCreditsMenu});
@@ -562,8 +563,8 @@ Ref<Object> BuildLevelUpScreen(Ref<Object> parent) {
     level->SetColor(Skin::kTabOnBottom);
     level->SetOutline(6, Skin::kOutline);
     screen->LevelText = level;
-    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {16, 16});
-    Size(rewards, 800, 2 * kRewardCell + 16);
+    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {Skin::kGap, Skin::kGap});
+    Size(rewards, 800, 2 * kRewardCell + Skin::kGap);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "ClaimButton", Term("CLAIM_TXT"), {screen, &game::LevelUpScreen::CloseScreen});
     dialog.root->SetActive(false);
@@ -582,7 +583,7 @@ Ref<Object> BuildProfileScreen(Ref<Object> parent) {
     box->radius = Skin::kRadiusSmall;
     auto boxLevel = Label(Own(box), "LevelBoxSlider", "1", LabelStyle::Title);
     Fill(Own(boxLevel), {8, 8, 8, 8});
-    boxLevel->SetBestFit(true, 24);
+    boxLevel->SetBestFit(true, Skin::kReadable);
     screen->LevelBoxSlider = boxLevel;
     auto level = Label(top, "LevelText", "", LabelStyle::Heading);
     Fill(Own(level), {180, 0, 0, 0});
@@ -599,8 +600,8 @@ Ref<Object> BuildProfileScreen(Ref<Object> parent) {
     auto next = Label(dialog.body, "NextLevelRewardText", "", LabelStyle::Heading);
     Size(Own(next), 800, 80);
     screen->NextLevelRewardText = next;
-    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {16, 16});
-    Size(rewards, 800, 2 * kRewardCell + 16);
+    auto rewards = Grid(dialog.body, "RewardParent", {kRewardCell, kRewardCell}, {Skin::kGap, Skin::kGap});
+    Size(rewards, 800, 2 * kRewardCell + Skin::kGap);
     screen->RewardParent = rewards;
     PrimaryButton(dialog.footer, "CloseButton", Term("CLOSE_TXT"), {screen, &game::ProfileScreen::Close});
     dialog.root->SetActive(false);

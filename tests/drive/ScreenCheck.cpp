@@ -9,9 +9,13 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/Bounds.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LinearLayout.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace drive {
 
@@ -93,11 +97,27 @@ void CheckText(const Seen& s, const CheckRules& rules, std::vector<std::string>&
         out.push_back(Named(*s.object, &t) + " does not fit its box of " + Number(box.z - box.x) + "x" +
                       Number(box.w - box.y) + ": it is cut, broken inside a word or wrapped past its height");
     }
-    // Set at the window's resolution, in canvas units.
-    const float size = t.RenderedSize() * std::abs(t.Rect().WorldScale().y);
+    // In canvas units, the smaller of the size it asks for and the size it is set at in the window's pixels: a
+    // size that rounds up to a whole pixel in one window rounds down in another.
+    const float size = std::min(t.RenderedSize(), t.FontSize()) * std::abs(t.Rect().WorldScale().y);
     if (size < rules.readableSize - 0.5f) {
         out.push_back(Named(*s.object, &t) + " is set at " + Number(size) + ", below the readable " +
                       Number(rules.readableSize));
+    }
+}
+
+/// Says so when `s` is a slider's knob that reaches past either end of the groove its fill runs in.
+void CheckKnob(const Seen& s, const CheckRules& rules, std::vector<std::string>& out) {
+    Object* at = Above<platform::Slider>(*s.object, false);
+    if (!at) return;
+    auto slider = at->Get<platform::Slider>();
+    platform::RectTransform* knob = slider->handleRect.TryGet();
+    platform::RectTransform* fill = slider->fillRect.TryGet();
+    if (!knob || &knob->Owner() != s.object || !fill || !fill->ParentRect()) return;
+    const UiRect k = knob->WorldRect(), groove = fill->ParentRect()->WorldRect();
+    if (k.x < groove.x - rules.slack || k.z > groove.z + rules.slack) {
+        out.push_back(s.object->Path() + " at " + Box(k) + " reaches past the ends of its track " +
+                      fill->ParentRect()->Owner().Path() + " at " + Box(groove));
     }
 }
 
@@ -199,6 +219,7 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
         const Seen& s = seen[i];
         if (s.hidden) continue;
         if (s.text) CheckText(s, rules, out);
+        CheckKnob(s, rules, out);
         // An overhang lies over its neighbours, but its own texts still stand apart (two damage numbers).
         if (s.overhang) {
             for (std::size_t j = i + 1; s.text && j < seen.size(); ++j) {
@@ -232,6 +253,11 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
     CutRows(seen, rules, out);
 
     // Targets a finger can hit.
+    struct Target {
+        Object* object;
+        UiRect hit, own;  // where it takes a finger, and its own rectangle
+    };
+    std::vector<Target> targets;
     for (const auto& tap : Canvas::Tappables()) {
         Object* o = tap.object.TryGet();
         if (!o || !tap.reachable) continue;
@@ -241,6 +267,31 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
         if (std::min(w, h) < rules.touchSize - 0.5f) {
             out.push_back(o->Path() + " is a touch target of " + Number(w) + "x" + Number(h) + ", under " +
                           Number(rules.touchSize));
+        }
+        targets.push_back({o, tap.rect, o->Get<platform::RectTransform>()->WorldRect()});
+    }
+    for (std::size_t j = 0; j < targets.size(); ++j) {
+        const Target& b = targets[j];
+        for (std::size_t i = 0; i < j; ++i) {
+            const Target& a = targets[i];
+            if (a.object->IsChildOf(*b.object) || b.object->IsChildOf(*a.object)) continue;
+            if (Overlap(a.own, b.own, rules.slack)) continue;  // one laid over the other: the covering check's
+            // A touch area that reaches past its picture takes no finger from a neighbour drawn before it.
+            if (Overlap(b.hit, a.own, rules.slack)) {
+                out.push_back(b.object->Path() + "'s touch area reaches over " + a.object->Path() + " at " +
+                              Box(Intersect(b.hit, a.own)));
+            }
+            // Two cells of one row or grid stand apart, so that they read as two (a tab bar's tabs may meet).
+            if (a.object->Parent() != b.object->Parent() ||
+                !a.object->Parent()->Get<platform::LinearLayout>() && !a.object->Parent()->Get<platform::GridLayout>())
+                continue;
+            if (a.object->Get<platform::Toggle>() || b.object->Get<platform::Toggle>()) continue;
+            const UiRect between = Intersect(a.own, b.own);
+            const float gap = std::max(between.x - between.z, between.y - between.w);
+            if (gap < rules.apart - 0.5f) {
+                out.push_back(a.object->Path() + " and " + b.object->Path() + " stand " + Number(std::max(gap, 0.0f)) +
+                              " apart, under " + Number(rules.apart));
+            }
         }
     }
 

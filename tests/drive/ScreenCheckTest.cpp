@@ -94,7 +94,7 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
              kit::Place(t->Owner(), {0.5f, 0.5f}, {300, 40});
              t->SetBestFit(true, 8);
          },
-         {"Fixture/Safe/Small \"Everything you ever wanted to know\" is set at", "below the readable 24"}},
+         {"Fixture/Safe/Small \"Everything you ever wanted to know\" is set at", "below the readable 32"}},
         {"two texts over each other",
          [](Ref<Object> s) {
              kit::Place(kit::Label(s, "Price", "1,250", kit::LabelStyle::Body)->Owner(), {0.5f, 0.5f}, {400, 80});
@@ -139,11 +139,40 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
              kit::Place(kit::Icon(card->Owner(), "Knob", "Gem")->Owner(), {1, 0.5f}, {80, 80}, {60, 0});
          },
          {"Fixture/Safe/Card/Knob at", "pokes out of its panel Fixture/Safe/Card"}},
-        {"a touch target too small for a finger",
+        {"a text a unit under the smallest that reads",
          [](Ref<Object> s) {
-             kit::Place(kit::PrimaryButton(s, "Tiny", "")->Owner(), {0.5f, 0.5f}, {80, 80});
+             auto t = kit::Label(s, "Note", "Fine print", kit::LabelStyle::Caption);
+             kit::Place(t->Owner(), {0.5f, 0.5f}, {600, 80});
+             t->SetFontSize(31);
          },
-         {"Fixture/Safe/Tiny is a touch target of 80x80, under 96"}},
+         {"Fixture/Safe/Note \"Fine print\" is set at 31, below the readable 32"}},
+        {"a touch target a unit under a fingertip",
+         [](Ref<Object> s) {
+             kit::Place(kit::PrimaryButton(s, "Tiny", "")->Owner(), {0.5f, 0.5f}, {300, 127});
+         },
+         {"Fixture/Safe/Tiny is a touch target of 300x127, under 128"}},
+        {"a touch area grown past its picture over a neighbour's picture",
+         [](Ref<Object> s) {
+             kit::Place(kit::IconButton(s, "Clear", "Close")->Owner(), {0.5f, 0.5f}, {96, 96}, {-50, 0});
+             kit::Place(kit::IconButton(s, "Hide", "Lock")->Owner(), {0.5f, 0.5f}, {96, 96}, {50, 0});
+         },
+         {"Fixture/Safe/Hide's touch area reaches over Fixture/Safe/Clear at"}},
+        {"two tiles of a row that touch",
+         [](Ref<Object> s) {
+             auto rewards = kit::Row(s, "Rewards", 4);
+             kit::Place(rewards, {0.5f, 0.5f}, {400, 140});
+             kit::Size(kit::ItemTile(rewards, "Coins", "Coin", kit::Tier::Common, "300")->Owner(), 140, 140);
+             kit::Size(kit::ItemTile(rewards, "Book", "Scroll", kit::Tier::Rare)->Owner(), 140, 140);
+         },
+         {"Fixture/Safe/Rewards/Coins and Fixture/Safe/Rewards/Book stand 4 apart, under 12"}},
+        {"a slider's knob past the end of its track",
+         [](Ref<Object> s) {
+             auto slider = kit::SliderRow(s, "Volume", "Volume", 0);
+             kit::Place(slider->Owner().Parent(), {0.5f, 0.5f}, {800, 128});
+             kit::RectOf(Ref<Object>(&slider->handleRect->Owner())).SetSizeDelta({200, 36});
+         },
+         {"Fixture/Safe/Volume/Slider/Groove/HandleArea/Handle at",
+          "reaches past the ends of its track Fixture/Safe/Volume/Slider/Groove"}},
     };
     for (const Case& c : cases) {
         const std::string report = Joined(FaultsOf(c.build));
@@ -160,6 +189,17 @@ TEST_F(ScreenCheck, ASoundScreenAndWhatADesignMeansPass) {
     const auto faults = FaultsOf([](Ref<Object> s) {
         auto title = kit::Label(s, "Title", "Treasure", kit::LabelStyle::Title);
         kit::Place(title->Owner(), {0.5f, 1}, {900, 120}, {0, -60});
+        // The smallest text that reads, a button a fingertip high, and an icon button whose touch area reaches
+        // past its picture; a slider at either end keeps its knob on its track.
+        auto note = kit::Label(s, "Note", "Fine print", kit::LabelStyle::Caption);
+        kit::Place(note->Owner(), {0.5f, 1}, {600, 60}, {0, -200});
+        note->SetFontSize(32);
+        kit::Place(kit::PrimaryButton(s, "Low", "GO")->Owner(), {0, 0}, {300, 128}, {160, 100});
+        kit::Place(kit::IconButton(s, "Info", "Scroll")->Owner(), {1, 0}, {96, 96}, {-160, 100});
+        for (const float value : {0.0f, 1.0f}) {
+            auto slider = kit::SliderRow(s, value > 0 ? "Loud" : "Quiet", "Volume", value);
+            kit::Place(slider->Owner().Parent(), {0.5f, 0}, {800, 128}, {0, 260 + 160 * value});
+        }
         // A badge on the corner of an item tile pokes out of it and lies over its frame, as it is meant to.
         auto tile = kit::ItemTile(s, "Sword", "Sword", kit::Tier::Epic, "12");
         kit::Place(tile->Owner(), {0.5f, 0.5f}, {200, 200}, {-300, 300});

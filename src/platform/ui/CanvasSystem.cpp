@@ -498,7 +498,9 @@ std::vector<TapInfo> Tappables() {
             if (!takes || (sel && !sel->IsInteractable())) continue;
             auto rect = o.Get<RectTransform>();
             if (!rect) continue;
-            const UiRect r = rect->WorldRect();
+            // Where a finger lands on it: its own graphic's hit rectangle, which may reach past its picture.
+            UiRect r = rect->WorldRect();
+            if (auto g = o.Get<Graphic>(); g && g->Enabled() && g->raycastTarget) r = g->HitRect();
             const glm::vec2 centre{(r.x + r.z) / 2, (r.y + r.w) / 2};
             out.push_back({Ref<Object>(&o), r, Reaches(Ref<Object>(&o), centre)});
             break;

@@ -53,9 +53,11 @@ void Slider::OnEnable() {
 void Slider::FollowPointer(glm::vec2 p) {
     auto rect = Owner().Get<RectTransform>();
     if (!rect) return;
+    // The finger moves the knob under it: it maps over the area the knob slides in, or else the one the fill fills.
     RectTransform* track = rect.TryGet();
-    if (RectTransform* fill = fillRect.TryGet()) {
-        if (RectTransform* area = fill->ParentRect()) track = area;
+    RectTransform* along = handleRect.TryGet() ? handleRect.TryGet() : fillRect.TryGet();
+    if (along) {
+        if (RectTransform* area = along->ParentRect()) track = area;
     }
     const UiRect r = track->WorldRect();
     if (r.z <= r.x) return;

@@ -180,6 +180,30 @@ TEST_F(Canvas_, APressNeverPressesAScreenThatAppearedAfterItBegan) {
     EXPECT_EQ(menu, 1);
 }
 
+TEST_F(Canvas_, ASmallIconsTouchAreaReachesPastItsPictureAsFarAsItsLeastHitSize) {
+    auto icon = Box("Info", {}, {540, 960}, {60, 60});
+    auto button = icon->Add<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    icon->Get<Image>()->minHitSize = {128, 128};
+    Frame();
+    // A fingertip beside the picture lands on it, up to half the least size from its centre on each axis.
+    EXPECT_EQ(CanvasSystem::HitTest({540 + 60, 960 - 60}), icon);
+    EXPECT_FALSE(CanvasSystem::HitTest({540 + 70, 960}));
+    Tap({540 - 60, 960 + 60});
+    EXPECT_EQ(clicks, 1);
+    // The driver sees the target at the size a finger finds it.
+    ASSERT_EQ(CanvasSystem::Tappables().size(), 1u);
+    const UiRect r = CanvasSystem::Tappables()[0].rect;
+    EXPECT_FLOAT_EQ(r.z - r.x, 128);
+    EXPECT_FLOAT_EQ(r.w - r.y, 128);
+    // A side already longer than the least size keeps its length.
+    icon->Get<RectTransform>()->SetSizeDelta({300, 60});
+    const UiRect wide = CanvasSystem::Tappables()[0].rect;
+    EXPECT_FLOAT_EQ(wide.z - wide.x, 300);
+    EXPECT_FLOAT_EQ(wide.w - wide.y, 128);
+}
+
 TEST_F(Canvas_, PointerEventsCarryPressPositionAndADragCancelsTheClick) {
     auto a = Box("A", {}, {540, 960}, {400, 400});
     auto button = a->Add<Button>();
