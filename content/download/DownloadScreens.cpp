@@ -106,7 +106,7 @@ Ref<game::DownloadPopupUI> BuildPopup(Ref<Object> parent) {
     kit::RectOf(group).SetPivot({1, 0.5f});
     auto percent = kit::Label(group, "PercentageText", "0%", kit::LabelStyle::Number);
     kit::Fill(Ref<Object>(&percent->Owner()));
-    percent->SetFontSize(kit::Skin::kCaption);
+    percent->SetFontSize(kit::Skin::kBody);  // it reads in the badge, at four fifths of its size
     percent->SetAlignment(platform::TextAnchor::MiddleRight);
     group->SetActive(false);
     place->details = details;

@@ -249,8 +249,8 @@ Ref<Object> BuildCharacterScreen(Ref<Object> parent) {
     comes->SetFontSize(kit::Skin::kSmall);
     // The icons are made at their own size: their holders scale them down to fit.
     screen->UnlockButtonHeroIconParent = kit::Node(O(*reward), "UnlockButtonHeroIconParent");
-    kit::Place(screen->UnlockButtonHeroIconParent, {1, 0.5f}, {170, 170}, {-200, 0});
-    screen->UnlockButtonHeroIconParent->SetLocalScale({0.7f, 0.7f, 1});
+    kit::Place(screen->UnlockButtonHeroIconParent, {1, 0.5f}, {170, 170}, {-184, 0});
+    screen->UnlockButtonHeroIconParent->SetLocalScale({0.76f, 0.76f, 1});  // a fingertip wide
     screen->UnlockButtonItemIconParent = kit::Node(O(*reward), "UnlockButtonItemIconParent");
     kit::Place(screen->UnlockButtonItemIconParent, {1, 0.5f}, {200, 200}, {-40, 0});
     screen->UnlockButtonItemIconParent->SetLocalScale({0.6f, 0.6f, 1});

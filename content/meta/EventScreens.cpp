@@ -93,7 +93,7 @@ void BuildOffer(Object& root) {
     auto item = root.Add<EventsShopItem>();
     auto card = kit::Panel(self, "Card", kit::PanelStyle::Inset);
     kit::Fill(O(*card));
-    item->itemParent = RewardStrip(self, "RewardIcons", 0.65f);
+    item->itemParent = RewardStrip(self, "RewardIcons", 0.7f);
     kit::Fill(item->itemParent, {10, 225, 10, 65});
     item->extraInfoGroup = Hidden(kit::Node(self, "OneTime"));
     kit::Fill(item->extraInfoGroup, {10, 400, 10, 4});

@@ -538,7 +538,7 @@ Ref<Object> BuildEndOfLevelScreen(Ref<Object> parent) {
     screen->ReachedText = kit::Label(d.body, "ReachedText", "", kit::LabelStyle::Heading);
     kit::Size(OwnerOf(*screen->ReachedText), -1, 90);
     screen->ReachedText->SetBestFit(true, Skin::kCaption);
-    auto loot = kit::Grid(d.body, "LootParent", {170, 170}, {Skin::kGap, Skin::kGap});
+    auto loot = kit::Grid(d.body, "LootParent", {170, 170}, {2 * Skin::kGap, 2 * Skin::kGap});
     kit::Size(loot, -1, 560);
     screen->LootParent = loot;
     auto next = kit::SecondaryButton(d.footer, "NextStageButton", Term("NEXT_STAGE"),

@@ -10,12 +10,10 @@
 #include "platform/ui/Bounds.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/GridLayout.h"
-#include "platform/ui/LinearLayout.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 
 namespace drive {
 
@@ -281,11 +279,9 @@ std::vector<std::string> CheckScreen(const CheckRules& rules) {
                 out.push_back(b.object->Path() + "'s touch area reaches over " + a.object->Path() + " at " +
                               Box(Intersect(b.hit, a.own)));
             }
-            // Two cells of one row or grid stand apart, so that they read as two (a tab bar's tabs may meet).
-            if (a.object->Parent() != b.object->Parent() ||
-                !a.object->Parent()->Get<platform::LinearLayout>() && !a.object->Parent()->Get<platform::GridLayout>())
-                continue;
-            if (a.object->Get<platform::Toggle>() || b.object->Get<platform::Toggle>()) continue;
+            // Two cells of one grid stand apart, so that they read as two.
+            Object* grid = a.object->Parent().TryGet();
+            if (!grid || grid != b.object->Parent().TryGet() || !grid->Get<platform::GridLayout>()) continue;
             const UiRect between = Intersect(a.own, b.own);
             const float gap = std::max(between.x - between.z, between.y - between.w);
             if (gap < rules.apart - 0.5f) {

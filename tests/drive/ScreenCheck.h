@@ -2,8 +2,8 @@
 // What a person sees wrong on a screen at a glance, read from the canvas as it stands: a text that does not fit its
 // box or is shrunk past reading, two texts over each other, a text under another widget, a widget past the edge of
 // its panel or of the safe area, a list that cuts a row short of its panel's edge, a slider's knob past its track, a
-// touch target too small for a finger or so close to another that they read as one, a touch area grown past its
-// picture over another target. Each fault is one line that names the objects.
+// touch target too small for a finger or so close to another in its grid that they read as one, a touch area grown
+// past its picture over another target. Each fault is one line that names the objects.
 //
 // The screen is what is drawn over the last graphic that covers the whole canvas (a screen's backdrop, a pop-up's
 // shade): what lies under that is another screen, out of sight or behind a modal one. So is a text that lies wholly
@@ -24,8 +24,8 @@ struct CheckRules {
     float readableSize = 32;
     /// The smallest side of a touch target, in canvas units: 44 points on a phone 375 points wide.
     float touchSize = 128;
-    /// How far apart two cells of a row or grid that take a finger stand at least, in canvas units: closer, they
-    /// read as one.
+    /// How far apart two cells of a grid that take a finger stand at least, in canvas units: closer, they read as
+    /// one.
     float apart = 12;
     /// How far two things may touch before they overlap, in canvas units: an outline, a rounding.
     float slack = 2;

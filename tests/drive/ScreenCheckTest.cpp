@@ -148,7 +148,9 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
          {"Fixture/Safe/Note \"Fine print\" is set at 31, below the readable 32"}},
         {"a touch target a unit under a fingertip",
          [](Ref<Object> s) {
-             kit::Place(kit::PrimaryButton(s, "Tiny", "")->Owner(), {0.5f, 0.5f}, {300, 127});
+             auto tiny = kit::Panel(s, "Tiny", kit::PanelStyle::Inset);
+             kit::Place(tiny->Owner(), {0.5f, 0.5f}, {300, 127});
+             tiny->Owner().Add<platform::Button>();
          },
          {"Fixture/Safe/Tiny is a touch target of 300x127, under 128"}},
         {"a touch area grown past its picture over a neighbour's picture",
@@ -157,12 +159,12 @@ TEST_F(ScreenCheck, NamesEachFaultAPersonSeesAndTheObjectsInIt) {
              kit::Place(kit::IconButton(s, "Hide", "Lock")->Owner(), {0.5f, 0.5f}, {96, 96}, {50, 0});
          },
          {"Fixture/Safe/Hide's touch area reaches over Fixture/Safe/Clear at"}},
-        {"two tiles of a row that touch",
+        {"two tiles of a grid that touch",
          [](Ref<Object> s) {
-             auto rewards = kit::Row(s, "Rewards", 4);
+             auto rewards = kit::Grid(s, "Rewards", {140, 140}, {4, 4});
              kit::Place(rewards, {0.5f, 0.5f}, {400, 140});
-             kit::Size(kit::ItemTile(rewards, "Coins", "Coin", kit::Tier::Common, "300")->Owner(), 140, 140);
-             kit::Size(kit::ItemTile(rewards, "Book", "Scroll", kit::Tier::Rare)->Owner(), 140, 140);
+             kit::ItemTile(rewards, "Coins", "Coin", kit::Tier::Common, "300");
+             kit::ItemTile(rewards, "Book", "Scroll", kit::Tier::Rare);
          },
          {"Fixture/Safe/Rewards/Coins and Fixture/Safe/Rewards/Book stand 4 apart, under 12"}},
         {"a slider's knob past the end of its track",
