@@ -240,7 +240,7 @@ void BuildStatRow(Object& rootObject) {
     auto note = Label(Own(right), "UpgradeStat", "", LabelStyle::OnDark);
     Fill(Own(note), {12, 6, 12, 6});
     note->SetFontSize(Skin::kSmall);
-    note->SetBestFit(true, Skin::kReadable);
+    note->SetWrap(true);  // the longest notes take two lines of the narrow room
     row->UpgradeStat = note;
 
     // The comparison with the worn item stands beside the value it compares, apart from the upgrade note.

@@ -68,8 +68,8 @@ protected:
         }
         for (const auto& t : CanvasSystem::Tappables()) {
             if (!t.reachable) continue;
-            EXPECT_GE(t.rect.z - t.rect.x, 96) << t.object->Path() << " is too narrow to tap";
-            EXPECT_GE(t.rect.w - t.rect.y, 96) << t.object->Path() << " is too short to tap";
+            EXPECT_GE(t.rect.z - t.rect.x, content::kit::Skin::kTouch) << t.object->Path() << " is too narrow to tap";
+            EXPECT_GE(t.rect.w - t.rect.y, content::kit::Skin::kTouch) << t.object->Path() << " is too short to tap";
         }
     }
 
@@ -138,7 +138,7 @@ TEST_F(ScreenPictures, StatRowsAndItemCells) {
     for (int tier = 0; tier <= 6; ++tier)
         misc->MiscellaneousData.WeaponDamageIncreasePerTier.insert_or_assign(tier, 2.0f);
     auto column = content::kit::Column(safe, "Stats");
-    content::kit::Place(column, {0.5f, 0.75f}, {880, 400});
+    content::kit::Place(column, {0.5f, 0.72f}, {880, 520});  // four rows of their own height
     auto item = Copy(WeaponID::Sword, 1, 3);
     auto add = [&](StatsIdentifiers stat, float value, bool unlocked) {
         auto row = Instantiate(content::widgets::StatFieldTemplate(), column)->Get<StatField>();
