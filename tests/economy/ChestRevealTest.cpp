@@ -152,6 +152,19 @@ TEST_F(Reveal, AHurriedRevealStillShowsTheLastFaceBeforeATapCanClose) {
     }
 }
 
+TEST_F(Reveal, ASpotlightHurriedByATapOnASlowFrameEndsBackAtTheSlotsSize) {
+    Loot loot;
+    loot.goldAmount = 40;
+    loot.ItemList.push_back(OwnedItem(WeaponID::Shield, 3));
+    Open(loot);
+    RunUntil([&] { return Display(1)._currentAnimationState == State::HIGHREVEAL; });
+    platform::test::Frame(40);  // onto the spotlight's plateau
+    screen->TappedScreen();
+    for (double t = 0; t < 3 && !screen->readyToClose; t += 1.0 / 8) platform::Engine::Frame(1.0 / 8);
+    ASSERT_TRUE(screen->readyToClose);
+    EXPECT_FLOAT_EQ(Display(1).Owner().LocalScale().x, 1) << "not left grown over its neighbour";
+}
+
 TEST_F(Reveal, ALootWithNothingInItCanBeClosedAtOnceAndEntriesPastTheSlotsAreNotShown) {
     Open(Loot{});
     EXPECT_EQ(screen->ItemsCount, 0);

@@ -401,6 +401,12 @@ void Animator::StartTransition(const Transition& t) {
             values_[t.parameters[i]].number = 0;
         }
     }
+    // The state being left shows where it has got to first: what only it animates would otherwise keep the pose of
+    // the frame before, which a long step or a fast animator leaves far from the state's end.
+    if (Bind(current_)) {
+        current_.binding->Sample(SampleTime(current_), scratchTo_);
+        current_.binding->Apply(scratchTo_);
+    }
     if (t.source->duration <= 0) {
         Enter(current_, t.to, t.source->offset);
         return;

@@ -295,6 +295,35 @@ TEST_F(AnimatorTest, UnscaledAnimatorsRunAtTimeScaleZero) {
     Time::SetTimeScale(1);
 }
 
+TEST_F(AnimatorTest, AStateLeftAtItsEndShowsItsLastPoseHoweverLongTheFrameThatEndedIt) {
+    // A grow that settles back at 1 and then hands over to a state that animates something else: a sped-up animator
+    // or a slow frame that jumps past the end must still leave the object at the end's value, whether the handover
+    // is at once or a crossfade.
+    for (float fade : {0.0f, 0.25f}) {
+        SCOPED_TRACE(fade);
+        auto c = std::make_shared<AnimatorController>();
+        auto grow = std::make_shared<AnimationClip>("Grow");
+        grow->AddTrack("", AnimatedProperty::PositionX, Curve({{0, 1}, {0.5f, 1.7f}, {3.0f, 1.7f}, {3.5f, 1}}));
+        c->AddState("Grow", grow);
+        auto idle = std::make_shared<AnimationClip>("Idle", true);
+        idle->length = 1;
+        c->AddState("Idle", idle);
+        c->AddTransition("Grow", "Idle").AtExitTime(1).Crossfade(fade);
+        auto a = Object::Create("Display")->Add<Animator>(c);
+        a->speed = 10;
+        Frame(0.125);
+        Frame(0.125);
+        EXPECT_NEAR(a->Owner().LocalPosition().x, 1.7f, 1e-4f) << "on the plateau";
+        Frame(0.125);
+        EXPECT_NEAR(a->Owner().LocalPosition().x, 1.0f, 1e-4f) << "past the end in one step";
+        Frame(0.125);
+        EXPECT_TRUE(a->IsInState("Idle"));
+        EXPECT_NEAR(a->Owner().LocalPosition().x, 1.0f, 1e-4f);
+        Destroy(Ref<Object>(&a->Owner()));
+        Frame();
+    }
+}
+
 TEST_F(AnimatorTest, DampedFloatApproachesItsTargetWithoutOvershoot) {
     auto a = Object::Create("Hero")->Add<Animator>(Fighter());
     float previous = 0;
