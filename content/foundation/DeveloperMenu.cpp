@@ -13,13 +13,15 @@ namespace content {
 using platform::Object;
 using platform::Ref;
 
-void BuildDeveloperMenu(Ref<Object> bars, Ref<Object> parent, Ref<game::TopBarUI> bar) {
+void BuildDeveloperMenu(Ref<Object> menuPage, Ref<Object> parent, Ref<game::TopBarUI> bar) {
     if (!IsDevelopmentBuild()) return;
     auto manager = parent->Add<game::DebugTestEnvironmentManager>();
-    // With the bars, so that every pop-up, the panel among them, draws over it and takes the taps where it stands.
-    auto opener = kit::IconButton(bars, "DeveloperMenuButton", "Cog");
-    // At the left edge below the menu's left column of buttons, clear of them and of the run's bars and stick.
-    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {12, -1000});
+    // On the main menu's page, under everything else of it: every page, screen and pop-up that opens over the menu
+    // draws over the opener and takes the taps where it stands, and it goes with the menu when a run starts.
+    auto opener = kit::IconButton(menuPage, "DeveloperMenuButton", "Cog");
+    opener->Owner().SetAsFirstSibling();
+    // At the left edge below the menu's left column of buttons, clear of them.
+    kit::Place(Ref<Object>(&opener->Owner()), {0, 1}, {100, 100}, {12, -850});
 
     auto dialog = kit::Dialog(parent, "DeveloperMenu", "DEVELOPER", {980, 1500});
     dialog.root->Add<game::DebugMenuScript>();

@@ -627,7 +627,7 @@ void BuildMenuScene() {
     widgets::BuildCurrencyFlyIn(safe, ui->TopMenu->Find("Coins")->Get<RectTransform>(),
                                 ui->TopMenu->Find("Gems")->Get<RectTransform>(), ui->TopMenu->Get<RectTransform>());
 
-    BuildDeveloperMenu(bars, safe, ui->TopMenu->Get<game::TopBarUI>());
+    BuildDeveloperMenu(ui->MenuScene, safe, ui->TopMenu->Get<game::TopBarUI>());
     download::BuildDownloadScreens(safe);
 
     // The menu guide's dark panel lies over the bars and under the pop-ups.
