@@ -597,10 +597,11 @@ void BuildMenuScene() {
     ui->TopMenu = BuildTopBar(bars);
     ui->BottomMenu = BuildBottomBar(bars, bottom);
     ui->botMenu = bottom;
-    BuildPerkScreens(safe, *ui);
 
-    // Pop-ups over the bars.
+    // Pop-ups over the bars. The run's perk offers come first, under the rest (the perk details, the chests, the
+    // pause menu), and over the download's notice, which lies under every pop-up.
     safe = Layer(root, "PopUps", kPopUpLayer);
+    BuildPerkScreens(safe, *ui);
     auto liveOps = BuildLiveOpsScreen(safe);
     showWith(ui->MenuScene->Find("LeftButtons/MessagesButton/Button"), liveOps);
     ui->LoginRewardMenu = BuildLoginRewardsScreen(safe);
