@@ -118,14 +118,16 @@ void BuildMenuGuide(Ref<Object> layer, game::UIManager& ui) {
         Card(holder, "DescriptionMenu", "Hero", "Tap DETAILS, then Upgrade: crystals make your hero stronger.");
     guide->UnlockNewHero = Card(holder, "UnlockNewHero", "Hero", "A new hero can join you! Open your Inventory.");
     guide->SelectMaori = Card(holder, "SelectMaori", "Hero", "Tap the new hero.", Where::Bottom);
-    guide->UnlockMaori = Card(holder, "UnlockMaori", "Hero", "You have enough tokens: unlock the hero!", Where::Bottom);
+    // Over the heroes' row, clear of the unlock button at the card's foot.
+    guide->UnlockMaori = Card(holder, "UnlockMaori", "Hero", "You have enough tokens: unlock the hero!", Where::Top);
     // Missions.
     guide->GoToMission =
         Card(holder, "GoToMission", "Scroll", "Heroes can go on missions while you play. Tap Missions.", Where::Low);
     guide->SelectMission = Card(holder, "SelectMission", "Scroll", "Tap a mission to open it.", Where::Low);
-    guide->OpenHero = Card(holder, "OpenHero", "Scroll", "Choose who goes on the mission.", Where::Low);
+    // Below the opened mission, clear of its hero and start buttons.
+    guide->OpenHero = Card(holder, "OpenHero", "Scroll", "Choose who goes on the mission.", Where::Bottom);
     guide->SelectHero = Card(holder, "SelectHero", "Scroll", "Send a mercenary: this one is free!", Where::Bottom);
-    guide->StartMission = Card(holder, "StartMission", "Scroll", "Start the mission!", Where::Low);
+    guide->StartMission = Card(holder, "StartMission", "Scroll", "Start the mission!", Where::Bottom);
 
     // The talent card stays until the player closes it: a pop-up over a shade that takes every other tap.
     {
