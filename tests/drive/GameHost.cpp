@@ -58,7 +58,6 @@ namespace Canvas = platform::CanvasSystem;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kPointer = 1;  // the driver's finger: a touch id, as the window gives one
 const char* const kPlayerId = "TESTPLAYER";
 
@@ -429,7 +428,7 @@ void GameHost::Start(const std::string& scene) {
     settings.deviceId = DeviceId();
     settings.fixedPlayerId = kPlayerId;
     settings.recordLinks = true;
-    settings.realSeconds = [this] { return frames_ * kFrame; };
+    settings.realSeconds = [this] { return double(frames_) / setup_.frameRate; };
     if (!services::Start(settings)) {
         throw std::runtime_error("the data folder " + setup_.dataDir + " cannot be used (see the log)");
     }
@@ -487,11 +486,11 @@ void GameHost::Start(const std::string& scene) {
 
 void GameHost::Frame() {
     ++frames_;
-    // The clock moves with the frames, to the tick: frame n is n/60 s after the start.
-    const std::int64_t ticks = std::llround(double(frames_) * 1e7 / 60.0);
+    // The clock moves with the frames, to the tick: frame n is n/rate s after the start.
+    const std::int64_t ticks = std::llround(double(frames_) * 1e7 / setup_.frameRate);
     platform::Clock::Advance(platform::TimeSpan(ticks - clockMoved_));
     clockMoved_ = ticks;
-    platform::Engine::Frame(kFrame);
+    platform::Engine::Advance(1.0 / setup_.frameRate);
     if (setup_.checkScreens) motion_[frames_ % 2] = Motion();
 }
 
@@ -549,6 +548,7 @@ std::string GameHost::WriteState(const Carried& carried) const {
     for (const glm::ivec2 window : setup_.windows) windows.Add(WindowName(window));
     v.Set("windows", windows);
     v.Set("checkScreens", setup_.checkScreens);
+    v.Set("frameRate", std::int64_t(setup_.frameRate));
     Value kept = Value::Object();
     for (const auto& [name, number] : carried.kept) kept.Set(name, number);
     v.Set("kept", kept);
@@ -599,6 +599,7 @@ RunSetup GameHost::ReadState(const std::string& path, Carried& carried) {
         if (s.windows.empty()) s.windows = RunSetup{}.windows;
     }
     s.checkScreens = flag("checkScreens");
+    if (const Value* m = v.Find("frameRate")) s.frameRate = static_cast<int>(m->AsInt64());
     carried = {};
     if (const Value* m = v.Find("kept")) {
         for (const auto& [name, number] : m->Members()) carried.kept[name] = number.AsDouble();

@@ -42,6 +42,7 @@ struct RunSetup {
     /// The windows the screen is checked in (the first is also the size of a picture), in pixels.
     std::vector<glm::ivec2> windows{{540, 960}};
     bool checkScreens = false;  // check the screen after every step that plays frames (--check-screens)
+    int frameRate = 60;         // frames a second of game and clock time (--frame-rate)
 };
 
 class GameHost : public Host {

@@ -2,7 +2,7 @@
 // line and the screen when a step does not hold or the game catches an error the script did not allow.
 //
 //   brindlecove-drive [the game's options] [--seed N] [--now "2031-03-07 09:00:00"] [--profile-out FILE]
-//                     [--window 540x960]... [--check-screens] SCRIPT|-
+//                     [--window 540x960]... [--check-screens] [--frame-rate 60] SCRIPT|-
 //
 // BRINDLECOVE_LONG=N in the environment multiplies every `monkey` count by N: the long form of the same scripts.
 
@@ -44,6 +44,7 @@ struct Command {
     std::string profileOut;
     std::vector<std::string> windows;
     bool checkScreens = false;
+    int frameRate = 60;
     std::string script;
 };
 
@@ -66,6 +67,9 @@ int Parse(const std::vector<std::string>& args, Command& c) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_flag("--check-screens", c.checkScreens,
                  "Check the screen after every step that plays frames, as the check step does");
+    cli.add_option("--frame-rate", c.frameRate,
+                   "Frames a second of game time, as a slow or fast device plays them (default 60)")
+        ->check(CLI::Range(5, 240));
     cli.add_option("script", c.script, "The play script, or - to read it from standard input")->required();
     std::vector<char*> argv;
     std::vector<std::string> copy = args;
@@ -170,6 +174,7 @@ int Run(int argc, char** argv) {
             for (const std::string& window : c.windows) setup.windows.push_back(drive::ParseWindow(window));
         }
         setup.checkScreens = c.checkScreens;
+        setup.frameRate = c.frameRate;
         setup.clockTicks = now->Ticks();
         setup.dataDir = c.app.dataDir;
         if (setup.dataDir.empty()) {
@@ -192,6 +197,7 @@ int Run(int argc, char** argv) {
     host.SetCarry([&runner] { return runner.Carry(); });
     runner.SetMonkeyScale(LongScale());
     runner.SetCheckScreens(setup.checkScreens);
+    drive::SetFrameRate(setup.frameRate);
     drive::RunResult result;
     if (!setup.startedScene.empty()) {
         // Going on after a restart: the app starts again where it was started before.

@@ -37,8 +37,20 @@ bool PlaysFrames(const Action& action) {
 
 }  // namespace
 
+namespace {
+int framesPerSecond = 60;
+}  // namespace
+
+int FrameRate() {
+    return framesPerSecond;
+}
+
+void SetFrameRate(int rate) {
+    framesPerSecond = std::max(1, rate);
+}
+
 int FramesIn(double seconds) {
-    return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds * framesPerSecond)));
 }
 
 RunResult Runner::Run(const Script& script, const Carried& from) {

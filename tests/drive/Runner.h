@@ -58,7 +58,10 @@ private:
     bool checkScreens_ = false;
 };
 
-/// Frames in a number of seconds at 60 a second, at least one for any positive time.
+/// Frames in a number of seconds at the driver's frame rate, at least one for any positive time.
 int FramesIn(double seconds);
+/// The frames a second that the driver plays and `FramesIn` counts by (60 unless set).
+int FrameRate();
+void SetFrameRate(int framesPerSecond);
 
 }  // namespace drive

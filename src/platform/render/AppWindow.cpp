@@ -72,15 +72,21 @@ glm::vec2 TouchToCanvas(float nx, float ny) {
     return CanvasSystem::PixelsToCanvas({nx * px.x, px.y - ny * px.y});
 }
 
-/// The last frame that was on screen when an event happened: the one being made when it came before that frame
-/// was presented at `presentedAt` (ticks), as input that arrives while a frame is drawn does.
-int SeenFrame(Uint32 timestamp, Uint32 presentedAt) {
-    const int frame = Time::FrameCount();
-    return SDL_TICKS_PASSED(timestamp, presentedAt) ? frame : frame - 1;
+/// The frames that went on screen: the last one, presented at `at` (ticks), and the one before it. A picture can
+/// follow several frames that were never drawn (Engine::Advance).
+struct Shown {
+    Uint32 at = 0;
+    int frame = 0, before = 0;
+};
+
+/// The last frame that was on screen when an event happened: the one shown before the last when the event came
+/// before the last was presented, as input that arrives while a frame is drawn does.
+int SeenFrame(Uint32 timestamp, const Shown& shown) {
+    return SDL_TICKS_PASSED(timestamp, shown.at) ? shown.frame : shown.before;
 }
 
 /// Handles one event; returns false on quit.
-bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& paused, Uint32 presentedAt) {
+bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& paused, const Shown& shown) {
     const auto setPaused = [&](bool p) {
         if (p == paused) return;
         paused = p;
@@ -108,7 +114,7 @@ bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& pause
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) {
                 Input::PointerDown(0, ToCanvas(window, float(e.button.x), float(e.button.y)),
-                                   SeenFrame(e.button.timestamp, presentedAt));
+                                   SeenFrame(e.button.timestamp, shown));
             } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
                 Input::PointerMove(0, ToCanvas(window, float(e.button.x), float(e.button.y)));
                 Input::MouseButtonDown(e.button.button == SDL_BUTTON_RIGHT ? Input::MouseButton::Right
@@ -139,7 +145,7 @@ bool Handle(const SDL_Event& e, SDL_Window* window, bool& minimised, bool& pause
         }
         case SDL_FINGERDOWN:
             Input::PointerDown(1 + int(e.tfinger.fingerId & 0xFFFF), TouchToCanvas(e.tfinger.x, e.tfinger.y),
-                               SeenFrame(e.tfinger.timestamp, presentedAt));
+                               SeenFrame(e.tfinger.timestamp, shown));
             break;
         case SDL_FINGERMOTION:
             Input::PointerMove(1 + int(e.tfinger.fingerId & 0xFFFF), TouchToCanvas(e.tfinger.x, e.tfinger.y));
@@ -193,29 +199,29 @@ int Run(const Options& options, const std::function<void()>& start, const std::f
     const int refresh = std::max(1, Display::RefreshRate());
     auto last = Clock::now();
     bool minimised = false, paused = false, running = true;
-    Uint32 presentedAt = 0;  // ticks when the last frame went on screen
-    int fastFrames = 0;      // frames in a row that presenting did not wait
+    Shown shown;         // the last frames that went on screen
+    int fastFrames = 0;  // frames in a row that presenting did not wait
     long frames = 0;
     const auto started = Clock::now();
     while (running && !quitAsked) {
         SDL_Event e;
         if (minimised) {  // rest: no frames until the window comes back
-            if (SDL_WaitEventTimeout(&e, 200) && !Handle(e, window, minimised, paused, presentedAt)) break;
+            if (SDL_WaitEventTimeout(&e, 200) && !Handle(e, window, minimised, paused, shown)) break;
             last = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&e)) {
-            if (!Handle(e, window, minimised, paused, presentedAt)) running = false;
+            if (!Handle(e, window, minimised, paused, shown)) running = false;
         }
         if (!running || quitAsked) break;
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        Engine::Frame(dt, DrawFrame);
+        Engine::Advance(dt, DrawFrame);
         ++frames;
         const auto beforePresent = Clock::now();
         Display::Present();
-        presentedAt = SDL_GetTicks();
+        shown = {SDL_GetTicks(), Time::FrameCount(), shown.frame};
         const double presentTook = std::chrono::duration<double>(Clock::now() - beforePresent).count();
         // Where presenting waits for the display it paces the loop; where it does not, hold to 60 Hz.
         fastFrames = presentTook < 0.25 / refresh ? fastFrames + 1 : 0;

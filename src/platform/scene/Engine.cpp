@@ -1,5 +1,7 @@
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/core/ErrorBoundary.h"
@@ -101,6 +103,15 @@ void Frame(double realSeconds, const std::function<void()>& draw) {
     detail::Scheduler::Run(detail::Scheduler::Phase::EndOfFrame);
     Lifecycle::ProcessDestroys();
     detail::ProcessSceneLoads();
+}
+
+int Advance(double realSeconds, const std::function<void()>& draw) {
+    int frames = 1;
+    if (realSeconds <= Time::kMaxDeltaTime)
+        frames = std::clamp(static_cast<int>(std::lround(realSeconds * kFramesPerSecond)), 1, kMostFrames);
+    for (int i = 1; i < frames; ++i) Frame(realSeconds / frames);
+    Frame(realSeconds / frames, draw);
+    return frames;
 }
 
 void Pause(bool paused) {

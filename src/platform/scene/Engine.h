@@ -23,6 +23,19 @@ void RemoveSystem(int id);
 /// Runs one frame that took `realSeconds` of real time.
 void Frame(double realSeconds, const std::function<void()>& draw = {});
 
+/// The frame rate that Advance plays at, whatever the rate of pictures.
+inline constexpr int kFramesPerSecond = 60;
+/// Frames that one Advance plays at most.
+inline constexpr int kMostFrames = 8;
+
+/// Plays `realSeconds` of real time, as the app's loop does once for each picture: in the whole number of equal
+/// frames nearest to kFramesPerSecond a second (at most kMostFrames), drawing only the last. The game's timings
+/// are counted frame by frame (a swing ends on the first frame past its length, a shot moves a frame's way at once),
+/// so a slow device that played each of its long frames as one would pace the fight otherwise than a fast one;
+/// this way a fight plays alike from 60 pictures a second down to 8. A frame longer than the clamp of game time is a
+/// pause, not a slow device, and stays one frame. Returns the frames played.
+int Advance(double realSeconds, const std::function<void()>& draw = {});
+
 /// Sends OnApplicationPause to every created component.
 void Pause(bool paused);
 /// Sends OnApplicationQuit to every created component; nothing else runs after it.

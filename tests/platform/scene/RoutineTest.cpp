@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
 
@@ -222,6 +225,33 @@ TEST_F(Routines, FixedStepsFollowGameTimeAndStopAtScaleZero) {
     Engine::Frame(0.1);
     EXPECT_EQ(stepper->steps, 5);
     Time::SetTimeScale(1);
+}
+
+// A picture that took long is played as frames of about a 60th of a second, each with its hooks, and drawn once; a
+// pause longer than the clamp of game time stays one frame, as does a picture quicker than a 60th.
+TEST_F(Routines, AdvancePlaysALongPictureAsShortFramesAndDrawsOnlyTheLast) {
+    struct Counter : Component {
+        std::vector<float> deltas;
+        void OnUpdate() override { deltas.push_back(Time::DeltaTime()); }
+    };
+    auto counter = object->Add<Counter>();
+    test::Frame();
+    struct Case {
+        double seconds;
+        int frames;
+    };
+    for (const Case c : {Case{1.0 / 60, 1}, Case{1.0 / 15, 4}, Case{0.1, 6}, Case{0.04, 2}, Case{1.0 / 120, 1},
+                         Case{0.25, Engine::kMostFrames}, Case{2.0, 1}}) {
+        counter->deltas.clear();
+        int draws = 0;
+        const double before = Time::RealTime();
+        EXPECT_EQ(Engine::Advance(c.seconds, [&draws] { ++draws; }), c.frames) << c.seconds;
+        EXPECT_EQ(draws, 1) << c.seconds;
+        ASSERT_EQ(counter->deltas.size(), std::size_t(c.frames)) << c.seconds;
+        const float each = static_cast<float>(std::min(c.seconds, double(Time::kMaxDeltaTime)) / c.frames);
+        for (float d : counter->deltas) EXPECT_FLOAT_EQ(d, each) << c.seconds;
+        EXPECT_NEAR(Time::RealTime() - before, c.seconds, 1e-9);
+    }
 }
 
 }  // namespace
