@@ -27,7 +27,7 @@ struct EnemyKind {
     float scale = 1;
     float speed = 3;       // units per second
     float reach = 1.8f;    // distance from which it starts an attack
-    float warning = 0.7f;  // seconds between the warning and the strike
+    float warning = 0.7f;  // seconds between the warning and the strike, where no stage gives its wind-up
     float recover = 0.8f;  // seconds after the strike before it moves again
 };
 

@@ -15,6 +15,7 @@
 #include "levelruns/EnemyObject.h"
 #include "levelruns/GameManager.h"
 #include "levelruns/LevelManager.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/json/Enum.h"
 #include "platform/machines/StateMachine.h"
@@ -45,6 +46,27 @@ EnemyBrain& BrainOf(const MachineAction& a) {
 Ref<Object> HeroObject() {
     auto hero = HeroRig::Find();
     return hero ? Ref<Object>(&hero->Owner()) : Ref<Object>();
+}
+
+/// How an enemy paces its attacks: the wind-up from its warning to its strike, and the time from one strike to the
+/// next. The running stage gives both, melee and ranged kinds apart (a kind is ranged by the enemy table), and adds
+/// its group's random deviation to each wait, so enemies that came together do not strike together.
+struct AttackPacing {
+    float windUp;
+    float between;
+};
+
+AttackPacing PacingOf(const EnemyBrain& brain) {
+    const EnemyKind& kind = brain.Kind();
+    auto run = game::GameManager::Instance();
+    if (!run) return {kind.warning, kind.warning + kind.recover};
+    auto body = brain.Body();
+    const bool ranged = body && body->Ranged();
+    const float deviation = Random::Shared().Range(
+        run->GetActiveGroupRandomDeviationMin(),
+        std::max(run->GetActiveGroupRandomDeviationMin(), run->GetActiveGroupRandomDeviationMax()));
+    if (ranged) return {run->TimeBetweenPrepAndAttackRanged(), run->GetActiveRangedTimeBetweenAttacks() + deviation};
+    return {run->TimeBetweenPrepAndAttackMelee(), run->GetActiveMeleeTimeBetweenAttacks() + deviation};
 }
 
 glm::vec4 Darker(glm::vec4 c, float k = 0.7f) {
@@ -120,13 +142,14 @@ private:
     }
 };
 
-/// The warning: the attack's ground shape fills up over the kind's warning time; the aim is locked at its start.
+/// The warning: the attack's ground shape fills up over the stage's wind-up; the aim is locked at its start.
 class EnemyWarn : public MachineAction {
 public:
     void OnEnter() override {
         EnemyBrain& brain = BrainOf(*this);
         const EnemyKind& kind = brain.Kind();
         t_ = 0;
+        pacing_ = PacingOf(brain);
         auto hero = HeroObject();
         const glm::vec3 me = Flat(Owner().Position());
         brain.aimPoint = hero ? Flat(hero->Position()) : me + glm::vec3(0, 0, 1);
@@ -182,7 +205,7 @@ public:
         EnemyBrain& brain = BrainOf(*this);
         const EnemyKind& kind = brain.Kind();
         t_ += Time::DeltaTime();
-        const float k = std::min(1.0f, t_ / kind.warning);
+        const float k = std::min(1.0f, t_ / pacing_.windUp);
         if (brain.marker) brain.marker->fill = k;
         // The body winds up: it leans back and glows hotter.
         if (brain.pose) brain.pose->SetLocalEulerAngles({-18 * k, 0, 0});
@@ -200,11 +223,16 @@ public:
                 }
             }
         }
-        if (k >= 1) Finish();
+        if (k >= 1) {
+            // The next strike comes the stage's time after this one, of which this wind-up was a part.
+            brain.cooldown = std::max(pacing_.between - pacing_.windUp, kind.recover);
+            Finish();
+        }
     }
 
 private:
     float t_ = 0;
+    AttackPacing pacing_{};
 };
 
 /// The strike itself, by behaviour.
@@ -333,10 +361,7 @@ public:
         t_ += Time::DeltaTime();
         const float k = std::min(1.0f, t_ / brain.Kind().recover);
         if (brain.pose) brain.pose->SetLocalEulerAngles({12 * (1 - k), 0, 0});
-        if (k >= 1) {
-            brain.cooldown = 0.4f;
-            Finish();
-        }
+        if (k >= 1) Finish();
     }
 
 private:

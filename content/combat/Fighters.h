@@ -91,7 +91,7 @@ public:
     platform::Ref<platform::LineRenderer> marker;  // the warning on the ground
     glm::vec3 aim{0, 0, 1};                        // locked at the warning
     glm::vec3 aimPoint{0};
-    float cooldown = 0;
+    float cooldown = 0;  // seconds until it may warn again
     int attacks = 0;
     float radius = 0.55f;
 

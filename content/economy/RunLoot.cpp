@@ -74,14 +74,15 @@ Ref<game::InGameUILootManager> BuildRunLoot(Ref<Object> parent, Ref<Object> topB
     kit::Fill(root);
     auto manager = root->Add<game::InGameUILootManager>();
 
-    // The coins in the top bar's free corner; the materials in a row of fixed places under it.
+    // The coins in the top bar's free corner; the materials in a row of fixed places under it, all seven clear of
+    // the pause button at its right.
     auto gold = kit::Node(topBar, "GoldText");
     kit::Place(gold, {1, 0}, {150, 64}, {-kit::Skin::kGap - 75, 50});
     // The pictures are the game's own, from the icon table of the kept services.
     auto icons = game::IconConfig::Instance();
     manager->Gold = Chip(gold, icons ? icons->GetGoldIcon() : nullptr, 150, false);
     auto row = kit::Row(root, "Counters", 4);
-    kit::Place(row, {0.5f, 1}, {612, 64}, {96, -450});
+    kit::Place(row, {0.5f, 1}, {612, 64}, {16, -450});
     row->Get<RowLayout>()->controlMainSize = false;
     row->Get<RowLayout>()->controlCrossSize = false;
     for (std::size_t i = 0; i < manager->Materials.size(); ++i) {
