@@ -3,7 +3,6 @@
 // stands and takes every warned attack or holds the attack down against the enemies that close in. A device that
 // shows fewer pictures a second must not swing slower, nor be struck more often, than a fast one.
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +11,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "drive/DriveFixture.h"
 
 namespace {
 
@@ -54,27 +54,18 @@ struct Played {
 
 /// Plays every fight at every rate, all at once, each in a driver of its own.
 std::vector<Played> PlayAll(const fs::path& dir) {
-    std::vector<FILE*> pipes;
+    std::vector<std::string> commands;
     for (const Fight& fight : kFights) {
         for (int rate : kRates) {
-            const fs::path file = dir / ("fight-" + std::to_string(pipes.size()) + ".play");
+            const fs::path file = dir / ("fight-" + std::to_string(commands.size()) + ".play");
             std::ofstream(file) << Script(fight, rate);
-            const std::string command =
-                "'" BRINDLECOVE_DRIVE "' --frame-rate " + std::to_string(rate) + " '" + file.string() + "' 2>&1";
-            pipes.push_back(::popen(command.c_str(), "r"));
+            commands.push_back("'" BRINDLECOVE_DRIVE "' --frame-rate " + std::to_string(rate) + " '" + file.string() +
+                               "'");
         }
     }
     std::vector<Played> runs;
-    for (FILE* pipe : pipes) {
-        Played& run = runs.emplace_back();
-        if (!pipe) continue;
-        std::array<char, 4096> buffer{};
-        while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            run.report.append(buffer.data(), got);
-        const int status = ::pclose(pipe);
-        run.played = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        run.health = Health(run.report);
-    }
+    for (drive::test::Drove& drove : drive::test::DriveAll(commands))
+        runs.push_back({drove.passed, Health(drove.report), std::move(drove.report)});
     return runs;
 }
 

@@ -327,12 +327,7 @@ TEST_F(DriveHost, TheStoreSheetPutsItsBuyButtonWhereTheGamePutsConfirm) {
 // A shop tile that the player cannot afford dims its card, yet its lettering keeps a readable contrast to it.
 TEST_F(DriveHost, AnUnaffordableShopTileKeepsItsLetteringReadable) {
     GameHost host(Fresh());
-    std::istringstream returning(Read(fs::path(BRINDLECOVE_PLAY_DIR) / "returning.inc"));
-    for (std::string line; std::getline(returning, line);) {
-        if (line.rfind("store ", 0) != 0) continue;
-        const auto space = line.find(' ', 6);
-        host.Store(line.substr(6, space - 6), line.substr(space + 1));
-    }
+    test::StoreIncluded(host, "returning.inc");
     host.Fail("advert", true);  // the chests then cost gems: 180 for the Knight's Chest, above the 120 held
     host.Start("UIBuildScene");
     for (int i = 0; i < 240; ++i) host.Frame();

@@ -3,7 +3,6 @@
 // won nearly always and the third is lost at times, so the levels rise from something a beginner finishes to
 // something that asks for better gear.
 
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +11,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "drive/DriveFixture.h"
 
 namespace {
 
@@ -68,23 +68,14 @@ std::vector<Outcome> Play(int level) {
     fs::create_directories(dir);
     const fs::path file = dir / ("level" + std::to_string(level) + ".play");
     std::ofstream(file) << LevelRun(level);
-    std::vector<FILE*> pipes;
-    for (int seed : kSeeds) {
-        const std::string command = "cd '" + dir.string() + "' && '" BRINDLECOVE_DRIVE "' --seed " +
-                                    std::to_string(seed) + " '" + file.string() + "' 2>&1";
-        pipes.push_back(::popen(command.c_str(), "r"));
-    }
+    std::vector<std::string> commands;
+    for (int seed : kSeeds)
+        commands.push_back("cd '" + dir.string() + "' && '" BRINDLECOVE_DRIVE "' --seed " + std::to_string(seed) +
+                           " '" + file.string() + "'");
     std::vector<Outcome> runs;
-    for (FILE* pipe : pipes) {
-        Outcome& out = runs.emplace_back();
-        if (!pipe) continue;
-        std::array<char, 4096> buffer{};
-        while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            out.report.append(buffer.data(), got);
-        const int status = ::pclose(pipe);
-        out.played = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        out.won = out.report.find("Victory!") != std::string::npos;
-        out.arenas = ArenasReached(out.report);
+    for (drive::test::Drove& drove : drive::test::DriveAll(commands)) {
+        const bool won = drove.report.find("Victory!") != std::string::npos;
+        runs.push_back({drove.passed, won, ArenasReached(drove.report), std::move(drove.report)});
     }
     fs::remove_all(dir);
     return runs;

@@ -50,12 +50,7 @@ protected:
         setup.clockTicks = kMorning;
         setup.windows = {{540, 960}, {1920, 1080}};
         host = std::make_unique<GameHost>(setup);
-        std::ifstream returning(fs::path(BRINDLECOVE_PLAY_DIR) / "returning.inc");
-        for (std::string line; std::getline(returning, line);) {
-            if (line.rfind("store ", 0) != 0) continue;
-            const auto space = line.find(' ', 6);
-            host->Store(line.substr(6, space - 6), line.substr(space + 1));
-        }
+        test::StoreIncluded(*host, "returning.inc");
         host->Start("UIBuildScene");
         for (int i = 0; i < 240; ++i) host->Frame();
         ASSERT_TRUE(game::PerkManager::Instance()->ArePerksLoaded);
