@@ -131,6 +131,14 @@ TEST_F(Screen, TextUnderAScaledParentIsSetAtTheSizeItIsDrawn) {
     EXPECT_NEAR(inkWidth(), full / 2, full * 0.08) << "the letters shrink with their parent";
 }
 
+/// The pixels of a 540x960 picture of the canvas whose red is past half.
+int LitPixels() {
+    const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
+    int lit = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128 ? 1 : 0;
+    return lit;
+}
+
 TEST_F(Screen, TextShrunkToNothingDrawsNoLetterNorOutline) {
     auto holder = Box("Card", {}, {540, 960}, {1000, 400}, false);
     auto label = Box("Label", holder, {540, 960}, {1000, 400}, false);
@@ -139,16 +147,10 @@ TEST_F(Screen, TextShrunkToNothingDrawsNoLetterNorOutline) {
     text->SetFontSize(60);
     text->SetColor({1, 1, 1, 1});
     text->SetOutline(4, {1, 1, 1, 1});
-    const auto litPixels = [] {
-        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
-        int lit = 0;
-        for (std::size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128 ? 1 : 0;
-        return lit;
-    };
-    EXPECT_GT(litPixels(), 1000) << "at full size";
+    EXPECT_GT(LitPixels(), 1000) << "at full size";
     // A card waiting to grow in: its lines would otherwise stand as a column of specks where it will show.
     holder->SetLocalScale({0, 0, 1});
-    EXPECT_EQ(litPixels(), 0) << "at no size";
+    EXPECT_EQ(LitPixels(), 0) << "at no size";
 }
 
 TEST_F(Screen, ARadialFillSweepsClockwiseFromTwelve) {
@@ -175,15 +177,9 @@ TEST_F(Screen, AnImageShrunkToNothingDrawsNeitherItsOutlineNorItsShadow) {
     img->outlineColor = {1, 1, 1, 1};
     img->shadowColor = {1, 1, 1, 1};
     img->shadowOffset = {0, -6};
-    const auto litPixels = [] {
-        const std::vector<std::uint8_t> px = CanvasSystem::DrawToPixels({540, 960});
-        int lit = 0;
-        for (std::size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128 ? 1 : 0;
-        return lit;
-    };
-    EXPECT_GT(litPixels(), 10000) << "at full size";
+    EXPECT_GT(LitPixels(), 10000) << "at full size";
     o->SetLocalScale({0, 0, 1});
-    EXPECT_EQ(litPixels(), 0) << "at no size";
+    EXPECT_EQ(LitPixels(), 0) << "at no size";
 }
 
 TEST_F(Screen, SeveralFingersPressAndClickAtOnce) {
